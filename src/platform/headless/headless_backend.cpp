@@ -1,0 +1,1 @@
+// Headless back-end: deterministic devices for tests and the runner.

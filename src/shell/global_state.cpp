@@ -1,0 +1,15 @@
+#include "shell/global_state.h"
+
+#include "common/random.h"
+#include "platform/files.h"
+#include "platform/memory.h"
+
+namespace orveld {
+
+void reset_all_state() {
+  random_seed(1);
+  platform::set_global_alloc_limit(0);
+  // Each subsystem adds its own reset here, in subsystem order.
+}
+
+}  // namespace orveld

@@ -1,0 +1,45 @@
+#pragma once
+// Shared helpers for the tests: a clean state per test and a scratch
+// directory that the game's file access is pointed at.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "shell/global_state.h"
+
+namespace orveld::test {
+
+/// A fresh, empty directory under the system temp dir, removed afterwards.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  /// Writes bytes to a file below the directory (parents created).
+  void write(const std::string& name, const std::vector<uint8_t>& bytes) const;
+  std::vector<uint8_t> read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// Base fixture: resets every subsystem and roots file access in a scratch dir.
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_all_state();
+    platform::set_file_root(dir.path().string());
+  }
+  void TearDown() override { platform::set_file_root(""); }
+  ScratchDir dir;
+};
+
+}  // namespace orveld::test
