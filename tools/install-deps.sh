@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libpng-dev libsdl2-dev clang libclang-rt-14-dev xvfb xauth)
+# Regenerating the font glyphs (tools/font_generator/) also needs the Terminus bitmap font.
+[ "${1:-}" = "--font-generator" ] && packages+=(python3 xfonts-terminus)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
