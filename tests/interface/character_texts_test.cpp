@@ -1,0 +1,75 @@
+#include "interface/character_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/cp866.h"
+
+namespace orveld {
+namespace {
+
+constexpr auto kAnt = u8"Гигантский Муравей"_cp866;
+constexpr auto kAspid = u8"Аспид"_cp866;
+constexpr auto kVseslav = u8"Всеслав"_cp866;
+constexpr auto kMila = u8"Мила"_cp866;
+constexpr auto kBrave = u8"Смелый"_cp866;
+const char* const kCreatureNames[] = {kAnt.data(), kAspid.data()};
+const char* const kPersonalNames[] = {"", kVseslav.data(), kMila.data()};
+const char* const kBynames[] = {"", kBrave.data()};
+const NameTables kTables{kCreatureNames, kPersonalNames, kBynames};
+
+std::string name_of(uint8_t kind, uint8_t name, uint8_t byname) {
+  AssembledText text;
+  text.append("old text");
+  return std::string(format_character_name(text, {kind, name, byname, 1, 1}, kTables).view());
+}
+
+std::string cp(std::string_view bytes) { return std::string(bytes); }
+
+TEST(CharacterTextsTest, NamesByKind) {
+  EXPECT_EQ(name_of('A' | 0x40 | 0x80, 1, 1), cp(cp866_view(kAnt))) << "creatures 'A' to 'P': the kind";
+  EXPECT_EQ(name_of(0x42, 2, 0), cp(cp866_view(kAspid)));
+  EXPECT_EQ(name_of('Q', 2, 0), cp(cp866_view(kMila))) << "a child: its personal name";
+  EXPECT_EQ(name_of(3, 1, 1), cp(cp866_view(kVseslav)) + " " + cp(cp866_view(kBrave)));
+  EXPECT_EQ(name_of(3, 1, 0), cp(cp866_view(kVseslav)));
+}
+
+TEST(CharacterTextsTest, RowsOutsideTheTablesGiveEmptyTexts) {
+  EXPECT_EQ(name_of(0x40, 1, 0), "") << "kind letter '@' is row -1";
+  EXPECT_EQ(name_of('P', 1, 0), "") << "a creature row past the table";
+  EXPECT_EQ(name_of(3, 200, 0), "");
+  EXPECT_EQ(name_of(3, 2, 50), cp(cp866_view(kMila)) + " ");
+}
+
+TEST(CharacterTextsTest, LevelAndHealth) {
+  struct Case {
+    int32_t level, hit_points;
+    std::string shown;
+  } cases[] = {
+      {5, 1600, cp(cp866_view(u8"X, Уров:5, Здор:100"_cp866))},
+      {12, 1, cp(cp866_view(u8"X, Уров:12, Здор:1"_cp866))},
+      {1, 0, cp(cp866_view(u8"X, Уров:1, Здор:0"_cp866))},
+      {1, 16, cp(cp866_view(u8"X, Уров:1, Здор:1"_cp866))},
+      {1, 17, cp(cp866_view(u8"X, Уров:1, Здор:2"_cp866))},
+  };
+  for (const Case& c : cases) {
+    AssembledText text;
+    text.append("X");
+    format_level_and_health(text, {3, 1, 0, c.level, c.hit_points});
+    EXPECT_EQ(std::string(text.view()), c.shown);
+  }
+}
+
+TEST(AssembledTextTest, CutAt1023Characters) {
+  AssembledText text;
+  text.append(std::string(1000, 'a')).append(std::string(100, 'b')).append_decimal(12345);
+  EXPECT_EQ(text.view().size(), 1023u);
+  EXPECT_EQ(text.view().substr(995), std::string(5, 'a') + std::string(23, 'b'));
+  EXPECT_EQ(text.c_str()[1023], 0);
+  text.clear();
+  EXPECT_STREQ(text.c_str(), "");
+}
+
+}  // namespace
+}  // namespace orveld
