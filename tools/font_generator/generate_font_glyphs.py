@@ -152,7 +152,7 @@ def fit_glyph(font, code, width, family):
     room = width - 1  # one blank column after the ink separates the letters
     if ink_width > room:
         rows = narrow(rows, room)
-    elif ink_width < room and is_letter_or_digit(code):
+    elif 4 <= ink_width < room and is_letter_or_digit(code):  # a narrow letter keeps its stem
         rows = widen(rows, min(room - ink_width, round(ink_width * family["widen"])))
     ink_width = len(rows[0])
     left = (room - ink_width + 1) // 2
