@@ -1,6 +1,7 @@
 #include "shell/global_state.h"
 
 #include "common/random.h"
+#include "data/game_memory.h"
 #include "dialogue/quest_tables.h"
 #include "economy/economy_tables.h"
 #include "platform/files.h"
@@ -13,6 +14,7 @@ void reset_all_state() {
   random_seed(1);
   platform::set_global_alloc_limit(0);
   // Each subsystem adds its own reset here, in subsystem order.
+  reset_game_memory();
   reset_world_tables();
   reset_economy_tables();
   reset_quest_tables();
