@@ -1,9 +1,22 @@
 #include "economy/ground_piles.h"
 
+#include "economy/economy_tables.h"
+
 namespace orveld {
 
-// TODO(orveld): the picture of a single item from its kind table. Until then
-// every pile shows the heap picture (slot 163).
-uint16_t get_pile_image(const GroundPileRecord&) { return 163; }
+namespace {
+constexpr uint16_t kHeapPicture = 163;    // gold, several items, or no better picture
+constexpr uint16_t kArrowsPicture = 153;  // a single bundle of arrows
+}  // namespace
+
+uint16_t get_pile_image(const GroundPileRecord& pile) {
+  if (pile.gold != 0 || pile.items[1] != 0) return kHeapPicture;
+  // An item number past the table reads as no item.
+  const ItemRecord& item = items[checked_item_number(pile.items[0])];
+  if (item.item_class == ITEM_ARROWS) return kArrowsPicture;
+  // TODO(orveld): classes 0-9 and 11 show the ground picture of their kind
+  // table row; until the kind tables exist they show the heap.
+  return kHeapPicture;
+}
 
 }  // namespace orveld
