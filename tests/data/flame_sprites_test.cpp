@@ -7,19 +7,15 @@
 
 #include "data/game_memory.h"
 #include "fixtures/flames_file_writer.h"
-#include "shell/shutdown_request_state.h"
-#include "test_support.h"
+#include "data/shutdown_capture.h"
 
 namespace orveld {
 namespace {
 
-class FlameSprites : public test::GameTest {
+class FlameSprites : public test::ShutdownCaptureTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    quit_requested = 0;
-    fatal_code = 0;
-    fatal_message[0] = '\0';
+    ShutdownCaptureTest::SetUp();
     // The start-up load takes the flame block from the pool.
     ASSERT_GT(allocate_game_memory(kFlameBlockSize + 1000, kFlameBlockSize + 1000), 0);
     const int32_t block = allocate_pool_block(kFlameBlockSize);
@@ -29,11 +25,7 @@ class FlameSprites : public test::GameTest {
   void write_flames(const std::vector<std::vector<uint8_t>>& pictures) {
     dir.write("FLAMES.RES", fixtures::write_flames_file(pictures));
   }
-  void expect_refused() {
-    EXPECT_EQ(quit_requested, 1);
-    EXPECT_EQ(fatal_code, 16);
-    EXPECT_STREQ(fatal_message, "No file FLAMES.RES");
-  }
+  static void expect_refused() { expect_shutdown("No file FLAMES.RES"); }
 };
 
 TEST_F(FlameSprites, PicturesLieBackToBackFromTheStartOfTheBlock) {

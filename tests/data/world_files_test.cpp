@@ -9,25 +9,20 @@
 #include "common/byte_io.h"
 #include "dialogue/quest_tables.h"
 #include "economy/economy_tables.h"
-#include "economy/ground_piles.h"
 #include "fixtures/quest_file_writer.h"
 #include "fixtures/records.h"
 #include "fixtures/world_file_writer.h"
-#include "shell/shutdown_request_state.h"
-#include "test_support.h"
+#include "data/shutdown_capture.h"
 #include "world/character_values.h"
 #include "world/world_tables.h"
 
 namespace orveld {
 namespace {
 
-class WorldFiles : public test::GameTest {
+class WorldFiles : public test::ShutdownCaptureTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    quit_requested = 0;
-    fatal_code = 0;
-    fatal_message[0] = '\0';
+    ShutdownCaptureTest::SetUp();
     hero_copy.body_set = 1;
   }
   void write_world(const fixtures::WorldImage& world, const std::string& name = "GAME.1") {
@@ -37,11 +32,6 @@ class WorldFiles : public test::GameTest {
     dir.write("QUEST_R.RES", fixtures::write_quest_file(quest));
   }
   void write_empty_quest() { write_quest(*fixtures::make_quest_image()); }
-  void expect_shutdown(const char* message) {
-    EXPECT_EQ(quit_requested, 1);
-    EXPECT_EQ(fatal_code, 16);
-    EXPECT_STREQ(fatal_message, message);
-  }
 };
 
 /// The little-endian 16-bit value at a file offset.
@@ -107,10 +97,10 @@ TEST_F(WorldFiles, ThePeopleOfTheHeroCopyChooseTheFile) {
 
 TEST_F(WorldFiles, StoredPilesCountUpToTheFirstFreeRecordAndGetTheirPictures) {
   auto world = fixtures::make_world_image();
+  world->items[40] = fixtures::item_of(ITEM_ARROWS, 30);
   for (int i = 0; i < 20; ++i) {
-    world->stored_piles[i].map = 2;
+    world->stored_piles[i] = fixtures::stored_pile(2, 10, static_cast<uint16_t>(i), 40);
     world->stored_piles[i].picture = 999;
-    world->stored_piles[i].gold = 5;
   }
   world->stored_piles[10].map = 0;
   write_world(*world);
@@ -118,7 +108,7 @@ TEST_F(WorldFiles, StoredPilesCountUpToTheFirstFreeRecordAndGetTheirPictures) {
   ASSERT_EQ(load_world_files(), 1);
 
   EXPECT_EQ(stored_pile_count, 10);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(stored_piles[i].picture, get_pile_image(stored_piles[i]));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(stored_piles[i].picture, 153) << "arrows, item 40";
   EXPECT_EQ(stored_piles[11].picture, 999) << "records after the first free one are not used";
 }
 
@@ -133,7 +123,7 @@ TEST_F(WorldFiles, EveryStoredPileInUseCountsAll500) {
 
 TEST_F(WorldFiles, ExitZonesCountUpToTheFirstUnusedRecord) {
   auto world = fixtures::make_world_image();
-  for (int i = 0; i < 10; ++i) world->exit_zones[i].target_map = 9;
+  for (int i = 0; i < 10; ++i) world->exit_zones[i] = fixtures::exit_zone(4, 9, 0, 0, 2, 2, 5, 5);
   world->exit_zones[3].target_map = 0;
   write_world(*world);
   write_empty_quest();
