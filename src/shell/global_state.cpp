@@ -1,8 +1,11 @@
 #include "shell/global_state.h"
 
 #include "common/random.h"
+#include "dialogue/quest_tables.h"
+#include "economy/economy_tables.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 
@@ -10,6 +13,9 @@ void reset_all_state() {
   random_seed(1);
   platform::set_global_alloc_limit(0);
   // Each subsystem adds its own reset here, in subsystem order.
+  reset_world_tables();
+  reset_economy_tables();
+  reset_quest_tables();
 }
 
 }  // namespace orveld
