@@ -5,6 +5,7 @@
 #include "economy/economy_tables.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "world/character_values.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -14,6 +15,7 @@ void reset_all_state() {
   platform::set_global_alloc_limit(0);
   // Each subsystem adds its own reset here, in subsystem order.
   reset_world_tables();
+  reset_character_values();
   reset_economy_tables();
   reset_quest_tables();
 }
