@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/saturate.h"
+#include "economy/economy_tables.h"
 #include "economy/item_kinds.h"
 #include "world/character_values.h"
-#include "economy/economy_tables.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -47,6 +47,12 @@ int32_t with_property_price(int32_t price, const ItemRecord& item) {
   return std::max(1, price + property->price_add);
 }
 
+/// A bundle of arrows: the per-arrow value times the count, wrapping like the
+/// game's 32-bit arithmetic.
+int32_t for_each_arrow(int32_t per_arrow, const ItemRecord& arrows) {
+  return static_cast<int32_t>(static_cast<int64_t>(per_arrow) * arrows.count);
+}
+
 /// Whether the character reaches a requirement; a minimum of 0 asks nothing.
 bool meets(CharacterRecord& character, int code, int minimum) {
   return minimum == 0 || get_requirement_value(character, code) >= minimum;
@@ -77,8 +83,7 @@ int32_t get_item_weight(const ItemRecord& item) {
   if (is_equipment(item)) {
     const EquipmentKind* kind = find_equipment_kind(item.kind);
     if (kind == nullptr) return 0;
-    if (item.item_class == ITEM_ARROWS)
-      return static_cast<int32_t>(static_cast<int64_t>(kind->weight) * item.count);
+    if (item.item_class == ITEM_ARROWS) return for_each_arrow(kind->weight, item);
     return kind->weight;
   }
   if (item.item_class == ITEM_CLASS_10) return 0;
@@ -90,8 +95,7 @@ int32_t get_item_price(const ItemRecord& item) {
   if (is_equipment(item)) {
     const EquipmentKind* kind = find_equipment_kind(item.kind);
     if (kind == nullptr) return 0;
-    if (item.item_class == ITEM_ARROWS)
-      return static_cast<int32_t>(static_cast<int64_t>(kind->price) * item.count);
+    if (item.item_class == ITEM_ARROWS) return for_each_arrow(kind->price, item);
     return with_property_price(kind->price, item);
   }
   const PlainItemKind* kind = find_plain_kind(item);
@@ -99,8 +103,10 @@ int32_t get_item_price(const ItemRecord& item) {
   if (is_jewel(item)) return with_property_price(kind->price, item);
   if (item.item_class == ITEM_ALCHEMY && kind->price < 0) {
     // Per unit of potency; the product is held in single precision.
+    // A potency from a file may be anything: the multiplication wraps at 32
+    // bits instead of overflowing.
     const float value = item.potency * static_cast<float>(-kind->price);
-    return truncate_to_int(value) * 8;
+    return static_cast<int32_t>(static_cast<int64_t>(truncate_to_int(value)) * 8);
   }
   if (item.item_class == ITEM_ALCHEMY) return kind->price * 8;
   return kind->price;

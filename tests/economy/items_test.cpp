@@ -149,6 +149,8 @@ TEST_F(ItemsTest, PotionPricePerPotencyInSinglePrecision) {
       {4, 12.0f, 0},     // "Непонятная смесь" is worth nothing
       {6, 0.5f, 40},     // trunc(5.5) x 8
       {14, 5.0f, 0},     // a kind beyond the table
+      {5, -1.4f, -16},   // a negative potency from a file gives a negative price
+      {5, 1e30f, -8},    // a wild potency saturates and wraps, never overflows
   };
   for (const PotionCase& k : cases) {
     ItemRecord& potion = items[make_item(1, ITEM_ALCHEMY, k.kind)];
