@@ -8,6 +8,7 @@
 #include "economy/economy_tables.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "world/character_values.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -20,6 +21,7 @@ void reset_all_state() {
   reset_flame_sprites();
   reset_world_files();
   reset_world_tables();
+  reset_character_values();
   reset_economy_tables();
   reset_quest_tables();
 }
