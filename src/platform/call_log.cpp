@@ -11,10 +11,7 @@ void log_call(std::string_view entry) {
   if (g_observer) g_observer(g_log.back());
 }
 const std::vector<std::string>& call_log() { return g_log; }
-void clear_call_log() {
-  g_log.clear();
-  g_observer = nullptr;
-}
+void clear_call_log() { g_log.clear(); }
 void set_call_observer(std::function<void(const std::string&)> observer) {
   g_observer = std::move(observer);
 }

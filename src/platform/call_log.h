@@ -14,7 +14,7 @@ namespace platform {
 void log_call(std::string_view entry);
 /// Every entry since the last clear, oldest first.
 const std::vector<std::string>& call_log();
-/// Empties the log and drops the observer.
+/// Empties the log.
 void clear_call_log();
 /// Called with every new entry (tests use it to act in the middle of a call
 /// sequence, e.g. when the second world step begins).

@@ -26,6 +26,7 @@ void reset_all_state() {
   platform::reset_message_queue();
   platform::reset_cursor();
   platform::clear_call_log();
+  platform::set_call_observer(nullptr);
   // Each subsystem adds its own reset here, in subsystem order.
   reset_shell_state();
   reset_resource_files();
