@@ -66,6 +66,7 @@ void read_settings_file() {
 
 void write_settings_file(int32_t display_mode) {
   std::vector<uint8_t> bytes;
+  bytes.reserve(kSettingsFileSize);
   ByteWriter writer(bytes);
   writer.i32(display_mode);
   for (const int32_t* option : kOptionFields) writer.i32(*option);

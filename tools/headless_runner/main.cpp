@@ -83,7 +83,13 @@ bool parse_arguments(int argc, char** argv, Options& options, std::string& error
         options.have_time = parse_time(v, options.time);
         if (!options.have_time) error = "bad time '" + std::string(v) + "' (HH:MM:SS.cc)";
       } else {
-        options.frame_dumps.push_back(v);
+        const std::string dump = v;
+        const size_t colon = dump.find(':');
+        uint32_t tick;
+        if (colon == std::string::npos || colon + 1 == dump.size() ||
+            !parse_u32(std::string_view(dump).substr(0, colon), tick))
+          error = "bad frame dump '" + dump + "' (TICK:FILE.png)";
+        options.frame_dumps.push_back(dump);
       }
       if (!error.empty()) return false;
     } else if (!arg.empty() && arg[0] == '-') {

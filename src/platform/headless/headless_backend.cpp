@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/call_log.h"
+#include "platform/drives.h"
 
 namespace platform {
 namespace {
@@ -36,7 +37,7 @@ void HeadlessBackend::show_window(int32_t show_flag) {
 }
 
 uint32_t HeadlessBackend::drive_type(char letter) {
-  return cdrom_letter_ != 0 && letter == cdrom_letter_ ? 5u /* DRIVE_CDROM */ : 1u;
+  return cdrom_letter_ != 0 && letter == cdrom_letter_ ? DRIVE_CDROM : DRIVE_NO_ROOT_DIR;
 }
 
 bool HeadlessBackend::due(const ScriptEvent& event) const {
