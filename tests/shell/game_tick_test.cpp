@@ -176,14 +176,18 @@ TEST_F(GameTick, EscapeInGameReturnsTheHeldItemAndClosesAPanelButNotTheDialogue)
   EXPECT_EQ(log_index("return_held_item 1"), 0);
   EXPECT_EQ(log_index("restore_inventory_strip"), -1);
 
-  open_panel = PANEL_JOURNAL;
+  open_panel = PANEL_MAP;
   journal_scroll = 3;
+  key_down(platform::VK_ESCAPE);
   key_down(platform::VK_ESCAPE);
   run_game_tick();
   EXPECT_EQ(open_panel, PANEL_NONE);
   EXPECT_EQ(journal_scroll, 0);
   EXPECT_NE(log_index("restore_inventory_strip"), -1);
-  EXPECT_EQ(screen_state, SCREEN_GAME);  // a second Escape goes to the menu
+  EXPECT_EQ(screen_state, SCREEN_GAME);
+  run_game_tick();  // the second Escape goes to the menu
+  EXPECT_EQ(screen_state, SCREEN_ENTER_MENU);
+  EXPECT_EQ(game_in_progress, 1);
 }
 
 TEST_F(GameTick, EscapeInTheMenuContinuesTheGame) {
