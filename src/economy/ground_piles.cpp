@@ -1,6 +1,7 @@
 #include "economy/ground_piles.h"
 
 #include "economy/economy_tables.h"
+#include "platform/call_log.h"
 
 namespace orveld {
 
@@ -18,5 +19,8 @@ uint16_t get_pile_image(const GroundPileRecord& pile) {
   // table row; until the kind tables exist they show the heap.
   return kHeapPicture;
 }
+
+// TODO(orveld): store the piles.
+void store_visible_piles() { platform::log_call("store_visible_piles"); }
 
 }  // namespace orveld

@@ -10,4 +10,7 @@ namespace orveld {
 /// The interface image slot drawn for a pile.
 uint16_t get_pile_image(const GroundPileRecord& pile);
 
+/// Stores the piles of the map being left.
+void store_visible_piles();
+
 }  // namespace orveld
