@@ -30,7 +30,8 @@ struct Pixel {
   friend constexpr bool operator==(const Pixel&, const Pixel&) = default;
 };
 
-/// The eight directions, clockwise on screen starting west.
+/// The eight directions, clockwise on screen starting west. The value 255
+/// that ends a character's path is DIR_NONE, kept with the character record.
 enum Direction : uint8_t {
   DIR_W = 0,
   DIR_NW = 1,
@@ -40,7 +41,6 @@ enum Direction : uint8_t {
   DIR_SE = 5,
   DIR_S = 6,
   DIR_SW = 7,
-  DIR_NONE = 255,
 };
 
 /// The direction pointing back: d + 4 modulo 8.

@@ -204,6 +204,13 @@ int32_t find_path_between(Cell start, Cell dest, int32_t end_occupant,
   return trace_path(start, dest, path);
 }
 
+int32_t find_path(CharacterRecord& x) {
+  // Only an attacker may end on an occupied cell, and only on its target's;
+  // a target of 0 or below names nobody on the grid.
+  const int32_t end_occupant = (x.orders & kAttackOrders) && x.target > 0 ? x.target : 0;
+  return find_path_between({x.row, x.col}, {x.dest_row, x.dest_col}, end_occupant, x.path);
+}
+
 void reset_path_search_state() {
   std::fill(std::begin(path_costs), std::end(path_costs), kPathCostFill);
   std::memset(path_steps, 0x7F, sizeof(path_steps));

@@ -14,14 +14,12 @@
 #include <cstdint>
 #include <span>
 
+#include "world/character_record.h"
 #include "world/geometry.h"
 
 namespace orveld {
 
-struct CharacterRecord;
-
-inline constexpr int32_t kPathLength = 32;         // path[31] is always DIR_NONE
-inline constexpr int32_t kMaxPathSteps = 31;       // steps written per search
+inline constexpr int32_t kMaxPathSteps = kPathLength - 1;  // path[31] is always DIR_NONE
 inline constexpr int32_t kPathBaseStart = 0x7F7F0000;
 inline constexpr int32_t kPathBaseStep = 0x10000;
 inline constexpr int32_t kPathCostFill = 0x7F7F7F7F;

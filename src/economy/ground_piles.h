@@ -1,0 +1,13 @@
+#pragma once
+// Ground piles: items and gold lying on the cells of the map.
+
+#include <cstdint>
+
+#include "economy/ground_pile_record.h"
+
+namespace orveld {
+
+/// The interface image slot drawn for a pile.
+uint16_t get_pile_image(const GroundPileRecord& pile);
+
+}  // namespace orveld
