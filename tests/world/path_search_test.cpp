@@ -13,6 +13,7 @@
 #include "test_support.h"
 #include "world/cell_grid.h"
 #include "world/decision_budget.h"
+#include "world/world_tables.h"
 #include "world/world_test_support.h"
 
 namespace orveld {
@@ -231,6 +232,35 @@ TEST_F(PathSearchTest, CostsOfAnEarlierSearchNeverBlockALaterOne) {
   cell_word({100, 52}) = 0;
   ASSERT_EQ(search(), 4);
   EXPECT_EQ(path, steps({DIR_E, DIR_E, DIR_E, DIR_E}));
+}
+
+TEST_F(PathSearchTest, ACharacterMayEndOnlyOnItsOwnTargetWithAnAttackOrder) {
+  draw({"S...T"});
+  struct Case {
+    uint8_t orders;
+    int16_t target;
+    int32_t n;
+  };
+  const Case cases[] = {
+      {ORDER_CHASE, kTarget, 4}, {ORDER_CLOSE_IN, kTarget, 4}, {ORDER_SHOOT | ORDER_THINK, kTarget, 4},
+      {ORDER_MOVE, kTarget, 0},   // no attack order
+      {ORDER_CHASE, kOther, 0},   // someone else's cell
+      {ORDER_CHASE, 0, 0},        // no target
+      {ORDER_CHASE, -kTarget, 0}, // a map object is nobody on the grid
+  };
+  CharacterRecord& x = characters[0];
+  for (const auto& k : cases) {
+    x.row = static_cast<uint16_t>(start.row);
+    x.col = static_cast<uint16_t>(start.col);
+    x.dest_row = static_cast<uint16_t>(dest.row);
+    x.dest_col = static_cast<uint16_t>(dest.col);
+    x.orders = k.orders;
+    x.target = k.target;
+    EXPECT_EQ(find_path(x), k.n) << int{k.orders} << " " << k.target;
+    if (k.n) {
+      EXPECT_EQ(x.path[3], DIR_E);
+    }
+  }
 }
 
 }  // namespace
