@@ -184,11 +184,14 @@ bool run_wave(Cell start, Cell dest_cell) {
         found |= reach_destination(dest, c, n.direction);
         continue;
       }
-      // Off the grid, already reached as cheaply, or taken: skipped. Once the
-      // destination is found no other cell is queued, not even in this
-      // expansion.
-      if (found || path_costs[next] <= c || (grid[cell + n.cell_delta] & CELL_OCCUPANT_MASK) != 0) continue;
-      wave_queue.push({static_cast<int16_t>(p.row + n.row_delta), static_cast<int16_t>(p.col + n.col_delta), c});
+      // Once the destination is found no other cell is queued, not even in
+      // this expansion. Off the grid or already reached as cheaply: skipped
+      // (this test comes first, so the cell grid is read only on the grid).
+      // Anyone standing there, or a wall: skipped.
+      if (found || path_costs[next] <= c) continue;
+      if ((grid[cell + n.cell_delta] & CELL_OCCUPANT_MASK) != 0) continue;
+      wave_queue.push({static_cast<int16_t>(p.row + n.row_delta),
+                       static_cast<int16_t>(p.col + n.col_delta), c});
       path_costs[next] = c;
       path_steps[next] = n.direction;
     }
