@@ -4,18 +4,16 @@
 #include <array>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 #include "world/cell_grid.h"
 #include "world/decision_budget.h"
+#include "world/wave_queue.h"
 
 namespace orveld {
 
 int32_t path_generation_base = kPathBaseStart;
 
 namespace {
-
-constexpr size_t kInitialQueueSize = 4096;
 
 // The work grid carries a border of two rows above and below and one column
 // left and right (the farthest a step reaches), whose costs are the lowest
@@ -66,47 +64,7 @@ constexpr std::array<std::array<Neighbour, 8>, 2> make_expansion_table() {
 }
 constexpr auto kExpansion = make_expansion_table();
 
-struct Pending {
-  int16_t row;
-  int16_t col;
-  int32_t cost;
-};
-
-// First-in first-out queue of cells to expand. It starts at 4096 entries and
-// grows when full instead of overwriting cells not yet taken, so a crowded
-// wave loses nothing; below 4096 pending cells it behaves as a plain ring.
-class WaveQueue {
- public:
-  void clear() { read_ = write_ = count_ = 0; }
-  bool empty() const { return count_ == 0; }
-  void push(Pending p) {
-    if (count_ == ring_.size()) grow();
-    ring_[write_] = p;
-    write_ = (write_ + 1) & (ring_.size() - 1);
-    ++count_;
-  }
-  Pending pop() {
-    const Pending p = ring_[read_];
-    read_ = (read_ + 1) & (ring_.size() - 1);
-    --count_;
-    return p;
-  }
-
- private:
-  void grow() {
-    std::vector<Pending> bigger(ring_.empty() ? kInitialQueueSize : ring_.size() * 2);
-    for (size_t i = 0; i < count_; ++i) bigger[i] = ring_[(read_ + i) & (ring_.size() - 1)];
-    ring_ = std::move(bigger);
-    read_ = 0;
-    write_ = count_;
-  }
-  std::vector<Pending> ring_;
-  size_t read_ = 0;
-  size_t write_ = 0;
-  size_t count_ = 0;
-};
-
-WaveQueue wave_queue;
+WaveQueue wave_queue;  // cells to expand, with their costs
 
 // Costs are compared as signed 32-bit values; the sum wraps like the
 // machine's, which only the refill search with very long paths can reach.
