@@ -20,8 +20,13 @@
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "shell/shell_state.h"
+#include "shell/sound_effects.h"
+#include "world/animation_set.h"
+#include "world/cell_grid.h"
 #include "world/character_values.h"
+#include "world/decision_budget.h"
 #include "world/party.h"
+#include "world/path_search.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -49,6 +54,11 @@ void reset_all_state() {
   reset_world_files();
   reset_world_tables();
   reset_character_values();
+  reset_sound_effects_state();
+  reset_animation_sets();
+  reset_cell_grid_state();
+  reset_path_search_state();
+  reset_decision_budget_state();
   reset_economy_tables();
   reset_quest_tables();
 }
