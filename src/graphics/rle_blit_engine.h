@@ -1,0 +1,124 @@
+#pragma once
+// The walk over a run-length sprite that every run-length blitter shares;
+// the blitters differ only in what a literal run does to its pixels (the
+// pixel operation). Internal to the blitters.
+//
+// Columns are handled in the game's three cases: a sprite wholly inside the
+// clip's columns reads each row to its terminator; a sprite cut on the right
+// gives each row a budget of visible pixels; a sprite cut on the left first
+// passes over the pixels left of the edge (entering a crossing run in its
+// middle) and then spends the budget. The last two step from row to row by
+// the row lengths. Transparent runs never touch the surface.
+//
+// A pixel operation provides:
+//   using Pixel = ...;                       the surface's cell type
+//   static constexpr int32_t kPayloadBytes;  payload bytes per pixel
+//   void write(Pixel* dest, const uint8_t* payload, int64_t count) const;
+
+#include <cstdint>
+
+#include "graphics/rle_sprite.h"
+#include "graphics/screen_geometry.h"
+
+namespace orveld::rle_blit {
+
+/// Draws one row read to its terminator; returns the start of the next row.
+template <typename Op>
+const uint8_t* draw_whole_row(const Op& op, const uint8_t* stream, typename Op::Pixel* dest) {
+  for (;;) {
+    const uint8_t control = *stream++;
+    if (control == kRleEndOfRow) return stream;
+    if (control & kRleTransparentFlag) {
+      dest += control & 0x7F;
+      continue;
+    }
+    op.write(dest, stream, control);
+    stream += control * Op::kPayloadBytes;
+    dest += control;
+  }
+}
+
+/// Writes a literal run of `run` pixels within the row's budget; false when
+/// the budget is spent and the row ends.
+template <typename Op>
+bool put_literal(const Op& op, const uint8_t*& stream, typename Op::Pixel*& dest, int64_t run,
+                 int64_t& budget) {
+  if (run >= budget) {
+    op.write(dest, stream, budget);
+    return false;
+  }
+  op.write(dest, stream, run);
+  stream += run * Op::kPayloadBytes;
+  dest += run;
+  budget -= run;
+  return true;
+}
+
+/// Draws one row whose first `skip` pixels lie left of the clip edge and of
+/// which `budget` pixels are visible; dest is the first visible column.
+template <typename Op>
+void draw_clipped_row(const Op& op, const uint8_t* stream, typename Op::Pixel* dest, int64_t skip,
+                      int64_t budget) {
+  // Left of the edge: runs that fit are taken whole; a crossing run is entered
+  // in its middle.
+  while (skip > 0) {
+    const uint8_t control = *stream++;
+    if (control == kRleEndOfRow) return;
+    const bool literal = !(control & kRleTransparentFlag);
+    const int64_t run = control & 0x7F;
+    if (run <= skip) {
+      skip -= run;
+      if (literal) stream += run * Op::kPayloadBytes;
+      continue;
+    }
+    const int64_t inside = run - skip;
+    skip = 0;
+    if (!literal) {
+      dest += inside;
+      budget -= inside;
+    } else {
+      stream += (run - inside) * Op::kPayloadBytes;
+      if (!put_literal(op, stream, dest, inside, budget)) return;
+    }
+  }
+  // From the edge on, the budget decides.
+  while (budget > 0) {
+    const uint8_t control = *stream++;
+    if (control == kRleEndOfRow) return;
+    if (control & kRleTransparentFlag) {
+      const int64_t run = control & 0x7F;
+      dest += run;
+      budget -= run;
+      continue;
+    }
+    if (!put_literal(op, stream, dest, control, budget)) return;
+  }
+}
+
+/// Draws a validated sprite with its top-left corner at `at` onto a surface of
+/// `pitch` cells per row, writing only inside `clip`.
+template <typename Op>
+void blit_rle_sprite(const Op& op, RleSprite sprite, typename Op::Pixel* surface, int32_t pitch,
+                     const ClipRect& clip, Point at) {
+  const VisibleSpan rows = visible_span(at.y, sprite.height(), clip.top, clip.bottom);
+  const VisibleSpan columns = visible_span(at.x, sprite.width(), clip.left, clip.right);
+  if (rows.count <= 0 || columns.count <= 0) return;
+
+  // Rows above the clip are passed over by their lengths; rows below are never read.
+  const uint8_t* stream = sprite.first_row();
+  for (int32_t r = 0; r < rows.skipped; ++r) stream += sprite.row_length(r);
+
+  typename Op::Pixel* dest =
+      surface + (at.y + rows.skipped) * static_cast<int64_t>(pitch) + (at.x + columns.skipped);
+  const bool wholly_inside = columns.skipped == 0 && columns.count == sprite.width();
+  for (int64_t r = rows.skipped; r < rows.skipped + rows.count; ++r, dest += pitch) {
+    if (wholly_inside) {
+      stream = draw_whole_row(op, stream, dest);
+    } else {
+      draw_clipped_row(op, stream, dest, columns.skipped, columns.count);
+      stream += sprite.row_length(static_cast<int32_t>(r));
+    }
+  }
+}
+
+}  // namespace orveld::rle_blit
