@@ -16,11 +16,34 @@
 //   void write(Pixel* dest, const uint8_t* payload, int64_t count) const;
 
 #include <cstdint>
+#include <cstring>
 
 #include "graphics/rle_sprite.h"
 #include "graphics/screen_geometry.h"
 
 namespace orveld::rle_blit {
+
+/// The pixel operation of 8-bit payloads: each byte selects table[byte]
+/// (a palette of 16-bit colours, or the 32-bit entries of the tile decode).
+template <typename Cell>
+struct TableLookupPixels {
+  using Pixel = Cell;
+  static constexpr int32_t kPayloadBytes = 1;
+  const Cell* table;
+  void write(Cell* dest, const uint8_t* payload, int64_t count) const {
+    int64_t i = 0;
+    // Four indexes read at once and four cells stored at once: this loop runs
+    // for most pixels of every frame.
+    for (; i + 4 <= count; i += 4) {
+      uint32_t indexes;
+      std::memcpy(&indexes, payload + i, 4);
+      const Cell four[4] = {table[indexes & 0xFF], table[(indexes >> 8) & 0xFF], table[(indexes >> 16) & 0xFF],
+                            table[indexes >> 24]};
+      std::memcpy(dest + i, four, sizeof four);
+    }
+    for (; i < count; ++i) dest[i] = table[payload[i]];
+  }
+};
 
 /// Draws one row read to its terminator; returns the start of the next row.
 template <typename Op>

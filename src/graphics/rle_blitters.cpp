@@ -10,15 +10,6 @@ namespace orveld {
 
 namespace {
 
-struct PalettePixels {
-  using Pixel = uint16_t;
-  static constexpr int32_t kPayloadBytes = 1;
-  const uint16_t* palette;
-  void write(uint16_t* dest, const uint8_t* payload, int64_t count) const {
-    for (int64_t i = 0; i < count; ++i) dest[i] = palette[payload[i]];
-  }
-};
-
 struct DirectColourPixels {
   using Pixel = uint16_t;
   static constexpr int32_t kPayloadBytes = 2;
@@ -38,7 +29,7 @@ struct AdditivePixels {
 }  // namespace
 
 void draw_rle8_sprite(uint16_t* frame, RleSprite sprite, const uint16_t* palette, Point at) {
-  rle_blit::blit_rle_sprite(PalettePixels{palette}, sprite, frame, surface_pitch, clip_rect, at);
+  rle_blit::blit_rle_sprite(rle_blit::TableLookupPixels<uint16_t>{palette}, sprite, frame, surface_pitch, clip_rect, at);
 }
 
 void draw_rle16_sprite(uint16_t* frame, RleSprite sprite, Point at) {
