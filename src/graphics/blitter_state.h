@@ -12,15 +12,13 @@ namespace orveld {
 
 /// Nothing is written outside this rectangle (all edges inclusive).
 extern ClipRect clip_rect;
-/// Pixels per row of the drawing surface; the byte pitch is twice this.
+/// Pixels per row of the drawing surface (rows lie twice this many bytes apart).
 extern int32_t surface_pitch;
 
 /// Sets the shared clip rectangle (inclusive edges).
 void set_clip_rect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 /// Sets the shared surface pitch, in pixels per row.
 void set_surface_pitch(int32_t pixels_per_row);
-/// The byte distance between two rows of the drawing surface.
-inline int32_t surface_pitch_bytes() { return surface_pitch * 2; }
 
 /// Clears the clip rectangle and pitch, the blend tables and the palette bank.
 void reset_sprite_core_state();

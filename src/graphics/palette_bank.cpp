@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "graphics/pixel_format.h"
-
 namespace orveld {
 
 std::array<uint16_t, kPaletteCount * kPaletteColours> palette_bank;
@@ -11,10 +9,6 @@ std::array<uint16_t, kPaletteCount * kPaletteColours> palette_bank;
 const uint16_t* palette_at_offset(int32_t offset) {
   assert(is_palette_offset(offset));
   return palette_bank.data() + offset / 2;
-}
-
-void convert_palette_bank_to_565() {
-  convert_pixels_555_to_565(palette_bank.data(), palette_bank.size());
 }
 
 void reset_palette_bank() { palette_bank.fill(0); }

@@ -29,9 +29,6 @@ constexpr bool is_palette_offset(int32_t offset) {
 /// The palette at a byte offset; the offset must satisfy is_palette_offset.
 const uint16_t* palette_at_offset(int32_t offset);
 
-/// Converts the whole bank from 5-5-5 to 5-6-5 (for a 5-6-5 display, once).
-void convert_palette_bank_to_565();
-
 /// Zeroes the bank, as at program start.
 void reset_palette_bank();
 

@@ -36,7 +36,6 @@ constexpr int32_t rle_payload_bytes(RlePayload payload) {
 
 inline constexpr uint8_t kRleEndOfRow = 0;
 inline constexpr uint8_t kRleTransparentFlag = 0x80;
-inline constexpr int32_t kRleMaxRun = 127;
 inline constexpr size_t kRleHeaderBytes = 4;
 
 /// Reads an unaligned little-endian u16 (row lengths and 16-bit payloads are unaligned).
@@ -52,7 +51,6 @@ class RleSprite {
  public:
   explicit RleSprite(const uint8_t* bytes) : bytes_(bytes) {}
 
-  const uint8_t* bytes() const { return bytes_; }
   int32_t width() const { return load_u16(bytes_); }
   int32_t height() const { return load_u16(bytes_ + 2); }
   /// Bytes of row r's stream, its terminator included.

@@ -18,6 +18,9 @@ TEST(PixelFormat, Converts555To565) {
   } cases[] = {{0x7FFF, 0xFFDF}, {0x8000, 0x0000}, {0x001F, 0x001F}, {0x7C00, 0xF800}, {0x03E0, 0x07C0}};
   for (const auto& c : cases) EXPECT_EQ(convert_colour_555_to_565(c.in), c.out) << std::hex << c.in;
 
+  EXPECT_EQ(pixel_format_of_colour_depth(16), PIXEL_FORMAT_565);
+  EXPECT_EQ(pixel_format_of_colour_depth(15), PIXEL_FORMAT_555);
+
   std::vector<uint16_t> pixels = {0x7FFF, 0x8000, 0x001F};
   EXPECT_EQ(convert_pixels_555_to_565(pixels.data(), pixels.size()), pixels.data() + 3);
   EXPECT_EQ(pixels, (std::vector<uint16_t>{0xFFDF, 0x0000, 0x001F}));
@@ -88,12 +91,7 @@ TEST_F(SpritePreparationTest, SpriteOfEmptyRowsIsReturnedUnchanged) {
   EXPECT_EQ(sprite, before);
 }
 
-TEST_F(SpritePreparationTest, PaletteBankConvertsWholeAndChecksOffsets) {
-  palette_bank[0] = 0x7FFF;
-  palette_bank[65535] = 0x8000;
-  convert_palette_bank_to_565();
-  EXPECT_EQ(palette_bank[0], 0xFFDF);
-  EXPECT_EQ(palette_bank[65535], 0);
+TEST_F(SpritePreparationTest, PaletteBankIsNamedByCheckedByteOffsets) {
   EXPECT_EQ(palette_at_offset(512), palette_bank.data() + 256);
   for (int32_t good : {0, 512, 130560}) EXPECT_TRUE(is_palette_offset(good)) << good;
   for (int32_t bad : {-512, 1, 511, 131072, 0x7FFFFE00}) EXPECT_FALSE(is_palette_offset(bad)) << bad;
