@@ -1,11 +1,10 @@
 // Blitting a whole 800 x 600 frame's worth of opaque run-length sprites,
 // beside a plain memcpy of the same frame. Each figure is in pixels per
 // second (items) and bytes of frame per second; "x_memcpy" is how many times
-// longer the frame took than the memcpy frame measured in the same run.
+// longer the frame took than a memcpy of the frame timed alongside it.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -28,33 +27,30 @@ constexpr int32_t kSpriteSize = 100;  // 8 x 6 sprites of 100 x 100 cover the fr
 
 using Clock = std::chrono::steady_clock;
 
-/// Seconds per memcpy of one frame, measured over `frames` copies.
-double memcpy_frame_seconds(int64_t frames) {
-  std::vector<uint16_t> source(kFramePixels, 0x1234), frame(kFramePixels);
-  std::memcpy(frame.data(), source.data(), kFramePixels * 2);  // warm up
-  const auto start = Clock::now();
-  for (int64_t i = 0; i < frames; ++i) {
-    std::memcpy(frame.data(), source.data(), kFramePixels * 2);
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(frames);
-}
-
-/// Runs draw_frame in the timed loop and reports the per-pixel counters and
-/// the ratio to memcpy frames timed right after it, so that both see the same
-/// load on the machine.
+/// Times draw_frame on the frame, each time right after a memcpy of a whole
+/// frame into the same frame (which also gives every draw the same background).
+/// Reports pixels and bytes of frame per second for the draw alone, and
+/// x_memcpy: the draw's time over the memcpy's, both under the same load.
 template <typename DrawFrame>
-void run_frame_benchmark(benchmark::State& state, DrawFrame draw_frame) {
-  const auto start = Clock::now();
+void run_frame_benchmark(benchmark::State& state, std::vector<uint16_t>& frame, DrawFrame draw_frame) {
+  const std::vector<uint16_t> background = frame;
+  double draw_seconds = 0, memcpy_seconds = 0;
   for (auto _ : state) {
+    const auto start = Clock::now();
+    std::memcpy(frame.data(), background.data(), kFramePixels * 2);
+    benchmark::ClobberMemory();
+    const auto copied = Clock::now();
     draw_frame();
     benchmark::ClobberMemory();
+    const auto drawn = Clock::now();
+    memcpy_seconds += std::chrono::duration<double>(copied - start).count();
+    const double draw = std::chrono::duration<double>(drawn - copied).count();
+    draw_seconds += draw;
+    state.SetIterationTime(draw);
   }
-  const double per_frame = std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
   state.SetItemsProcessed(state.iterations() * kFramePixels);
   state.SetBytesProcessed(state.iterations() * kFramePixels * 2);
-  const int64_t baseline_frames = std::max<int64_t>(state.iterations(), 1000);
-  state.counters["x_memcpy"] = per_frame / memcpy_frame_seconds(baseline_frames);
+  state.counters["x_memcpy"] = draw_seconds / memcpy_seconds;
 }
 
 /// A fully opaque sprite of random payload (one literal run per row).
@@ -82,32 +78,33 @@ void set_up_full_screen() {
   set_surface_pitch(kFrameWidth);
 }
 
+// The baseline on its own: a second memcpy of a whole frame (x_memcpy near 1).
 void BM_MemcpyFrame(benchmark::State& state) {
   std::vector<uint16_t> source(kFramePixels, 0x1234), frame(kFramePixels);
-  run_frame_benchmark(state, [&] { std::memcpy(frame.data(), source.data(), kFramePixels * 2); });
+  run_frame_benchmark(state, frame, [&] { std::memcpy(frame.data(), source.data(), kFramePixels * 2); });
 }
-BENCHMARK(BM_MemcpyFrame);
+BENCHMARK(BM_MemcpyFrame)->UseManualTime();
 
 void BM_Rle8Frame(benchmark::State& state) {
   set_up_full_screen();
   const std::vector<uint8_t> sprite = opaque_sprite(1, 0xFF);
   std::vector<uint16_t> palette(256), frame(kFramePixels);
   for (size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint16_t>(i * 257);
-  run_frame_benchmark(state, [&] {
+  run_frame_benchmark(state, frame, [&] {
     for_each_tile([&](Point at) { draw_rle8_sprite(frame.data(), RleSprite(sprite.data()), palette.data(), at); });
   });
 }
-BENCHMARK(BM_Rle8Frame);
+BENCHMARK(BM_Rle8Frame)->UseManualTime();
 
 void BM_Rle16Frame(benchmark::State& state) {
   set_up_full_screen();
   const std::vector<uint8_t> sprite = opaque_sprite(2, 0xFFFF);
   std::vector<uint16_t> frame(kFramePixels);
-  run_frame_benchmark(state, [&] {
+  run_frame_benchmark(state, frame, [&] {
     for_each_tile([&](Point at) { draw_rle16_sprite(frame.data(), RleSprite(sprite.data()), at); });
   });
 }
-BENCHMARK(BM_Rle16Frame);
+BENCHMARK(BM_Rle16Frame)->UseManualTime();
 
 void BM_AdditiveFrame(benchmark::State& state) {
   set_up_full_screen();
@@ -115,10 +112,10 @@ void BM_AdditiveFrame(benchmark::State& state) {
   std::vector<uint8_t> sprite = opaque_sprite(2, 0x7FFF);
   prepare_additive_sprite(sprite.data(), PIXEL_FORMAT_565);
   std::vector<uint16_t> frame(kFramePixels, 0x8410);
-  run_frame_benchmark(state, [&] {
+  run_frame_benchmark(state, frame, [&] {
     for_each_tile([&](Point at) { draw_additive_sprite(frame.data(), RleSprite(sprite.data()), at); });
   });
 }
-BENCHMARK(BM_AdditiveFrame);
+BENCHMARK(BM_AdditiveFrame)->UseManualTime();
 
 }  // namespace
