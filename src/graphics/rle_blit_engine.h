@@ -32,14 +32,14 @@ struct TableLookupPixels {
   const Cell* table;
   void write(Cell* dest, const uint8_t* payload, int64_t count) const {
     int64_t i = 0;
-    // Four indexes read at once and four cells stored at once: this loop runs
-    // for most pixels of every frame.
-    for (; i + 4 <= count; i += 4) {
-      uint32_t indexes;
-      std::memcpy(&indexes, payload + i, 4);
-      const Cell four[4] = {table[indexes & 0xFF], table[(indexes >> 8) & 0xFF], table[(indexes >> 16) & 0xFF],
-                            table[indexes >> 24]};
-      std::memcpy(dest + i, four, sizeof four);
+    // Eight indexes read at once and eight cells stored at once: this loop
+    // runs for most pixels of every frame.
+    for (; i + 8 <= count; i += 8) {
+      uint64_t indexes;
+      std::memcpy(&indexes, payload + i, 8);
+      Cell eight[8];
+      for (int k = 0; k < 8; ++k) eight[k] = table[(indexes >> (8 * k)) & 0xFF];
+      std::memcpy(dest + i, eight, sizeof eight);
     }
     for (; i < count; ++i) dest[i] = table[payload[i]];
   }
