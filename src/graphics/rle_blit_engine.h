@@ -52,7 +52,7 @@ const uint8_t* draw_whole_row(const Op& op, const uint8_t* stream, typename Op::
     const uint8_t control = *stream++;
     if (control == kRleEndOfRow) return stream;
     if (control & kRleTransparentFlag) {
-      dest += control & 0x7F;
+      dest += control & kRleRunMask;
       continue;
     }
     op.write(dest, stream, control);
@@ -88,7 +88,7 @@ void draw_clipped_row(const Op& op, const uint8_t* stream, typename Op::Pixel* d
     const uint8_t control = *stream++;
     if (control == kRleEndOfRow) return;
     const bool literal = !(control & kRleTransparentFlag);
-    const int64_t run = control & 0x7F;
+    const int64_t run = control & kRleRunMask;
     if (run <= skip) {
       skip -= run;
       if (literal) stream += run * Op::kPayloadBytes;
@@ -109,7 +109,7 @@ void draw_clipped_row(const Op& op, const uint8_t* stream, typename Op::Pixel* d
     const uint8_t control = *stream++;
     if (control == kRleEndOfRow) return;
     if (control & kRleTransparentFlag) {
-      const int64_t run = control & 0x7F;
+      const int64_t run = control & kRleRunMask;
       dest += run;
       budget -= run;
       continue;
@@ -118,11 +118,11 @@ void draw_clipped_row(const Op& op, const uint8_t* stream, typename Op::Pixel* d
   }
 }
 
-/// Draws a validated sprite with its top-left corner at `at` onto a surface of
-/// `pitch` cells per row, writing only inside `clip`.
+/// Draws a validated sprite with its top-left corner at `at` onto the surface,
+/// writing only inside `clip`.
 template <typename Op>
-void blit_rle_sprite(const Op& op, RleSprite sprite, typename Op::Pixel* surface, int32_t pitch,
-                     const ClipRect& clip, Point at) {
+void blit_rle_sprite(const Op& op, RleSprite sprite, SurfaceView<typename Op::Pixel> surface, const ClipRect& clip,
+                     Point at) {
   const VisibleSpan rows = visible_span(at.y, sprite.height(), clip.top, clip.bottom);
   const VisibleSpan columns = visible_span(at.x, sprite.width(), clip.left, clip.right);
   if (rows.count <= 0 || columns.count <= 0) return;
@@ -131,10 +131,9 @@ void blit_rle_sprite(const Op& op, RleSprite sprite, typename Op::Pixel* surface
   const uint8_t* stream = sprite.first_row();
   for (int32_t r = 0; r < rows.skipped; ++r) stream += sprite.row_length(r);
 
-  typename Op::Pixel* dest =
-      surface + (at.y + rows.skipped) * static_cast<int64_t>(pitch) + (at.x + columns.skipped);
+  typename Op::Pixel* dest = surface.at(at.x + columns.skipped, at.y + rows.skipped);
   const bool wholly_inside = columns.skipped == 0 && columns.count == sprite.width();
-  for (int64_t r = rows.skipped; r < rows.skipped + rows.count; ++r, dest += pitch) {
+  for (int64_t r = rows.skipped; r < rows.skipped + rows.count; ++r, dest += surface.pitch) {
     if (wholly_inside) {
       stream = draw_whole_row(op, stream, dest);
     } else {

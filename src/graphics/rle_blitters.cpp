@@ -26,18 +26,21 @@ struct AdditivePixels {
   }
 };
 
+/// The frame as the shared pitch lays it out.
+SurfaceView<uint16_t> frame_surface(uint16_t* frame) { return {frame, surface_pitch}; }
+
 }  // namespace
 
 void draw_rle8_sprite(uint16_t* frame, RleSprite sprite, const uint16_t* palette, Point at) {
-  rle_blit::blit_rle_sprite(rle_blit::TableLookupPixels<uint16_t>{palette}, sprite, frame, surface_pitch, clip_rect, at);
+  rle_blit::blit_rle_sprite(rle_blit::TableLookupPixels<uint16_t>{palette}, sprite, frame_surface(frame), clip_rect, at);
 }
 
 void draw_rle16_sprite(uint16_t* frame, RleSprite sprite, Point at) {
-  rle_blit::blit_rle_sprite(DirectColourPixels{}, sprite, frame, surface_pitch, clip_rect, at);
+  rle_blit::blit_rle_sprite(DirectColourPixels{}, sprite, frame_surface(frame), clip_rect, at);
 }
 
 void draw_additive_sprite(uint16_t* frame, RleSprite sprite, Point at) {
-  rle_blit::blit_rle_sprite(AdditivePixels{}, sprite, frame, surface_pitch, clip_rect, at);
+  rle_blit::blit_rle_sprite(AdditivePixels{}, sprite, frame_surface(frame), clip_rect, at);
 }
 
 }  // namespace orveld

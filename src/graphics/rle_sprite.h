@@ -36,6 +36,7 @@ constexpr int32_t rle_payload_bytes(RlePayload payload) {
 
 inline constexpr uint8_t kRleEndOfRow = 0;
 inline constexpr uint8_t kRleTransparentFlag = 0x80;
+inline constexpr uint8_t kRleRunMask = 0x7F;  // the pixel count of a transparent run
 inline constexpr size_t kRleHeaderBytes = 4;
 
 /// Reads an unaligned little-endian u16 (row lengths and 16-bit payloads are unaligned).

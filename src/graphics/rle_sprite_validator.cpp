@@ -14,7 +14,7 @@ bool is_well_formed_row(std::span<const uint8_t> row, int32_t width, int32_t pay
   while (pos < terminator) {
     const uint8_t control = row[pos++];
     if (control == kRleEndOfRow) return false;  // the row ends before its length says
-    const int32_t run = control & 0x7F;
+    const int32_t run = control & kRleRunMask;
     covered += run;
     if (covered > width) return false;
     if (control & kRleTransparentFlag) continue;

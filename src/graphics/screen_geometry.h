@@ -1,6 +1,7 @@
 #pragma once
 // Small value types for screen pixels: a position, an inclusive clip
-// rectangle, and a rectangle given by its corner and size.
+// rectangle, a rectangle given by its corner and size, and a surface with
+// its pitch.
 
 #include <algorithm>
 #include <cstdint>
@@ -37,6 +38,15 @@ struct PixelRect {
 struct VisibleSpan {
   int64_t skipped = 0;  // span elements before the first visible one
   int64_t count = 0;    // visible elements
+};
+
+/// A surface to draw on: its first cell and the number of cells per row.
+template <typename Cell>
+struct SurfaceView {
+  Cell* pixels = nullptr;
+  int32_t pitch = 0;
+  /// The cell at column x of row y.
+  Cell* at(int64_t x, int64_t y) const { return pixels + y * pitch + x; }
 };
 
 /// The part of the span [start, start + length) that lies within [low, high].
