@@ -12,7 +12,6 @@ namespace orveld {
 struct Point {
   int32_t x = 0;
   int32_t y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
 };
 
 /// A rectangle whose four edges are all inclusive, as the blitters clip to.
@@ -21,7 +20,6 @@ struct ClipRect {
   int32_t top = 0;
   int32_t right = 0;
   int32_t bottom = 0;
-  friend bool operator==(const ClipRect&, const ClipRect&) = default;
 };
 
 /// A rectangle placed by its top-left corner, with its size in pixels.
