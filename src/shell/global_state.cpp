@@ -9,6 +9,7 @@
 #include "data/world_files.h"
 #include "dialogue/quest_tables.h"
 #include "economy/economy_tables.h"
+#include "graphics/blitter_state.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "interface/panel_buttons.h"
@@ -61,6 +62,7 @@ void reset_all_state() {
   reset_decision_budget_state();
   reset_economy_tables();
   reset_quest_tables();
+  reset_sprite_core_state();
 }
 
 }  // namespace orveld
