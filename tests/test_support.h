@@ -1,6 +1,7 @@
 #pragma once
-// Shared helpers for the tests: a clean state per test and a scratch
-// directory that the game's file access is pointed at.
+// Shared helpers for the tests: a clean state per test, the headless
+// back-end installed, and a scratch directory that the game's file access
+// is pointed at.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/headless/headless_backend.h"
 #include "shell/global_state.h"
 
 namespace orveld::test {
@@ -31,15 +34,22 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-/// Base fixture: resets every subsystem and roots file access in a scratch dir.
+/// Base fixture: a fresh headless back-end, every subsystem reset, file
+/// access rooted in a scratch dir.
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    platform::set_backend(&backend);
     reset_all_state();
     platform::set_file_root(dir.path().string());
   }
-  void TearDown() override { platform::set_file_root(""); }
+  void TearDown() override {
+    reset_all_state();  // closes what the test left open
+    platform::set_file_root("");
+    platform::set_backend(nullptr);
+  }
   ScratchDir dir;
+  platform::HeadlessBackend backend;
 };
 
 }  // namespace orveld::test

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "graphics/font_glyphs.h"
+#include "graphics/rle_blitters.h"
+#include "graphics/rle_sprite.h"
+#include "graphics/sprite_preparation.h"
 
 namespace orveld {
 
@@ -118,13 +121,34 @@ uint8_t* find_glyph(const Font& font, uint8_t code) {
 int32_t glyph_advance(const Font& font, uint8_t code) {
   const uint8_t* glyph = find_glyph(font, code);
   if (glyph == nullptr) return font.missing_advance;
-  return glyph[0] | glyph[1] << 8;
+  return RleSprite(glyph).width();
 }
 
 int32_t measure_text(const Font& font, const char* text) {
   int32_t width = 0;
   for (; *text != 0; ++text) width += glyph_advance(font, static_cast<uint8_t>(*text));
   return width;
+}
+
+void draw_text(uint16_t* frame, const Font& font, Point at, const char* text) {
+  for (; *text != 0; ++text) {
+    const uint8_t* glyph = find_glyph(font, static_cast<uint8_t>(*text));
+    if (glyph == nullptr) {
+      at.x += font.missing_advance;
+      continue;
+    }
+    const RleSprite sprite(glyph);
+    draw_rle16_sprite(frame, sprite, at);
+    at.x += sprite.width();
+  }
+}
+
+void convert_fonts_to_565() {
+  for (const BuiltInFont& built : built_in_fonts()) {
+    for (int i = 0; i < built.font.glyph_limit - 1; ++i) {
+      if (built.font.glyphs[i] != nullptr) convert_rle16_sprite_to_565(built.font.glyphs[i]);
+    }
+  }
 }
 
 void reset_font_state() {

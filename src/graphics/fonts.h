@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/screen_geometry.h"
+
 namespace orveld {
 
 /// Entries in a font's glyph table: one for each code from 32 to 239.
@@ -52,6 +54,16 @@ int32_t glyph_advance(const Font& font, uint8_t code);
 
 /// The number of pixels that drawing the zero-ended text advances.
 int32_t measure_text(const Font& font, const char* text);
+
+/// Draws the zero-ended code page 866 text with its line top at `at.y`,
+/// starting at `at.x`, each glyph with draw_rle16_sprite: clipped, pixel by
+/// pixel, to the blitters' clip rectangle, which the caller sets. No kerning,
+/// no line breaks: a line feed only advances like any code without a glyph.
+void draw_text(uint16_t* frame, const Font& font, Point at, const char* text);
+
+/// Converts every glyph of the four fonts from 5-5-5 to 5-6-5 in place, for a
+/// 5-6-5 screen: the start-up load calls it once.
+void convert_fonts_to_565();
 
 /// Rebuilds the four fonts from their shapes in 5-5-5 colours.
 void reset_font_state();

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "interface/hotspot_codes.h"
-#include "interface/panel.h"
+#include "interface/panel_buttons.h"
 
 namespace orveld {
 

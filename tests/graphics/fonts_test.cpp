@@ -4,9 +4,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/cp866.h"
+#include "graphics/blitter_state.h"
+#include "graphics/pixel_format.h"
 #include "graphics/rle16_picture.h"
+#include "graphics/rle_sprite_validator.h"
 #include "test_support.h"
 
 namespace orveld {
@@ -124,6 +128,9 @@ TEST_F(FontsTest, GlyphsFitTheLineMetrics) {
       const uint8_t* glyph = find_glyph(*c.font, static_cast<uint8_t>(code));
       if (glyph == nullptr) continue;
       const test::Rle16Picture picture = test::decode_rle16(glyph);
+      size_t bytes = 4 + 2 * static_cast<size_t>(picture.height);
+      for (int r = 0; r < picture.height; ++r) bytes += RleSprite(glyph).row_length(r);
+      EXPECT_EQ(validate_rle_sprite({glyph, bytes}, RLE_PAYLOAD_RLE16), bytes) << code;
       EXPECT_GE(picture.height, 1) << code;
       EXPECT_LE(picture.height, c.descender_rows) << code;
       bool last_row_inked = false;
@@ -167,12 +174,82 @@ TEST_F(FontsTest, PixelsAreShadesOfTheFontColourWhichIsTheMostFrequent) {
 }
 
 TEST_F(FontsTest, ResetRestoresConvertedPictures) {
-  uint8_t* glyph = find_glyph(font_small, 'A');
-  const test::Rle16Picture before = test::decode_rle16(glyph);
-  glyph[4 + 2 * before.height + 2] ^= 0x5A;  // a start-up conversion writes the pixels in place
+  const test::Rle16Picture before = test::decode_rle16(find_glyph(font_small, 'A'));
+  convert_fonts_to_565();
+  ASSERT_NE(test::decode_rle16(find_glyph(font_small, 'A')).pixels, before.pixels);
   reset_font_state();
   const test::Rle16Picture after = test::decode_rle16(find_glyph(font_small, 'A'));
   EXPECT_EQ(after.pixels, before.pixels);
+}
+
+/// A small 5-5-5 frame to draw texts into.
+struct Frame {
+  static constexpr int kWidth = 120, kHeight = 30;
+  std::vector<uint16_t> pixels = std::vector<uint16_t>(kWidth * kHeight, 0x7FFF);
+  Frame() { set_surface_pitch(kWidth); }
+  uint16_t at(int x, int y) const { return pixels[static_cast<size_t>(y * kWidth + x)]; }
+};
+
+TEST_F(FontsTest, DrawTextPlacesEachGlyphAtItsAdvance) {
+  Frame frame;
+  set_clip_rect(0, 0, Frame::kWidth - 1, Frame::kHeight - 1);
+  draw_text(frame.pixels.data(), font_small, {10, 3}, "A\nB");
+  const test::Rle16Picture a = test::decode_rle16(find_glyph(font_small, 'A'));
+  const test::Rle16Picture b = test::decode_rle16(find_glyph(font_small, 'B'));
+  auto expect_glyph = [&](const test::Rle16Picture& glyph, int left) {
+    for (int y = 0; y < glyph.height; ++y)
+      for (int x = 0; x < glyph.width; ++x) {
+        const uint32_t p = glyph.at(x, y);
+        EXPECT_EQ(frame.at(left + x, 3 + y), p == test::Rle16Picture::kTransparent ? 0x7FFF : p)
+            << left + x << "," << 3 + y;
+      }
+  };
+  expect_glyph(a, 10);
+  expect_glyph(b, 10 + a.width + 4);  // the line feed advances 4 and draws nothing
+  for (int y = 0; y < Frame::kHeight; ++y) {
+    EXPECT_EQ(frame.at(9, y), 0x7FFF);
+    EXPECT_EQ(frame.at(10 + a.width + 4 + b.width, y), 0x7FFF);
+  }
+}
+
+TEST_F(FontsTest, DrawTextIsClippedPixelByPixel) {
+  const auto text = u8"Жил-был воевода"_cp866;
+  Frame whole, clipped;
+  set_clip_rect(0, 0, Frame::kWidth - 1, Frame::kHeight - 1);
+  draw_text(whole.pixels.data(), font_large, {-7, -2}, text.data());
+  const ClipRect clip{13, 4, 61, 15};
+  set_clip_rect(clip.left, clip.top, clip.right, clip.bottom);
+  draw_text(clipped.pixels.data(), font_large, {-7, -2}, text.data());
+  int inked = 0;
+  for (int y = 0; y < Frame::kHeight; ++y)
+    for (int x = 0; x < Frame::kWidth; ++x) {
+      const bool inside = x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom;
+      EXPECT_EQ(clipped.at(x, y), inside ? whole.at(x, y) : 0x7FFF) << x << "," << y;
+      inked += inside && clipped.at(x, y) != 0x7FFF;
+    }
+  EXPECT_GT(inked, 50);
+}
+
+TEST_F(FontsTest, ConversionTo565TurnsEveryGlyphPixel) {
+  std::vector<test::Rle16Picture> before;
+  for (int code = 0; code < 256; ++code)
+    if (find_glyph(font_small_highlight, static_cast<uint8_t>(code)) != nullptr)
+      before.push_back(test::decode_rle16(find_glyph(font_small_highlight, static_cast<uint8_t>(code))));
+  convert_fonts_to_565();
+  size_t i = 0;
+  for (int code = 0; code < 256; ++code) {
+    const uint8_t* glyph = find_glyph(font_small_highlight, static_cast<uint8_t>(code));
+    if (glyph == nullptr) continue;
+    const test::Rle16Picture after = test::decode_rle16(glyph);
+    for (size_t p = 0; p < after.pixels.size(); ++p) {
+      const uint32_t old = before[i].pixels[p];
+      EXPECT_EQ(after.pixels[p], old == test::Rle16Picture::kTransparent
+                                     ? old
+                                     : convert_colour_555_to_565(static_cast<uint16_t>(old)));
+    }
+    ++i;
+  }
+  EXPECT_EQ(i, 158u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Writes every glyph of every font into one picture, font_glyphs.png (or .ppm
-// without libpng) in the test's working directory, so that the shapes can be
-// looked at: each font shows its codes in rows of sixteen, drawn with their
-// advances as text would be, and a sample sentence.
+// Draws every glyph of every font into a frame and writes it out as
+// font_glyphs.png (or .ppm without libpng) in the test's working directory,
+// so that the shapes can be looked at: each font shows its codes in rows of
+// sixteen, then two sample texts.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #endif
 
 #include "common/cp866.h"
+#include "graphics/blitter_state.h"
 #include "graphics/fonts.h"
-#include "graphics/rle16_picture.h"
 #include "test_support.h"
 
 namespace orveld {
@@ -24,28 +24,16 @@ namespace {
 constexpr int kScale = 2;  // each pixel as a 2 x 2 block, for easier reading
 constexpr int kWidth = 640;
 constexpr int kLine = 26;
-constexpr uint32_t kBackground = 0x202830;  // a dark panel
+constexpr uint16_t kBackground = 4 << 10 | 5 << 5 | 6;  // a dark panel, 5-5-5
 
+/// A 5-5-5 frame that the fonts draw into, written out as a picture.
 struct Sheet {
   int height;
-  std::vector<uint32_t> rgb;  // 0xRRGGBB per pixel
+  std::vector<uint16_t> pixels;
 
-  explicit Sheet(int h) : height(h), rgb(static_cast<size_t>(kWidth * h), kBackground) {}
-
-  /// Draws one code at (x, y) like a text would and returns the advance.
-  int draw(const Font& font, uint8_t code, int x, int y) {
-    const uint8_t* glyph = find_glyph(font, code);
-    if (glyph == nullptr) return glyph_advance(font, code);
-    const test::Rle16Picture picture = test::decode_rle16(glyph);
-    for (int gy = 0; gy < picture.height; ++gy) {
-      for (int gx = 0; gx < picture.width; ++gx) {
-        const uint32_t p = picture.at(gx, gy);
-        if (p == test::Rle16Picture::kTransparent || x + gx >= kWidth || y + gy >= height) continue;
-        rgb[static_cast<size_t>((y + gy) * kWidth + x + gx)] =
-            (p >> 10 & 31) << 19 | (p >> 5 & 31) << 11 | (p & 31) << 3;
-      }
-    }
-    return picture.width;
+  explicit Sheet(int h) : height(h), pixels(static_cast<size_t>(kWidth * h), kBackground) {
+    set_surface_pitch(kWidth);
+    set_clip_rect(0, 0, kWidth - 1, h - 1);
   }
 
   bool write(const std::string& path_without_extension) const {
@@ -54,8 +42,9 @@ struct Sheet {
     bytes.reserve(static_cast<size_t>(w * h * 3));
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
-        const uint32_t p = rgb[static_cast<size_t>((y / kScale) * kWidth + x / kScale)];
-        bytes.insert(bytes.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
+        const uint16_t p = pixels[static_cast<size_t>((y / kScale) * kWidth + x / kScale)];
+        bytes.insert(bytes.end(), {uint8_t((p >> 10 & 31) << 3), uint8_t((p >> 5 & 31) << 3),
+                                   uint8_t((p & 31) << 3)});
       }
     }
 #ifdef ORVELD_HAVE_PNG
@@ -91,15 +80,15 @@ TEST_F(GlyphSheetTest, DumpsEveryGlyphOfEveryFont) {
       if (first >= 176 && first < 224) continue;
       int x = 4;
       for (int code = first; code < first + 16; ++code) {
-        x += sheet.draw(*font, static_cast<uint8_t>(code), x, y) + 2;
+        const char text[2] = {static_cast<char>(code), 0};
+        draw_text(sheet.pixels.data(), *font, {x, y}, text);
+        x += measure_text(*font, text) + 2;
         drawn += find_glyph(*font, static_cast<uint8_t>(code)) != nullptr;
       }
       y += kLine;
     }
     for (const auto* text : {sample.data(), sample_caps.data()}) {
-      int x = 4;
-      for (const char* p = text; *p != 0; ++p) x += sheet.draw(*font, static_cast<uint8_t>(*p), x, y);
-      EXPECT_EQ(x - 4, measure_text(*font, text));
+      draw_text(sheet.pixels.data(), *font, {4, y}, text);
       y += kLine;
     }
   }

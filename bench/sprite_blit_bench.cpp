@@ -1,0 +1,121 @@
+// Blitting a whole 800 x 600 frame's worth of opaque run-length sprites,
+// beside a plain memcpy of the same frame. Each figure is in pixels per
+// second (items) and bytes of frame per second; "x_memcpy" is how many times
+// longer the frame took than a memcpy of the frame timed alongside it.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "fixtures/rle_sprite_writer.h"
+#include "graphics/blend_tables.h"
+#include "graphics/blitter_state.h"
+#include "graphics/rle_blitters.h"
+#include "graphics/sprite_preparation.h"
+
+namespace {
+
+using namespace orveld;
+
+constexpr int32_t kFrameWidth = 800;
+constexpr int32_t kFrameHeight = 600;
+constexpr int64_t kFramePixels = int64_t{kFrameWidth} * kFrameHeight;
+constexpr int32_t kSpriteSize = 100;  // 8 x 6 sprites of 100 x 100 cover the frame
+
+using Clock = std::chrono::steady_clock;
+
+/// Times draw_frame on the frame, each time right after a memcpy of a whole
+/// frame into the same frame (which also gives every draw the same background).
+/// Reports pixels and bytes of frame per second for the draw alone, and
+/// x_memcpy: the draw's time over the memcpy's, both under the same load.
+template <typename DrawFrame>
+void run_frame_benchmark(benchmark::State& state, std::vector<uint16_t>& frame, DrawFrame draw_frame) {
+  const std::vector<uint16_t> background = frame;
+  double draw_seconds = 0, memcpy_seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    std::memcpy(frame.data(), background.data(), kFramePixels * 2);
+    benchmark::ClobberMemory();
+    const auto copied = Clock::now();
+    draw_frame();
+    benchmark::ClobberMemory();
+    const auto drawn = Clock::now();
+    memcpy_seconds += std::chrono::duration<double>(copied - start).count();
+    const double draw = std::chrono::duration<double>(drawn - copied).count();
+    draw_seconds += draw;
+    state.SetIterationTime(draw);
+  }
+  state.SetItemsProcessed(state.iterations() * kFramePixels);
+  state.SetBytesProcessed(state.iterations() * kFramePixels * 2);
+  state.counters["x_memcpy"] = draw_seconds / memcpy_seconds;
+}
+
+/// A fully opaque sprite of random payload (one literal run per row).
+std::vector<uint8_t> opaque_sprite(int32_t payload_bytes, uint16_t value_mask) {
+  std::mt19937 rng(42);
+  const size_t pixels = kSpriteSize * kSpriteSize;
+  std::vector<uint8_t> opaque(pixels, 1), payload;
+  for (size_t i = 0; i < pixels; ++i) {
+    const uint16_t v = static_cast<uint16_t>(rng() & value_mask);
+    payload.push_back(static_cast<uint8_t>(v));
+    if (payload_bytes == 2) payload.push_back(static_cast<uint8_t>(v >> 8));
+  }
+  return fixtures::encode_rle_sprite(kSpriteSize, kSpriteSize, opaque, payload, payload_bytes);
+}
+
+/// Points that tile the frame with sprites.
+template <typename Draw>
+void for_each_tile(Draw draw) {
+  for (int32_t y = 0; y < kFrameHeight; y += kSpriteSize)
+    for (int32_t x = 0; x < kFrameWidth; x += kSpriteSize) draw(Point{x, y});
+}
+
+void set_up_full_screen() {
+  set_clip_rect(0, 0, kFrameWidth - 1, kFrameHeight - 1);
+  set_surface_pitch(kFrameWidth);
+}
+
+// The baseline on its own: a second memcpy of a whole frame (x_memcpy near 1).
+void BM_MemcpyFrame(benchmark::State& state) {
+  std::vector<uint16_t> source(kFramePixels, 0x1234), frame(kFramePixels);
+  run_frame_benchmark(state, frame, [&] { std::memcpy(frame.data(), source.data(), kFramePixels * 2); });
+}
+BENCHMARK(BM_MemcpyFrame)->UseManualTime();
+
+void BM_Rle8Frame(benchmark::State& state) {
+  set_up_full_screen();
+  const std::vector<uint8_t> sprite = opaque_sprite(1, 0xFF);
+  std::vector<uint16_t> palette(256), frame(kFramePixels);
+  for (size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint16_t>(i * 257);
+  run_frame_benchmark(state, frame, [&] {
+    for_each_tile([&](Point at) { draw_rle8_sprite(frame.data(), RleSprite(sprite.data()), palette.data(), at); });
+  });
+}
+BENCHMARK(BM_Rle8Frame)->UseManualTime();
+
+void BM_Rle16Frame(benchmark::State& state) {
+  set_up_full_screen();
+  const std::vector<uint8_t> sprite = opaque_sprite(2, 0xFFFF);
+  std::vector<uint16_t> frame(kFramePixels);
+  run_frame_benchmark(state, frame, [&] {
+    for_each_tile([&](Point at) { draw_rle16_sprite(frame.data(), RleSprite(sprite.data()), at); });
+  });
+}
+BENCHMARK(BM_Rle16Frame)->UseManualTime();
+
+void BM_AdditiveFrame(benchmark::State& state) {
+  set_up_full_screen();
+  build_blend_tables(PIXEL_FORMAT_565);
+  std::vector<uint8_t> sprite = opaque_sprite(2, 0x7FFF);
+  prepare_additive_sprite(sprite.data(), PIXEL_FORMAT_565);
+  std::vector<uint16_t> frame(kFramePixels, 0x8410);
+  run_frame_benchmark(state, frame, [&] {
+    for_each_tile([&](Point at) { draw_additive_sprite(frame.data(), RleSprite(sprite.data()), at); });
+  });
+}
+BENCHMARK(BM_AdditiveFrame)->UseManualTime();
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "data/world_files.h"
+
+#include <vector>
+
+#include "common/cp866.h"
+#include "common/record_tables.h"
+#include "dialogue/quest_tables.h"
+#include "economy/economy_tables.h"
+#include "economy/ground_piles.h"
+#include "platform/files.h"
+#include "shell/shutdown_request.h"
+#include "world/character_values.h"
+#include "world/world_tables.h"
+
+namespace orveld {
+
+CharacterRecord hero_copy{};
+
+namespace {
+
+constexpr auto kNoWorldFile = u8"File with game resources not found"_cp866;
+// The message names "QUEST.RES" although the file is "QUEST_R.RES".
+constexpr auto kNoQuestFile = u8"File QUEST.RES not found"_cp866;
+constexpr int32_t kFatalCode = 16;
+
+/// The part of the file image from `offset` on (empty past its end).
+std::span<const uint8_t> from(std::span<const uint8_t> bytes, size_t offset) {
+  return offset < bytes.size() ? bytes.subspan(offset) : std::span<const uint8_t>{};
+}
+
+template <typename Table>
+int32_t count_leading(const Table& table, auto in_use) {
+  int32_t n = 0;
+  while (n < static_cast<int32_t>(table.size()) && in_use(table[n])) ++n;
+  return n;
+}
+
+void count_stored_piles() {
+  stored_pile_count =
+      count_leading(stored_piles, [](const GroundPileRecord& p) { return p.map != 0; });
+  for (int32_t i = 0; i < stored_pile_count; ++i)
+    stored_piles[i].picture = get_pile_image(stored_piles[i]);
+}
+
+void count_exit_zones() {
+  exit_zone_count =
+      count_leading(exit_zones, [](const ExitZoneRecord& z) { return z.target_map != 0; });
+}
+
+/// The hero's record, or null when `hero` names no record of the table.
+const CharacterRecord* hero_record() {
+  return hero >= 0 && hero < kCharacterCount ? &characters[hero] : nullptr;
+}
+
+/// The party may hold no more members than the hero's charisma rank.
+void limit_party_size(const CharacterRecord& the_hero) {
+  if (party_group < 0 || party_group >= kGroupCount) return;
+  GroupRecord& party = groups[party_group];
+  party.target_size = static_cast<uint8_t>(compute_charisma_rank(the_hero));
+  if (party.member_count > party.target_size) party.member_count = party.target_size;
+}
+
+/// Every village in use starts independent; one with joint buildings whose
+/// people differ from the hero's also starts foreign.
+void set_village_flags(const CharacterRecord* the_hero) {
+  for (VillageRecord& v : villages) {
+    if (v.map == 0) continue;
+    v.flags = VILLAGE_INDEPENDENT;
+    // A group byte past the group table names no people: not foreign.
+    if (v.joint_buildings == 0 || v.group >= kGroupCount || the_hero == nullptr) continue;
+    if ((groups[v.group].kind & GROUP_CULTURE_MASK) != the_hero->body_set)
+      v.flags |= VILLAGE_FOREIGN;
+  }
+}
+
+}  // namespace
+
+std::string world_file_name(uint8_t people) { return "GAME." + std::to_string(people); }
+
+void apply_world_file(std::span<const uint8_t> bytes) {
+  read_table_prefix(from(bytes, kWorldItemsOffset), items);
+  read_table_prefix(from(bytes, kWorldGroupsOffset), groups);
+  read_table_prefix(from(bytes, kWorldStoredPilesOffset), stored_piles);
+  read_table_prefix(from(bytes, kWorldExitZonesOffset), exit_zones);
+  read_table_prefix(from(bytes, kWorldCharactersOffset), characters);
+  read_table_prefix(from(bytes, kWorldVillagesOffset), villages);
+
+  count_stored_piles();
+  count_exit_zones();
+  const CharacterRecord* the_hero = hero_record();
+  if (the_hero != nullptr) limit_party_size(*the_hero);
+  set_village_flags(the_hero);
+}
+
+void apply_quest_file(std::span<const uint8_t> bytes) {
+  read_table_prefix(from(bytes, kQuestRecordsOffset), dialogue_records);
+  read_table_prefix(from(bytes, kQuestRootsOffset), dialogue_roots);
+  read_table_prefix(from(bytes, kQuestWordPoolOffset), dialogue_word_pool);
+  read_table_prefix(from(bytes, kQuestConditionListsOffset), condition_lists);
+  read_table_prefix(from(bytes, kQuestActionListsOffset), action_lists);
+  read_table_prefix(from(bytes, kQuestTextWordListsOffset), text_word_lists);
+  read_table_prefix(from(bytes, kQuestFlagsOffset), quest_flags);
+}
+
+int32_t load_world_files() {
+  // The turn order of character decisions starts afresh.
+  last_decided = kNoCharacter;
+
+  std::vector<uint8_t> bytes;
+  if (!platform::file_read_all(world_file_name(hero_copy.body_set), bytes)) {
+    request_shutdown(kNoWorldFile.data(), kFatalCode);
+    return 0;
+  }
+  apply_world_file(bytes);
+
+  if (!platform::file_read_all(kQuestFileName, bytes)) {
+    // The world tables stay replaced.
+    request_shutdown(kNoQuestFile.data(), kFatalCode);
+    return 0;
+  }
+  apply_quest_file(bytes);
+  return 1;
+}
+
+void reset_world_files() { hero_copy = {}; }
+
+}  // namespace orveld

@@ -1,0 +1,21 @@
+#include "economy/economy_tables.h"
+
+namespace orveld {
+
+std::array<ItemRecord, kItemCount> items;
+std::array<GroundPileRecord, kStoredPileCount> stored_piles;
+int32_t stored_pile_count = 0;
+std::array<GroundPileRecord, kGroundPileCount> ground_piles;
+int32_t pile_count = 0;
+std::array<VillageRecord, kVillageCount> villages;
+
+void reset_economy_tables() {
+  items = {};
+  stored_piles = {};
+  stored_pile_count = 0;
+  ground_piles = {};
+  pile_count = 0;
+  villages = {};
+}
+
+}  // namespace orveld

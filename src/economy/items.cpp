@@ -1,0 +1,157 @@
+#include "economy/items.h"
+
+#include <algorithm>
+
+#include "common/saturate.h"
+#include "economy/economy_tables.h"
+#include "economy/item_kinds.h"
+#include "world/character_values.h"
+#include "world/world_tables.h"
+
+namespace orveld {
+namespace {
+
+/// The jewel, potion or special row of a plain item; null for other classes
+/// and for a kind beyond its table.
+const PlainItemKind* find_plain_kind(const ItemRecord& item) {
+  switch (item.item_class) {
+    case ITEM_NECKLACE:
+    case ITEM_BRACELET:
+    case ITEM_RING: return find_jewel_kind(item.kind);
+    case ITEM_ALCHEMY: return find_potion_kind(item.kind);
+    case ITEM_CLASS_10:
+    case ITEM_SPECIAL: return find_special_item_kind(item.kind);
+    default: return nullptr;
+  }
+}
+
+bool is_equipment(const ItemRecord& item) {
+  return item.item_class <= ITEM_SHIELD || item.item_class == ITEM_ARROWS;
+}
+
+bool is_jewel(const ItemRecord& item) {
+  return item.item_class >= ITEM_NECKLACE && item.item_class <= ITEM_RING;
+}
+
+/// The item's property when the player can see it: null without one, for a
+/// row beyond the table, or while the item is unidentified.
+const MagicProperty* known_property(const ItemRecord& item) {
+  if ((item.flags & ITEM_UNIDENTIFIED) != 0) return nullptr;
+  return find_magic_property(item.magic_property);
+}
+
+/// A price with the known property's price added; never below 1 then.
+int32_t with_property_price(int32_t price, const ItemRecord& item) {
+  const MagicProperty* property = known_property(item);
+  if (property == nullptr) return price;
+  return std::max(1, price + property->price_add);
+}
+
+/// A bundle of arrows: the per-arrow value times the count, wrapping like the
+/// game's 32-bit arithmetic.
+int32_t for_each_arrow(int32_t per_arrow, const ItemRecord& arrows) {
+  return static_cast<int32_t>(static_cast<int64_t>(per_arrow) * arrows.count);
+}
+
+/// Whether the character reaches a requirement; a minimum of 0 asks nothing.
+bool meets(CharacterRecord& character, int code, int minimum) {
+  return minimum == 0 || get_requirement_value(character, code) >= minimum;
+}
+
+}  // namespace
+
+ItemRecord* allocate_item() {
+  for (int32_t number = 1; number < kItemCount; ++number) {
+    ItemRecord& item = items[number];
+    if (!is_item_free(item)) continue;
+    item.flags = 0;
+    item.bane = -1;
+    item.magic_property = -1;
+    item.poison = 0;
+    return &item;
+  }
+  return nullptr;
+}
+
+uint16_t item_number(const ItemRecord& item) {
+  return static_cast<uint16_t>(&item - items.data());
+}
+
+void free_item(ItemRecord& item) { item.item_class = ITEM_FREE; }
+
+int32_t get_item_weight(const ItemRecord& item) {
+  if (is_equipment(item)) {
+    const EquipmentKind* kind = find_equipment_kind(item.kind);
+    if (kind == nullptr) return 0;
+    if (item.item_class == ITEM_ARROWS) return for_each_arrow(kind->weight, item);
+    return kind->weight;
+  }
+  if (item.item_class == ITEM_CLASS_10) return 0;
+  const PlainItemKind* kind = find_plain_kind(item);
+  return kind ? kind->weight : 0;
+}
+
+int32_t get_item_price(const ItemRecord& item) {
+  if (is_equipment(item)) {
+    const EquipmentKind* kind = find_equipment_kind(item.kind);
+    if (kind == nullptr) return 0;
+    if (item.item_class == ITEM_ARROWS) return for_each_arrow(kind->price, item);
+    return with_property_price(kind->price, item);
+  }
+  const PlainItemKind* kind = find_plain_kind(item);
+  if (kind == nullptr) return 0;
+  if (is_jewel(item)) return with_property_price(kind->price, item);
+  if (item.item_class == ITEM_ALCHEMY && kind->price < 0) {
+    // Per unit of potency; the product is held in single precision.
+    // A potency from a file may be anything: the multiplication wraps at 32
+    // bits instead of overflowing.
+    const float value = item.potency * static_cast<float>(-kind->price);
+    return static_cast<int32_t>(static_cast<int64_t>(truncate_to_int(value)) * 8);
+  }
+  if (item.item_class == ITEM_ALCHEMY) return kind->price * 8;
+  return kind->price;
+}
+
+int can_use_item(CharacterRecord& character, const ItemRecord& item) {
+  if (debug_mode) return 1;
+  compute_effective_attributes(character);
+  if (is_equipment(item) || is_jewel(item)) {
+    // The property's requirement counts even while the item is unidentified.
+    const MagicProperty* property = find_magic_property(item.magic_property);
+    if (property && !meets(character, property->requirement_code, property->requirement_min))
+      return 0;
+    if (is_jewel(item)) return 1;
+    const EquipmentKind* kind = find_equipment_kind(item.kind);
+    if (kind == nullptr) return 0;  // no such kind: nothing to wear
+    return meets(character, kind->requirement_code, kind->requirement_min) ? 1 : 0;
+  }
+  return item.item_class == ITEM_ALCHEMY || item.item_class == ITEM_CLASS_10 ||
+                 item.item_class == ITEM_SPECIAL
+             ? 1
+             : 0;
+}
+
+void identify_character_items(CharacterRecord& character) {
+  CharacterRecord& lore_keeper = characters[hero];
+  auto identify = [&](uint16_t number) {
+    if (checked_item_number(number) == 0) return;
+    ItemRecord& item = items[number];
+    if ((item.flags & ITEM_UNIDENTIFIED) == 0) return;
+    item.flags &= static_cast<uint16_t>(~ITEM_UNIDENTIFIED);
+    ++lore_keeper.lore_skill;
+  };
+  for (uint16_t number : character.equipment) identify(number);
+  identify(character.quiver);
+  for (uint16_t number : character.backpack) identify(number);
+  for (uint16_t number : character.jewellery) identify(number);
+  lore_keeper.lore_skill = std::min<int16_t>(lore_keeper.lore_skill, 100);
+}
+
+int get_enchantment_power_limit(int level) {
+  if (level <= 3) return 3;
+  if (level <= 6) return 6;
+  if (level <= 9) return 8;
+  return 10;
+}
+
+}  // namespace orveld

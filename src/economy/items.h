@@ -1,0 +1,43 @@
+#pragma once
+// The basic item rules: handing out and freeing item records, what an item
+// weighs and costs, whether a character may use it, identification, and how
+// strong the magic of loot may be.
+
+#include <cstdint>
+
+#include "economy/item_record.h"
+#include "world/character_record.h"
+
+namespace orveld {
+
+/// The first free record from number 1 on, with no property, bane, poison or
+/// flags; its class, kind and value fields keep their old bytes, so the
+/// caller sets them. Null when all 8191 records are in use.
+ItemRecord* allocate_item();
+
+/// The number of an item record of `items`.
+uint16_t item_number(const ItemRecord& item);
+
+/// Frees the record; its other bytes stay as they were.
+void free_item(ItemRecord& item);
+
+/// Grams; arrows weigh per arrow, and some special items weigh less than
+/// nothing.
+int32_t get_item_weight(const ItemRecord& item);
+
+/// The price of one item (of the whole bundle for arrows); the property of
+/// an unidentified item is left out.
+int32_t get_item_price(const ItemRecord& item);
+
+/// 1 when the character meets the item's requirements, else 0; the item's
+/// property demands its requirement even while unidentified.
+int can_use_item(CharacterRecord& character, const ItemRecord& item);
+
+/// Identifies everything the character carries; the hero's lore grows by one
+/// for each item identified, up to 100.
+void identify_character_items(CharacterRecord& character);
+
+/// How many property columns loot may draw from at the killer's level.
+int get_enchantment_power_limit(int level);
+
+}  // namespace orveld

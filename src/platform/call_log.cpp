@@ -1,0 +1,19 @@
+#include "platform/call_log.h"
+
+namespace platform {
+namespace {
+std::vector<std::string> g_log;
+std::function<void(const std::string&)> g_observer;
+}  // namespace
+
+void log_call(std::string_view entry) {
+  g_log.emplace_back(entry);
+  if (g_observer) g_observer(g_log.back());
+}
+const std::vector<std::string>& call_log() { return g_log; }
+void clear_call_log() { g_log.clear(); }
+void set_call_observer(std::function<void(const std::string&)> observer) {
+  g_observer = std::move(observer);
+}
+
+}  // namespace platform

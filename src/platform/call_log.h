@@ -1,0 +1,23 @@
+#pragma once
+// A log of calls that have no other visible effect yet: the devices of the
+// headless back-end and the stand-ins of modules still to be written note
+// themselves here, so tests can check what was called and in which order.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// Appends one entry.
+void log_call(std::string_view entry);
+/// Every entry since the last clear, oldest first.
+const std::vector<std::string>& call_log();
+/// Empties the log.
+void clear_call_log();
+/// Called with every new entry (tests use it to act in the middle of a call
+/// sequence, e.g. when the second world step begins).
+void set_call_observer(std::function<void(const std::string&)> observer);
+
+}  // namespace platform

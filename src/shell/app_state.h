@@ -1,0 +1,26 @@
+#pragma once
+// The application's globals: the window, the running and active flags, the
+// tick pacing and the two data directories.
+
+#include <cstdint>
+
+#include "platform/messages.h"
+
+namespace orveld {
+
+extern platform::WindowHandle main_window;
+/// 1 while the game is in the foreground; ticks run only then.
+extern uint8_t app_active;
+/// The message loop runs while 1.
+extern uint8_t main_loop_running;
+extern int32_t tick_interval_ms;
+/// When the last tick began (millisecond clock).
+extern uint32_t last_tick_time;
+/// Directory of "GRAPH.RES", "LIGHTS.RES" and the clips, with its final '\'.
+extern char disc_data_dir[260];
+/// Prefix of every other file name ("": the current directory).
+extern char local_data_dir[260];
+
+void reset_app_state();
+
+}  // namespace orveld

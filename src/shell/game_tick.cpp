@@ -1,0 +1,115 @@
+#include "shell/game_tick.h"
+
+#include "graphics/display_device.h"
+#include "interface/panel_buttons.h"
+#include "interface/panels.h"
+#include "platform/messages.h"
+#include "shell/hero_creation.h"
+#include "shell/in_game_tick.h"
+#include "shell/input_capture.h"
+#include "shell/screen_states.h"
+
+namespace orveld {
+
+int32_t game_speed = 0;
+int32_t world_step_counter = 0;
+int32_t message_clear_ticks = 0;
+
+namespace {
+
+void serve_escape_in_game() {
+  return_held_item(1);
+  if (open_panel == PANEL_DIALOGUE) return;
+  if (open_panel != PANEL_NONE) {
+    open_panel = PANEL_NONE;
+    journal_scroll = 0;
+    restore_inventory_strip();
+    return;
+  }
+  screen_state = SCREEN_ENTER_MENU;
+  game_in_progress = 1;
+  return_state = SCREEN_GAME;
+}
+
+void serve_escape() {
+  switch (screen_state) {
+    case SCREEN_GAME:
+      serve_escape_in_game();
+      break;
+    case SCREEN_MAIN_MENU:
+      if (game_in_progress) resume_game_from_menu();
+      break;
+    case SCREEN_NEW_HERO:
+      screen_state = SCREEN_ENTER_MENU;
+      game_in_progress = 0;
+      return_state = SCREEN_NEW_HERO;
+      break;
+    case SCREEN_LOAD_GAME:
+    case SCREEN_SAVE_GAME:
+      screen_state = SCREEN_ENTER_MENU;
+      return_state = SCREEN_SAVE_GAME;
+      break;
+    case SCREEN_OPTIONS:
+      screen_state = SCREEN_ENTER_MENU;
+      return_state = SCREEN_OPTIONS;
+      restore_options_from_copy();
+      break;
+    default:
+      break;
+  }
+}
+
+// Takes at most one entry of the key ring and gives this tick's key.
+int32_t take_tick_key() {
+  KeyEntry entry;
+  if (!take_key(entry)) return 0;
+  if (!entry.down) {
+    // Only Shift and Ctrl write releases; the key stays their code, for
+    // which no keyboard command exists.
+    if (entry.code == static_cast<int32_t>(platform::VK_CONTROL)) ctrl_held = 0;
+    if (entry.code == static_cast<int32_t>(platform::VK_SHIFT)) shift_held = 0;
+    return entry.code;
+  }
+  switch (entry.code) {
+    case platform::VK_CONTROL:
+      ctrl_held = 1;
+      return 0;
+    case platform::VK_SHIFT:
+      shift_held = 1;
+      return 0;
+    case platform::VK_ESCAPE:
+      serve_escape();
+      return 0;
+    default:
+      return entry.code;
+  }
+}
+
+void run_screen_state(int32_t key) {
+  switch (screen_state) {
+    case SCREEN_GAME: run_in_game_tick(key); break;
+    case SCREEN_MAIN_MENU: serve_main_menu(); break;
+    case SCREEN_NEW_HERO: serve_hero_creation(); break;
+    case SCREEN_FATAL: serve_fatal_state(); break;
+    case SCREEN_LOAD_GAME: serve_load_screen(); break;
+    case SCREEN_SAVE_GAME: serve_save_screen(); break;
+    case SCREEN_OPTIONS: serve_options_screen(); break;
+    case SCREEN_ENTER_MENU: serve_menu_entry(); break;
+    case SCREEN_START_GAME: serve_new_game_start(); break;
+    case SCREEN_INTRO: serve_intro(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void run_game_tick() {
+  const int32_t key = take_tick_key();
+  latch_clicks();
+  if (mouse_dx != 0 || mouse_dy != 0) apply_mouse_motion();
+  run_screen_state(key);
+}
+
+void reset_game_tick() { game_speed = world_step_counter = message_clear_ticks = 0; }
+
+}  // namespace orveld

@@ -1,0 +1,22 @@
+#pragma once
+// The game tick: the one function that advances the program, once per tick
+// message. It turns the raw input into this tick's input (one key, the held
+// Shift and Ctrl, a click latched for one tick, the cursor moved), serves
+// Escape for the current screen and runs the current screen state.
+
+#include <cstdint>
+
+namespace orveld {
+
+/// Extra world steps per tick, 0..2.
+extern int32_t game_speed;
+/// World steps since the game began (saved with the game).
+extern int32_t world_step_counter;
+/// Ticks until the message bar is cleared.
+extern int32_t message_clear_ticks;
+
+void run_game_tick();
+
+void reset_game_tick();
+
+}  // namespace orveld

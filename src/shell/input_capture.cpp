@@ -1,0 +1,61 @@
+#include "shell/input_capture.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "graphics/display_device.h"
+
+namespace orveld {
+
+int32_t key_codes[16] = {};
+uint8_t key_down[16] = {};
+int32_t key_head = 0, key_tail = 0;
+int32_t mouse_clicks = 0;
+int32_t mouse_held = 0;
+int32_t mouse_dx = 0, mouse_dy = 0;
+int32_t click_latch = 0;
+int32_t shift_held = 0, ctrl_held = 0;
+
+void push_key(int32_t code, uint8_t down) {
+  key_down[key_head] = down;
+  key_codes[key_head] = code;
+  key_head = (key_head + 1) & 15;
+}
+
+bool take_key(KeyEntry& out) {
+  if (key_tail == key_head) return false;
+  out = {key_codes[key_tail], key_down[key_tail]};
+  key_tail = (key_tail + 1) & 15;
+  return true;
+}
+
+void note_pointer(int32_t lparam) {
+  const uint32_t point = static_cast<uint32_t>(lparam);
+  mouse_dx = static_cast<int32_t>(point & 0xFFFF) - mouse_x;
+  mouse_dy = static_cast<int32_t>(point >> 16) - mouse_y;
+}
+
+void latch_clicks() {
+  if (click_latch == 0) {
+    click_latch = mouse_clicks;
+    return;
+  }
+  for (const int32_t bit : {MOUSE_LEFT, MOUSE_RIGHT}) {
+    if (click_latch & bit) {
+      mouse_clicks &= ~bit;  // reported in an earlier tick
+      if (!(mouse_held & bit)) click_latch &= ~bit;
+    } else {
+      click_latch |= mouse_clicks & bit;
+    }
+  }
+}
+
+void reset_input_capture() {
+  std::fill(std::begin(key_codes), std::end(key_codes), 0);
+  std::fill(std::begin(key_down), std::end(key_down), 0);
+  key_head = key_tail = 0;
+  mouse_clicks = mouse_held = mouse_dx = mouse_dy = 0;
+  click_latch = shift_held = ctrl_held = 0;
+}
+
+}  // namespace orveld

@@ -1,0 +1,64 @@
+#include "shell/screen_states.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "data/screen_pictures.h"
+#include "graphics/draw_queues.h"
+#include "interface/panel_buttons.h"
+#include "interface/panels.h"
+#include "platform/call_log.h"
+#include "shell/settings.h"
+#include "shell/shutdown_request.h"
+#include "shell/video_clips.h"
+
+namespace orveld {
+
+int32_t screen_state = SCREEN_STARTING;
+int32_t return_state = 0;
+int32_t game_in_progress = 0;
+int32_t options_copy[7] = {};
+
+void resume_game_from_menu() {
+  screen_state = SCREEN_GAME;
+  draw_queue_b_count = 0;
+  load_interface_images();
+  draw_panel(-1);
+  restore_inventory_strip();
+}
+
+void restore_options_from_copy() {
+  option_additive_flames = options_copy[0];
+  option_day_night = options_copy[2];
+  option_night_lights = options_copy[3];
+  option_music = options_copy[4];
+  option_shadows = options_copy[5];
+  option_sound_effects = options_copy[6];
+}
+
+void serve_intro() {
+  game_in_progress = 0;
+  return_state = SCREEN_ENTER_MENU;
+  play_video_clip("POSTER.FLM");
+}
+
+void serve_fatal_state() { request_shutdown("", 0); }
+
+// TODO(orveld): the menu entry.
+void serve_menu_entry() { platform::log_call("serve_menu_entry"); }
+// TODO(orveld): the main menu.
+void serve_main_menu() { platform::log_call("serve_main_menu"); }
+// TODO(orveld): the load screen.
+void serve_load_screen() { platform::log_call("serve_load_screen"); }
+// TODO(orveld): the save screen.
+void serve_save_screen() { platform::log_call("serve_save_screen"); }
+// TODO(orveld): the options screen.
+void serve_options_screen() { platform::log_call("serve_options_screen"); }
+
+void reset_screen_states() {
+  screen_state = SCREEN_STARTING;
+  return_state = game_in_progress = 0;
+  std::fill(std::begin(options_copy), std::end(options_copy), 0);
+}
+
+}  // namespace orveld

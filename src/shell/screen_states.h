@@ -1,0 +1,50 @@
+#pragma once
+// The screen-state machine: which screen the game shows, and the handlers
+// the game tick runs for it.
+
+#include <cstdint>
+
+namespace orveld {
+
+/// The value of `screen_state`.
+enum ScreenState : int32_t {
+  SCREEN_STARTING = -1,
+  SCREEN_GAME = 0,
+  SCREEN_MAIN_MENU = 1,
+  SCREEN_NEW_HERO = 2,
+  SCREEN_FATAL = 3,
+  SCREEN_LOAD_GAME = 4,
+  SCREEN_SAVE_GAME = 5,
+  SCREEN_OPTIONS = 6,
+  SCREEN_ENTER_MENU = 7,
+  SCREEN_START_GAME = 8,
+  SCREEN_INTRO = 9,
+};
+
+extern int32_t screen_state;
+/// The state taken when a clip ends or cannot start; in state 7 also where
+/// the menu is entered from.
+extern int32_t return_state;
+/// The menu was reached from a running game: Continue and Save are enabled.
+extern int32_t game_in_progress;
+/// Taken when the options screen opens: flames, display choice, day and
+/// night, night lights, music, shadows, sound effects.
+extern int32_t options_copy[7];
+
+/// The menu's Continue: back to the game with its interface drawn again.
+void resume_game_from_menu();
+/// The options screen's Cancel: the six options as they were when it opened.
+void restore_options_from_copy();
+
+/// Handlers of the states, run once per tick.
+void serve_intro();          // 9
+void serve_menu_entry();     // 7
+void serve_main_menu();      // 1
+void serve_load_screen();    // 4
+void serve_save_screen();    // 5
+void serve_options_screen(); // 6
+void serve_fatal_state();    // 3
+
+void reset_screen_states();
+
+}  // namespace orveld

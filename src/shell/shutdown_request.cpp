@@ -1,0 +1,39 @@
+#include "shell/shutdown_request.h"
+
+#include <cstring>
+
+#include "data/game_memory.h"
+#include "data/resource_files.h"
+#include "shell/disc_music.h"
+
+namespace orveld {
+
+int32_t quit_requested = 0;
+char fatal_message[256] = {};
+int32_t fatal_code = 0;
+
+void request_shutdown(const char* message, int32_t code) {
+  quit_requested = 1;
+  stop_cd_music();
+  close_cd_audio();
+  fatal_code = code;
+  std::strncpy(fatal_message, message, sizeof(fatal_message) - 1);
+  fatal_message[sizeof(fatal_message) - 1] = '\0';
+}
+
+void release_game_resources() {
+  free_game_memory();
+  for (platform::FileHandle* file : {&objects_res_handle, &sounds_res_handle}) {
+    if (*file == platform::kNoFile) continue;
+    platform::file_close(*file);
+    *file = platform::kNoFile;
+  }
+}
+
+void reset_shutdown_request() {
+  quit_requested = 0;
+  fatal_message[0] = '\0';
+  fatal_code = 0;
+}
+
+}  // namespace orveld

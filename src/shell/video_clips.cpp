@@ -1,0 +1,22 @@
+#include "shell/video_clips.h"
+
+#include <string>
+
+#include "platform/call_log.h"
+
+namespace orveld {
+
+int32_t video_playing = 0;
+
+// TODO(orveld): play the clip.
+int32_t play_video_clip(const char* name) {
+  platform::log_call(std::string("play_video_clip ") + name);
+  return 0;
+}
+
+// TODO(orveld): end the clip.
+void end_video_clip() { platform::log_call("end_video_clip"); }
+
+void reset_video_clips() { video_playing = 0; }
+
+}  // namespace orveld

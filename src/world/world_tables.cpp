@@ -1,0 +1,33 @@
+#include "world/world_tables.h"
+
+namespace orveld {
+
+std::array<CharacterRecord, kCharacterCount> characters;
+std::array<GroupRecord, kGroupCount> groups;
+std::array<MapObjectRecord, kMapObjectCapacity> map_objects;
+int32_t map_object_count = 0;
+std::array<ObjectType, kObjectTypeCount> object_types;
+std::array<DecorationRecord, kDecorationCapacity> decorations;
+int32_t decoration_count = 0;
+std::array<ExitZoneRecord, kExitZoneCount> exit_zones;
+int32_t exit_zone_count = 0;
+int32_t hero = 0;
+int32_t party_group = 0;
+int32_t last_decided = kNoCharacter;
+
+void reset_world_tables() {
+  characters = {};
+  groups = {};
+  map_objects = {};
+  map_object_count = 0;
+  object_types = {};
+  decorations = {};
+  decoration_count = 0;
+  exit_zones = {};
+  exit_zone_count = 0;
+  hero = 0;
+  party_group = 0;
+  last_decided = kNoCharacter;
+}
+
+}  // namespace orveld

@@ -1,0 +1,234 @@
+// The basic item rules: allocation, weight, price, requirements and
+// identification.
+
+#include "economy/items.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "economy/economy_tables.h"
+#include "economy/item_fixtures.h"
+#include "world/character_values.h"
+#include "world/world_tables.h"
+#include "test_support.h"
+
+namespace orveld {
+namespace {
+
+using test::make_human;
+using test::make_item;
+
+class ItemsTest : public test::GameTest {
+ protected:
+  void free_all_items() {
+    for (ItemRecord& item : items) item.item_class = ITEM_FREE;
+  }
+};
+
+TEST_F(ItemsTest, AllocationHandsOutEveryRecordButZeroOnce) {
+  free_all_items();
+  for (int32_t number = 1; number < kItemCount; ++number) {
+    ItemRecord* item = allocate_item();
+    ASSERT_NE(item, nullptr) << number;
+    ASSERT_EQ(item_number(*item), number);
+    item->item_class = ITEM_SPECIAL;  // the caller sets the class at once
+  }
+  std::vector<ItemRecord> before(items.begin(), items.end());
+  EXPECT_EQ(allocate_item(), nullptr);
+  EXPECT_EQ(std::memcmp(before.data(), items.data(), sizeof(items)), 0);
+  EXPECT_EQ(items[0].item_class, ITEM_FREE);  // record 0 is never handed out
+}
+
+TEST_F(ItemsTest, AReusedRecordKeepsItsClassKindAndValueBytes) {
+  // Records from the start are zero: class 0, in use. Record 5 was freed.
+  ItemRecord& old = items[make_item(5, ITEM_BODY_ARMOUR, 36, 7, ITEM_UNIDENTIFIED)];
+  old.bane = 2;
+  old.wear = 12.5f;
+  old.wear_max = 40.0f;
+  old.poison = 4;
+  free_item(old);
+  EXPECT_TRUE(is_item_free(old));
+
+  ItemRecord* item = allocate_item();
+  ASSERT_EQ(item, &items[5]);
+  EXPECT_EQ(item->magic_property, -1);
+  EXPECT_EQ(item->bane, -1);
+  EXPECT_EQ(item->flags, 0);
+  EXPECT_EQ(item->poison, 0);
+  EXPECT_EQ(item->item_class, ITEM_FREE);  // still the freed byte until the caller sets it
+  EXPECT_EQ(item->kind, 36);
+  EXPECT_EQ(item->wear, 12.5f);
+  EXPECT_EQ(item->wear_max, 40.0f);
+}
+
+struct WeightCase {
+  const char* what;
+  uint8_t item_class, kind;
+  int32_t count;
+  int32_t weight;
+};
+
+TEST_F(ItemsTest, WeightByClassAndKind) {
+  const WeightCase cases[] = {
+      {"gladius", ITEM_BLADE, 0, 0, 500},
+      {"chain mail", ITEM_BODY_ARMOUR, 47, 0, 10500},
+      {"25 silver arrows", ITEM_ARROWS, 33, 25, 1500},
+      {"ring", ITEM_RING, 8, 0, 20},
+      {"earth nut", ITEM_ALCHEMY, 1, 0, 1000},
+      {"Сын Луны", ITEM_SPECIAL, 11, 0, -10000},
+      {"class 10 weighs nothing", ITEM_CLASS_10, 51, 0, 0},
+      {"a free record", ITEM_FREE, 0, 0, 0},
+      {"equipment kind beyond the table", ITEM_BLADE, 70, 0, 0},
+      {"arrow kind beyond the table", ITEM_ARROWS, 255, 25, 0},
+      {"jewel kind beyond the table", ITEM_RING, 9, 0, 0},
+      {"potion kind beyond the table", ITEM_ALCHEMY, 14, 0, 0},
+      {"special kind beyond the table", ITEM_SPECIAL, 54, 0, 0},
+  };
+  for (const WeightCase& k : cases) {
+    ItemRecord& item = items[make_item(1, k.item_class, k.kind)];
+    item.count = k.count;
+    EXPECT_EQ(get_item_weight(item), k.weight) << k.what;
+  }
+}
+
+struct PriceCase {
+  const char* what;
+  uint8_t item_class, kind;
+  int8_t property;
+  uint16_t flags;
+  int32_t price;
+};
+
+TEST_F(ItemsTest, PriceWithKnownPropertyAndFloor) {
+  const PriceCase cases[] = {
+      {"gladius", ITEM_BLADE, 0, -1, 0, 80},
+      {"gladius, property -150, identified", ITEM_BLADE, 0, 9, 0, 1},
+      {"gladius, property -150, unidentified", ITEM_BLADE, 0, 9, ITEM_UNIDENTIFIED, 80},
+      {"gladius, property +240", ITEM_BLADE, 0, 48, 0, 320},
+      {"heroic sword, property +930", ITEM_BLADE, 27, 50, 0, 931},
+      {"ring, property -150", ITEM_RING, 6, 9, 0, 1},
+      {"ring, property unidentified", ITEM_RING, 6, 9, ITEM_UNIDENTIFIED, 30},
+      {"necklace, property +1900", ITEM_NECKLACE, 2, 52, 0, 2370},
+      {"property beyond the table", ITEM_BLADE, 0, 74, 0, 80},
+      {"book", ITEM_SPECIAL, 4, -1, 0, 700},
+      {"class 10 prices as special", ITEM_CLASS_10, 4, -1, 0, 700},
+      {"quest item", ITEM_SPECIAL, 40, -1, 0, 0},
+      {"equipment kind beyond the table", ITEM_SHIELD, 80, -1, 0, 0},
+      {"special kind beyond the table", ITEM_SPECIAL, 60, -1, 0, 0},
+      {"a free record", ITEM_FREE, 0, -1, 0, 0},
+  };
+  for (const PriceCase& k : cases) {
+    const ItemRecord& item = items[make_item(1, k.item_class, k.kind, k.property, k.flags)];
+    EXPECT_EQ(get_item_price(item), k.price) << k.what;
+  }
+}
+
+TEST_F(ItemsTest, ArrowsCostPerArrowWithoutFloor) {
+  ItemRecord& arrows = items[make_item(1, ITEM_ARROWS, 33)];
+  arrows.count = 25;
+  EXPECT_EQ(get_item_price(arrows), 500);
+  arrows.count = 0;
+  EXPECT_EQ(get_item_price(arrows), 0);
+}
+
+struct PotionCase {
+  uint8_t kind;
+  float potency;
+  int32_t price;
+};
+
+// Potions priced per unit of potency form the product in single precision:
+// 1.4f x 5 is 6.99999988 in double but rounds to 7.0f.
+TEST_F(ItemsTest, PotionPricePerPotencyInSinglePrecision) {
+  const PotionCase cases[] = {
+      {5, 2.7f, 40},     // trunc(5.4) x 8
+      {3, 9.9f, 8},      // a fixed price, whatever the potency
+      {10, 1.4f, 56},    // 7 x 8; in double it would be 6 x 8 = 48
+      {13, 2.6f, 312},   // 39 x 8; in double 38 x 8
+      {4, 12.0f, 0},     // "Непонятная смесь" is worth nothing
+      {6, 0.5f, 40},     // trunc(5.5) x 8
+      {14, 5.0f, 0},     // a kind beyond the table
+      {5, -1.4f, -16},   // a negative potency from a file gives a negative price
+      {5, 1e30f, -8},    // a wild potency saturates and wraps, never overflows
+  };
+  for (const PotionCase& k : cases) {
+    ItemRecord& potion = items[make_item(1, ITEM_ALCHEMY, k.kind)];
+    potion.potency = k.potency;
+    EXPECT_EQ(get_item_price(potion), k.price) << int(k.kind) << " " << k.potency;
+  }
+}
+
+TEST_F(ItemsTest, RequirementsOfKindAndProperty) {
+  CharacterRecord c = make_human(CLASS_HUNTER, 64, 10, 10, 10);
+  const ItemRecord& bow = items[make_item(1, ITEM_BOW, 8)];  // agility >= 65
+  EXPECT_EQ(can_use_item(c, bow), 0);
+  c.agility_base = 65;
+  c.agility = 0;  // stale: the test brings the values up to date first
+  EXPECT_EQ(can_use_item(c, bow), 1);
+
+  c.agility_base = 64;
+  debug_mode = true;
+  EXPECT_EQ(can_use_item(c, bow), 1);
+  debug_mode = false;
+
+  ItemRecord& ring = items[make_item(2, ITEM_RING, 7)];
+  EXPECT_EQ(can_use_item(c, ring), 1);  // jewels ask nothing of their own
+  ring.magic_property = 59;            // agility >= 100
+  EXPECT_EQ(can_use_item(c, ring), 0);
+  c.agility_base = 100;
+  EXPECT_EQ(can_use_item(c, ring), 1);
+  ring.magic_property = 19;  // no requirement
+  c.agility_base = 1;
+  EXPECT_EQ(can_use_item(c, ring), 1);
+
+  // The property's requirement counts on an unidentified item too.
+  CharacterRecord s = make_human(CLASS_WARRIOR, 10, 10, 64, 10);
+  ItemRecord& knife = items[make_item(3, ITEM_BLADE, 18, 57, ITEM_UNIDENTIFIED)];  // strength >= 65
+  EXPECT_EQ(can_use_item(s, knife), 0);
+  s.strength_base = 65;
+  EXPECT_EQ(can_use_item(s, knife), 1);
+  knife.magic_property = 72;  // armour >= 80, read through the armour
+  EXPECT_EQ(can_use_item(s, knife), 0);
+  s.natural_armour = 80;
+  EXPECT_EQ(can_use_item(s, knife), 1);
+
+  const ItemRecord& arrows = items[make_item(4, ITEM_ARROWS, 30)];
+  EXPECT_EQ(can_use_item(s, arrows), 1);
+  for (uint8_t cls : {ITEM_ALCHEMY, ITEM_CLASS_10, ITEM_SPECIAL})
+    EXPECT_EQ(can_use_item(s, items[make_item(5, cls, 0)]), 1) << int(cls);
+
+  // Nothing to wear: a kind beyond the table, or a free record.
+  EXPECT_EQ(can_use_item(s, items[make_item(6, ITEM_HELMET, 70)]), 0);
+  EXPECT_EQ(can_use_item(s, items[make_item(7, ITEM_FREE, 0)]), 0);
+}
+
+TEST_F(ItemsTest, IdentifyingRaisesTheHerosLoreUpTo100) {
+  hero = 0;
+  CharacterRecord& h = characters[0];
+  h.lore_skill = 40;
+  CharacterRecord& c = characters[1];
+  c.equipment[ITEM_HELMET] = make_item(10, ITEM_HELMET, 41, 3, ITEM_UNIDENTIFIED);
+  c.quiver = make_item(11, ITEM_ARROWS, 30, -1, ITEM_UNIDENTIFIED);
+  c.backpack[0] = make_item(12, ITEM_RING, 6, 5, 0);  // already known
+  c.backpack[1] = make_item(13, ITEM_RING, 6, 5, ITEM_UNIDENTIFIED);
+  c.jewellery[4] = 9000;  // a number beyond the table reads as none
+  identify_character_items(c);
+  EXPECT_EQ(h.lore_skill, 43);
+  EXPECT_EQ(c.lore_skill, 0);
+  for (int number : {10, 11, 12, 13}) EXPECT_EQ(items[number].flags, 0) << number;
+
+  h.lore_skill = 99;
+  items[10].flags = items[12].flags = ITEM_UNIDENTIFIED;
+  identify_character_items(c);
+  EXPECT_EQ(h.lore_skill, 100);
+}
+
+TEST(EnchantmentPower, GrowsWithTheKillersLevel) {
+  const int levels[] = {1, 3, 4, 6, 7, 9, 10, 13};
+  const int limits[] = {3, 3, 6, 6, 8, 8, 10, 10};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(get_enchantment_power_limit(levels[i]), limits[i]);
+}
+
+}  // namespace
+}  // namespace orveld

@@ -1,0 +1,101 @@
+#include "shell/entry_point.h"
+
+#include "common/random.h"
+#include "data/resource_files.h"
+#include "graphics/display_device.h"
+#include "platform/cursor.h"
+#include "platform/window.h"
+#include "shell/screen_states.h"
+#include "shell/settings.h"
+#include "shell/shutdown_request.h"
+#include "shell_fixture.h"
+
+namespace orveld {
+namespace {
+
+class EntryPoint : public test::ShellTest {};
+
+TEST_F(EntryPoint, SeedIsTheTimeOfDayOneByteEach) {
+  platform::LocalTime t;
+  t.hour = 14;
+  t.minute = 5;
+  t.second = 7;
+  t.milliseconds = 890;
+  backend.set_local_time(t);
+  EXPECT_EQ(seed_random_from_clock(), 0x5907050Eu);
+  EXPECT_EQ(random_state(), 0x5907050Eu);
+}
+
+TEST_F(EntryPoint, StartUpReachesTheIntroWithEverythingSetUp) {
+  write_startup_files();
+  dir.write("ORVELD.CFG", {0x14, 0x01, 0, 0});  // 800 x 600, options off
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  EXPECT_TRUE(platform::is_window(main_window));
+  EXPECT_EQ(screen_state, SCREEN_INTRO);
+  EXPECT_EQ(app_active, 1);
+  EXPECT_EQ(main_loop_running, 1);
+  EXPECT_EQ(tick_interval_ms, 60);
+  EXPECT_STREQ(disc_data_dir, "ORVELD\\");  // no CD-ROM drive
+  EXPECT_EQ(display_mode_index, 1);
+  EXPECT_EQ(screen_width, 800);
+  EXPECT_NE(sounds_res_handle, platform::kNoFile);
+  EXPECT_NE(objects_res_handle, platform::kNoFile);
+  EXPECT_FALSE(platform::system_cursor_visible());
+  EXPECT_EQ(test::ShellTest::logged("set_up_direct_sound").size(), 1u);
+  EXPECT_LT(log_index("set_display_mode 276"), log_index("set_up_direct_sound"));
+  EXPECT_LT(log_index("set_up_direct_sound"), log_index("load_startup_data"));
+}
+
+TEST_F(EntryPoint, DiscDirectoryIsOnTheFirstCdromDrive) {
+  backend.set_cdrom_letter('F');
+  start();
+  EXPECT_STREQ(disc_data_dir, "F:\\ORVELD\\");
+}
+
+TEST_F(EntryPoint, NoWindowEndsWithZeroAtOnce) {
+  backend.failures().fail("window.open");
+  EXPECT_EQ(WinMain(0, 0, "", 1), 0);
+  EXPECT_EQ(screen_state, SCREEN_STARTING);
+  EXPECT_TRUE(test::ShellTest::logged("set_display_mode").empty());
+}
+
+TEST_F(EntryPoint, FailedDisplaySetUpEndsWithZeroAndNoRequest) {
+  write_startup_files();
+  backend.failures().fail("display.set_mode");
+  EXPECT_EQ(WinMain(0, 0, "", 1), 0);
+  EXPECT_EQ(quit_requested, 0);
+  EXPECT_STREQ(fatal_message, "");
+  EXPECT_FALSE(platform::is_window(main_window));
+  // The destruction ran its tear-down: sound, then the display.
+  const auto& log = platform::call_log();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "release_direct_sound");
+  EXPECT_EQ(log.back(), "release_direct_draw");
+  EXPECT_TRUE(test::ShellTest::logged("load_startup_data").empty());
+}
+
+TEST_F(EntryPoint, FailedStartUpLoadEndsWithZeroItsMessageAndNothingLeftOpen) {
+  dir.write("SOUNDS.RES", {0});  // no OBJECTS.RES
+  EXPECT_EQ(WinMain(0, 0, "", 1), 0);
+  EXPECT_STREQ(fatal_message, "No file OBJECTS.RES");
+  EXPECT_EQ(fatal_code, 16);
+  EXPECT_EQ(quit_requested, 0);  // the destruction met the request and cleared it
+  EXPECT_EQ(main_loop_running, 0);
+  EXPECT_FALSE(platform::is_window(main_window));
+  EXPECT_EQ(platform::open_file_count(), 0);
+  EXPECT_EQ(test::ShellTest::logged("release_direct_sound").size(), 1u);
+}
+
+TEST_F(EntryPoint, OrderlyRunEndsWithOneAfterTheSystemClosesTheWindow) {
+  write_startup_files();
+  backend.set_auto_advance(true);
+  backend.set_tick_limit(3);
+  EXPECT_EQ(WinMain(0, 0, "", 1), 1);
+  EXPECT_EQ(backend.ticks_sent(), 3u);
+  EXPECT_EQ(platform::open_file_count(), 0);
+  EXPECT_FALSE(backend.window_open());
+  EXPECT_EQ(test::ShellTest::logged("release_direct_sound").size(), 1u);
+}
+
+}  // namespace
+}  // namespace orveld

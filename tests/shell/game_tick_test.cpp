@@ -1,0 +1,229 @@
+#include "shell/game_tick.h"
+
+#include "graphics/display_device.h"
+#include "interface/panel_buttons.h"
+#include "interface/panels.h"
+#include "shell/input_capture.h"
+#include "shell/screen_states.h"
+#include "shell/settings.h"
+#include "shell/shutdown_request.h"
+#include "shell/window_procedure.h"
+#include "shell_fixture.h"
+
+namespace orveld {
+namespace {
+
+// Ticks in game with the window procedure's input handling, no window needed.
+class GameTick : public test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    screen_state = SCREEN_GAME;
+  }
+  void key_down(uint32_t code) { handle_window_message(0, platform::WM_KEYDOWN, code, 0); }
+  void key_up(uint32_t code) { handle_window_message(0, platform::WM_KEYUP, code, 0); }
+  // The keys the keyboard command handler received, one tick after another.
+  std::vector<std::string> keys_served(int ticks) {
+    std::vector<std::string> out;
+    for (int i = 0; i < ticks; ++i) {
+      platform::clear_call_log();
+      run_game_tick();
+      const auto keys = logged("handle_game_key");
+      out.push_back(keys.empty() ? "-" : keys.front().substr(16));
+      EXPECT_LE(keys.size(), 1u);
+    }
+    return out;
+  }
+};
+
+TEST_F(GameTick, FifteenKeysAreServedOnePerTick) {
+  for (uint32_t k = 0; k < 15; ++k) key_down('A' + k);
+  const auto served = keys_served(16);
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(served[i], std::to_string('A' + i));
+  EXPECT_EQ(served[15], "-");
+}
+
+TEST_F(GameTick, SixteenKeysMakeTheRingReadAsEmpty) {
+  for (uint32_t k = 0; k < 16; ++k) key_down('A' + k);
+  EXPECT_EQ(keys_served(2), (std::vector<std::string>{"-", "-"}));
+  // A seventeenth is the only one left.
+  for (uint32_t k = 0; k < 17; ++k) key_down('A' + k);
+  EXPECT_EQ(keys_served(2), (std::vector<std::string>{std::to_string('A' + 16), "-"}));
+}
+
+TEST_F(GameTick, ShiftAndCtrlBecomeHeldFlagsUntilTheirReleaseIsRead) {
+  key_down(platform::VK_SHIFT);
+  key_down(platform::VK_CONTROL);
+  key_up(platform::VK_SHIFT);
+  key_down('B');
+  key_up('B');  // leaves no entry
+  key_up(platform::VK_CONTROL);
+  EXPECT_EQ(keys_served(1), std::vector<std::string>{"-"});
+  EXPECT_EQ(shift_held, 1);
+  EXPECT_EQ(keys_served(1), std::vector<std::string>{"-"});
+  EXPECT_EQ(ctrl_held, 1);
+  // The release entry reaches the command handler as its code.
+  EXPECT_EQ(keys_served(1), std::vector<std::string>{"16"});
+  EXPECT_EQ(shift_held, 0);
+  EXPECT_EQ(ctrl_held, 1);
+  EXPECT_EQ(keys_served(3), (std::vector<std::string>{"66", "17", "-"}));
+  EXPECT_EQ(ctrl_held, 0);
+}
+
+TEST_F(GameTick, ClickLatchLetsEachPressCountInOneTick) {
+  // Events between ticks: 'D' press, 'U' release, '.' a tick. The expected
+  // clicked bit in each tick, as seen by the screen handlers.
+  struct Case {
+    const char* events;
+    const char* clicks;
+  };
+  const Case cases[] = {
+      {"D....", "1000"},         // held over several ticks: one click
+      {"DU.", "0"},              // press and release between two ticks: unseen
+      {"D.U.D.", "101"},         // release seen by a tick, then a new press: a click
+      {"D..UD.", "100"},         // release and press again in one gap: swallowed
+      {"D..UD..U.D.", "100001"}, // ...until a tick sees the button up
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.events);
+    reset_input_capture();
+    std::string seen;
+    for (const char* e = c.events; *e; ++e) {
+      if (*e == 'D') handle_window_message(0, platform::WM_LBUTTONDOWN, 0, 0);
+      if (*e == 'U') handle_window_message(0, platform::WM_LBUTTONUP, 0, 0);
+      if (*e == '.') {
+        run_game_tick();
+        seen += (mouse_clicks & MOUSE_LEFT) ? '1' : '0';
+      }
+    }
+    EXPECT_EQ(seen, c.clicks);
+  }
+}
+
+TEST_F(GameTick, EachButtonIsLatchedOnItsOwn) {
+  handle_window_message(0, platform::WM_LBUTTONDOWN, 0, 0);
+  run_game_tick();
+  handle_window_message(0, platform::WM_RBUTTONDOWN, 0, 0);
+  run_game_tick();
+  EXPECT_EQ(mouse_clicks, MOUSE_RIGHT);  // left held since the first tick, right new
+  run_game_tick();
+  EXPECT_EQ(mouse_clicks, 0);
+}
+
+TEST_F(GameTick, CursorMotionIsAppliedClampedToTheScreen) {
+  ASSERT_EQ(set_display_mode(DISPLAY_MODE_640X480), 1);
+  mouse_x = 600;
+  mouse_y = 10;
+  handle_window_message(0, platform::WM_MOUSEMOVE, 0, platform::make_point_lparam(700, 0));
+  mouse_dy = -50;  // beyond the top edge
+  run_game_tick();
+  EXPECT_EQ(mouse_x, 639);
+  EXPECT_EQ(mouse_y, 0);
+  EXPECT_EQ(mouse_dx, 0);
+  EXPECT_EQ(mouse_dy, 0);
+}
+
+TEST_F(GameTick, EscapeIsServedByTheStateAndTheNewStateRunsInTheSameTick) {
+  struct Case {
+    int32_t state;
+    int32_t panel;
+    int32_t in_progress;
+    int32_t want_state;
+    int32_t want_return;
+    int32_t want_in_progress;
+    const char* handler_run;  // log entry of the handler that ran this tick
+  };
+  const Case cases[] = {
+      {SCREEN_GAME, PANEL_NONE, 0, SCREEN_ENTER_MENU, SCREEN_GAME, 1, "serve_menu_entry"},
+      {SCREEN_GAME, PANEL_DIALOGUE, 0, SCREEN_GAME, -9, 0, "handle_game_mouse"},
+      {SCREEN_GAME, PANEL_MAP, 0, SCREEN_GAME, -9, 0, "handle_game_mouse"},
+      {SCREEN_MAIN_MENU, PANEL_NONE, 0, SCREEN_MAIN_MENU, -9, 0, "serve_main_menu"},
+      {SCREEN_MAIN_MENU, PANEL_NONE, 1, SCREEN_GAME, -9, 1, "handle_game_mouse"},
+      {SCREEN_NEW_HERO, PANEL_NONE, 1, SCREEN_ENTER_MENU, SCREEN_NEW_HERO, 0, "serve_menu_entry"},
+      {SCREEN_LOAD_GAME, PANEL_NONE, 1, SCREEN_ENTER_MENU, SCREEN_SAVE_GAME, 1, "serve_menu_entry"},
+      {SCREEN_SAVE_GAME, PANEL_NONE, 1, SCREEN_ENTER_MENU, SCREEN_SAVE_GAME, 1, "serve_menu_entry"},
+      {SCREEN_OPTIONS, PANEL_NONE, 0, SCREEN_ENTER_MENU, SCREEN_OPTIONS, 0, "serve_menu_entry"},
+      {SCREEN_FATAL, PANEL_NONE, 0, SCREEN_FATAL, -9, 0, ""},
+      {SCREEN_ENTER_MENU, PANEL_NONE, 0, SCREEN_ENTER_MENU, -9, 0, "serve_menu_entry"},
+      {SCREEN_START_GAME, PANEL_NONE, 0, SCREEN_START_GAME, -9, 0, "serve_new_game_start"},
+      {SCREEN_INTRO, PANEL_NONE, 0, SCREEN_INTRO, SCREEN_ENTER_MENU, 0, "play_video_clip POSTER.FLM"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state * 100 + c.panel);
+    screen_state = c.state;
+    open_panel = c.panel;
+    journal_scroll = 4;
+    game_in_progress = c.in_progress;
+    return_state = -9;
+    platform::clear_call_log();
+    key_down(platform::VK_ESCAPE);
+    run_game_tick();
+    EXPECT_EQ(screen_state, c.want_state);
+    EXPECT_EQ(return_state, c.want_return);
+    EXPECT_EQ(game_in_progress, c.want_in_progress);
+    if (*c.handler_run) {
+      EXPECT_NE(log_index(c.handler_run), -1);
+    }
+    EXPECT_TRUE(logged("handle_game_key").empty());  // Escape never reaches the commands
+  }
+}
+
+TEST_F(GameTick, EscapeInGameReturnsTheHeldItemAndClosesAPanelButNotTheDialogue) {
+  open_panel = PANEL_DIALOGUE;
+  key_down(platform::VK_ESCAPE);
+  run_game_tick();
+  EXPECT_EQ(open_panel, PANEL_DIALOGUE);
+  EXPECT_EQ(log_index("return_held_item 1"), 0);
+  EXPECT_EQ(log_index("restore_inventory_strip"), -1);
+
+  open_panel = PANEL_MAP;
+  journal_scroll = 3;
+  key_down(platform::VK_ESCAPE);
+  key_down(platform::VK_ESCAPE);
+  run_game_tick();
+  EXPECT_EQ(open_panel, PANEL_NONE);
+  EXPECT_EQ(journal_scroll, 0);
+  EXPECT_NE(log_index("restore_inventory_strip"), -1);
+  EXPECT_EQ(screen_state, SCREEN_GAME);
+  run_game_tick();  // the second Escape goes to the menu
+  EXPECT_EQ(screen_state, SCREEN_ENTER_MENU);
+  EXPECT_EQ(game_in_progress, 1);
+}
+
+TEST_F(GameTick, EscapeInTheMenuContinuesTheGame) {
+  screen_state = SCREEN_MAIN_MENU;
+  game_in_progress = 1;
+  key_down(platform::VK_ESCAPE);
+  run_game_tick();
+  EXPECT_EQ(screen_state, SCREEN_GAME);
+  EXPECT_LT(log_index("load_interface_images"), log_index("draw_panel -1"));
+  EXPECT_LT(log_index("draw_panel -1"), log_index("restore_inventory_strip"));
+}
+
+TEST_F(GameTick, EscapeOnTheOptionsScreenRestoresTheOptions) {
+  screen_state = SCREEN_OPTIONS;
+  const int32_t copy[7] = {1, 1, 0, 1, 0, 1, 0};
+  std::copy(std::begin(copy), std::end(copy), options_copy);
+  option_additive_flames = option_music = option_sound_effects = 0;
+  option_day_night = option_night_lights = option_shadows = 1;
+  key_down(platform::VK_ESCAPE);
+  run_game_tick();
+  EXPECT_EQ(option_additive_flames, 1);
+  EXPECT_EQ(option_day_night, 0);
+  EXPECT_EQ(option_night_lights, 1);
+  EXPECT_EQ(option_music, 0);
+  EXPECT_EQ(option_shadows, 1);
+  EXPECT_EQ(option_sound_effects, 0);
+}
+
+TEST_F(GameTick, TheFatalStateEndsTheProgramWithoutAMessage) {
+  screen_state = SCREEN_FATAL;
+  run_game_tick();
+  EXPECT_EQ(quit_requested, 1);
+  EXPECT_EQ(fatal_code, 0);
+  EXPECT_STREQ(fatal_message, "");
+  EXPECT_LT(log_index("stop_cd_music"), log_index("close_cd_audio"));
+}
+
+}  // namespace
+}  // namespace orveld

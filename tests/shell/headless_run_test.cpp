@@ -1,0 +1,47 @@
+// The program run whole on the headless back-end, as the runner runs it.
+
+#include "platform/clock.h"
+#include "platform/headless/input_script.h"
+#include "shell/input_capture.h"
+#include "shell/shutdown_request.h"
+#include "shell_fixture.h"
+
+namespace orveld {
+namespace {
+
+class HeadlessRun : public test::ShellTest {
+ protected:
+  void schedule(const char* script) {
+    std::vector<platform::ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(platform::parse_input_script(script, events, error)) << error;
+    for (const auto& e : events) backend.schedule(e);
+  }
+};
+
+TEST_F(HeadlessRun, ScriptedInputDrivesTheGameUntilTheSystemClosesIt) {
+  write_startup_files();
+  backend.set_auto_advance(true);
+  schedule(
+      "ms 0 deactivate\n"
+      "ms 1000 activate\n"
+      "tick 2 keydown 0x41\n"
+      "tick 3 close\n");
+  EXPECT_EQ(WinMain(0, 0, "", 1), 1);
+  // In the background from the start; back at 1000 ms, then one tick per 60 ms.
+  EXPECT_EQ(backend.ticks_sent(), 3u);
+  EXPECT_EQ(platform::time_get_time(), 1120u);
+  EXPECT_EQ(key_tail, 1);  // the key arrived after tick 2 and tick 3 took it
+  EXPECT_STREQ(fatal_message, "");
+}
+
+TEST_F(HeadlessRun, ARunWithNothingLeftToHappenEnds) {
+  write_startup_files();
+  backend.set_auto_advance(true);
+  schedule("ms 0 deactivate\n");
+  EXPECT_EQ(WinMain(0, 0, "", 1), 1);
+  EXPECT_EQ(backend.ticks_sent(), 0u);
+}
+
+}  // namespace
+}  // namespace orveld

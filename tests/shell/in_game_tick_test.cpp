@@ -1,0 +1,205 @@
+#include "shell/in_game_tick.h"
+
+#include "common/random.h"
+#include "data/map_loading.h"
+#include "data/streaming.h"
+#include "graphics/display_device.h"
+#include "interface/panel_buttons.h"
+#include "shell/game_tick.h"
+#include "shell/screen_states.h"
+#include "shell/shutdown_request.h"
+#include "shell/video_clips.h"
+#include "world/world_tables.h"
+#include "shell_fixture.h"
+#include "world/party.h"
+
+namespace orveld {
+namespace {
+
+using Log = std::vector<std::string>;
+
+const Log kWorldStep = {"update_missiles", "update_groups", "update_map_object_animations",
+                        "update_world_upkeep"};
+
+Log concat(std::initializer_list<Log> parts) {
+  Log out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+class InGameTick : public test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    screen_state = SCREEN_GAME;
+    current_map = 2;
+    random_seed(7);  // its first draws give no ambient sound
+    platform::clear_call_log();
+  }
+  // The log without the ambient sounds.
+  static Log log_of_tick(int32_t key = 0) {
+    platform::clear_call_log();
+    run_in_game_tick(key);
+    Log out;
+    for (const auto& e : platform::call_log())
+      if (e.rfind("play_sound_effect", 0) != 0) out.push_back(e);
+    return out;
+  }
+};
+
+TEST_F(InGameTick, OrderOfWorkAtSpeedZero) {
+  sprite_set_queue_count = 2;
+  sound_queue_count = 1;
+  EXPECT_EQ(log_of_tick('M'),
+            concat({{"scroll_view"},
+                    kWorldStep,
+                    {"load_next_queued_sprite_set", "load_next_queued_sound", "handle_game_key 77",
+                     "handle_game_mouse"}}));
+  EXPECT_EQ(world_step_counter, 1);
+  EXPECT_EQ(sprite_set_queue_count, 1);  // one set per tick
+  EXPECT_EQ(log_of_tick(), concat({{"scroll_view"}, kWorldStep,
+                                   {"load_next_queued_sprite_set", "handle_game_mouse"}}));
+}
+
+TEST_F(InGameTick, GameSpeedAddsWorldSteps) {
+  for (int32_t speed : {0, 1, 2}) {
+    game_speed = speed;
+    world_step_counter = 0;
+    log_of_tick();
+    EXPECT_EQ(world_step_counter, 1 + speed);
+    EXPECT_EQ(logged("update_groups").size(), static_cast<size_t>(1 + speed));
+  }
+}
+
+TEST_F(InGameTick, HeroDyingInTheSecondStepSkipsOnlyTheThirdAndTheTickGoesOn) {
+  game_speed = 2;
+  int groups = 0;
+  platform::set_call_observer([&](const std::string& e) {
+    if (e == "update_groups" && ++groups == 2) characters[hero].kind |= DEAD;
+  });
+  const Log log = log_of_tick();
+  EXPECT_EQ(world_step_counter, 2);
+  EXPECT_EQ(log.back(), "handle_game_mouse");  // streaming, redraw and commands still ran
+  // The next tick starts the game-over clip and does nothing else.
+  EXPECT_EQ(log_of_tick(), Log{"play_video_clip GAMEOVER.FLM"});
+  EXPECT_EQ(return_state, SCREEN_ENTER_MENU);
+  EXPECT_EQ(game_in_progress, 0);
+}
+
+TEST_F(InGameTick, AClipStartedInAnExtraStepStopsTheSteps) {
+  game_speed = 2;
+  int missiles = 0;
+  platform::set_call_observer([&](const std::string& e) {
+    if (e == "update_missiles" && ++missiles == 1) video_playing = 1;  // the first step
+  });
+  log_of_tick();
+  EXPECT_EQ(world_step_counter, 2);  // the first step is never followed by the test
+}
+
+TEST_F(InGameTick, AMapChangeToTheCurrentMapOnlyPlacesTheParty) {
+  pending_map_change = 2;
+  sprite_set_queue_count = 3;  // sets queued meanwhile keep streaming
+  EXPECT_EQ(log_of_tick(), concat({{"scroll_view", "place_party", "center_view_on 0,0",
+                                    "reset_panel_buttons", "draw_panel -1"},
+                                   kWorldStep,
+                                   {"load_next_queued_sprite_set", "handle_game_mouse"}}));
+  EXPECT_EQ(pending_map_change, 0);
+  EXPECT_EQ(sprite_set_queue_count, 2);
+}
+
+TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
+  dir.write("ORVELD.5", {0});
+  pending_map_change = 5;
+  sprite_set_queue_count = 2;
+  EXPECT_EQ(log_of_tick(),
+            concat({{"scroll_view", "remove_dead_characters 2", "store_visible_piles", "load_map 0",
+                     "load_next_queued_sprite_set", "load_next_queued_sprite_set",
+                     "center_view_on 0,0", "reset_panel_buttons", "draw_panel -1"},
+                    kWorldStep,
+                    {"handle_game_mouse"}}));
+  EXPECT_EQ(current_map, 5);
+  EXPECT_EQ(pending_map_change, 0);
+}
+
+TEST_F(InGameTick, AMapThatCannotBeLoadedEndsTheProgram) {
+  pending_map_change = 6;
+  EXPECT_EQ(log_of_tick(), (Log{"scroll_view", "remove_dead_characters 2", "store_visible_piles",
+                                "load_map 0", "stop_cd_music", "close_cd_audio"}));
+  EXPECT_STREQ(fatal_message, "Map not load!");
+  EXPECT_EQ(fatal_code, 16);
+  EXPECT_EQ(current_map, 6);
+  EXPECT_EQ(world_step_counter, 0);
+}
+
+TEST_F(InGameTick, TheMessageBarIsClearedInTheTwelfthTick) {
+  ASSERT_EQ(set_display_mode(DISPLAY_MODE_640X480), 1);
+  message_clear_ticks = 12;
+  for (int tick = 1; tick <= 13; ++tick) {
+    SCOPED_TRACE(tick);
+    if (tick == 5) message_clear_ticks = 12;  // a new message restarts the count
+    log_of_tick();
+    EXPECT_EQ(logged("queue_sprite_command").size(), 0u);
+  }
+  for (int tick = 14; tick <= 17; ++tick) {
+    log_of_tick();
+    const auto queued = logged("queue_sprite_command");
+    EXPECT_EQ(queued.size(), tick == 16 ? 1u : 0u) << tick;
+    if (tick == 16) {
+      EXPECT_EQ(queued.front(), "queue_sprite_command 0,0 clip 112,444,639,479");
+    }
+  }
+}
+
+TEST_F(InGameTick, AmbientSoundsOneChanceInAHundred) {
+  current_map = 3;
+  random_seed(12345);
+  // The same draws, made by hand.
+  uint32_t seed = 12345;
+  auto draw = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 16) & 0x7FFF);
+  };
+  std::vector<std::string> want;
+  for (int tick = 0; tick < 1000; ++tick)
+    if (draw() % 100 > 98) want.push_back("play_sound_effect " + std::to_string(272 + draw() % 8) + " 0 0 0");
+  ASSERT_GT(want.size(), 3u);
+  platform::clear_call_log();
+  for (int tick = 0; tick < 1000; ++tick) run_in_game_tick(0);
+  EXPECT_EQ(logged("play_sound_effect"), want);
+}
+
+TEST_F(InGameTick, OnePendingRedrawPerTickTheStripFirst) {
+  redraw_flags = REDRAW_STRIP | REDRAW_TRADE;
+  selected_character = 12;
+  open_panel = PANEL_TRADE;
+  log_of_tick();
+  EXPECT_EQ(logged("draw_inventory_strip"), Log{"draw_inventory_strip 12,0"});
+  EXPECT_TRUE(logged("draw_trade_screen").empty());
+  log_of_tick();
+  EXPECT_EQ(logged("draw_trade_screen"), Log{"draw_trade_screen 0"});
+  EXPECT_EQ(redraw_flags, 0);
+  // Without the trade panel open the request is dropped.
+  redraw_flags = REDRAW_TRADE;
+  open_panel = PANEL_NONE;
+  log_of_tick();
+  EXPECT_TRUE(logged("draw_trade_screen").empty());
+  EXPECT_EQ(redraw_flags, 0);
+}
+
+TEST_F(InGameTick, APressedPanelButtonIsReleasedAfterTheCommandsUnlessPressedAgain) {
+  redraw_flags = REDRAW_PANEL_BUTTONS;
+  Log log = log_of_tick('J');
+  EXPECT_EQ(Log(log.end() - 3, log.end()),
+            (Log{"handle_game_key 74", "handle_game_mouse", "reset_panel_buttons"}));
+  // A command that presses a button again keeps it pressed.
+  redraw_flags = REDRAW_PANEL_BUTTONS;
+  platform::set_call_observer([](const std::string& e) {
+    if (e == "handle_game_mouse") redraw_flags |= REDRAW_PANEL_BUTTONS;
+  });
+  log = log_of_tick();
+  EXPECT_EQ(log.back(), "handle_game_mouse");
+  EXPECT_EQ(redraw_flags, REDRAW_PANEL_BUTTONS);
+}
+
+}  // namespace
+}  // namespace orveld

@@ -1,0 +1,55 @@
+#pragma once
+// A started game on the headless back-end, driven message by message.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/call_log.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "shell/app_state.h"
+#include "shell/entry_point.h"
+#include "test_support.h"
+
+namespace orveld::test {
+
+class ShellTest : public GameTest {
+ protected:
+  /// The two files the start-up keeps open.
+  void write_startup_files() {
+    dir.write("SOUNDS.RES", {0});
+    dir.write("OBJECTS.RES", {0});
+  }
+  /// Starts the game as WinMain does, up to its message loop, with an empty log.
+  void start() {
+    write_startup_files();
+    ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+    platform::clear_call_log();
+  }
+  void post(uint32_t message, uint32_t wparam = 0, int32_t lparam = 0) {
+    platform::post_message(main_window, message, wparam, lparam);
+  }
+  /// Runs loop steps until one is idle or ended; returns the last step.
+  LoopStep run_until_idle() {
+    for (;;) {
+      const LoopStep step = main_loop_step();
+      if (step == LoopStep::idle || step == LoopStep::ended) return step;
+    }
+  }
+  /// Entries of the call log that start with the prefix.
+  static std::vector<std::string> logged(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& e : platform::call_log())
+      if (e.rfind(prefix, 0) == 0) out.push_back(e);
+    return out;
+  }
+  /// Position of an entry in the call log (-1 when absent).
+  static int log_index(const std::string& entry) {
+    const auto& log = platform::call_log();
+    const auto it = std::find(log.begin(), log.end(), entry);
+    return it == log.end() ? -1 : static_cast<int>(it - log.begin());
+  }
+};
+
+}  // namespace orveld::test

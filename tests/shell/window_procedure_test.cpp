@@ -1,0 +1,104 @@
+#include "shell/window_procedure.h"
+
+#include "graphics/display_device.h"
+#include "platform/cursor.h"
+#include "shell/app_state.h"
+#include "shell/input_capture.h"
+#include "shell/screen_states.h"
+#include "shell_fixture.h"
+
+namespace orveld {
+namespace {
+
+class WindowProcedure : public test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    start();
+  }
+  int32_t handle(uint32_t message, uint32_t wparam = 0, int32_t lparam = 0) {
+    return handle_window_message(main_window, message, wparam, lparam);
+  }
+};
+
+TEST_F(WindowProcedure, PaintDrawsOnlyInGame) {
+  handle(platform::WM_PAINT);
+  EXPECT_TRUE(platform::call_log().empty());
+  screen_state = SCREEN_GAME;
+  handle(platform::WM_PAINT);
+  EXPECT_EQ(platform::call_log(), (std::vector<std::string>{"draw_panel -1", "present_frame"}));
+}
+
+TEST_F(WindowProcedure, ActivationTakesTheLowByte) {
+  handle(platform::WM_ACTIVATEAPP, 0x100);
+  EXPECT_EQ(app_active, 0);
+  handle(platform::WM_ACTIVATEAPP, 0x201);
+  EXPECT_EQ(app_active, 1);
+}
+
+TEST_F(WindowProcedure, SetCursorHidesTheSystemCursor) {
+  platform::show_cursor(true);  // as if the count were back at 0
+  EXPECT_EQ(handle(platform::WM_SETCURSOR), 1);
+  EXPECT_FALSE(platform::system_cursor_visible());
+}
+
+TEST_F(WindowProcedure, OnlyShiftAndCtrlReleasesEnterTheRing) {
+  handle(platform::WM_KEYDOWN, 'A');
+  handle(platform::WM_KEYUP, 'A');
+  handle(platform::WM_KEYUP, platform::VK_SHIFT);
+  handle(platform::WM_KEYUP, platform::VK_CONTROL);
+  ASSERT_EQ(key_head, 3);
+  EXPECT_EQ(key_codes[0], 'A');
+  EXPECT_EQ(key_down[0], 1);
+  EXPECT_EQ(key_codes[1], static_cast<int32_t>(platform::VK_SHIFT));
+  EXPECT_EQ(key_down[1], 0);
+  EXPECT_EQ(key_codes[2], static_cast<int32_t>(platform::VK_CONTROL));
+  EXPECT_TRUE(logged("end_video_clip").empty());  // no clip plays
+}
+
+TEST_F(WindowProcedure, MouseMessagesSetMotionAndButtonBits) {
+  mouse_x = 100;
+  mouse_y = 50;
+  handle(platform::WM_MOUSEMOVE, 0, platform::make_point_lparam(130, 40));
+  EXPECT_EQ(mouse_dx, 30);
+  EXPECT_EQ(mouse_dy, -10);
+  handle(platform::WM_RBUTTONDOWN, 0, platform::make_point_lparam(90, 60));
+  EXPECT_EQ(mouse_clicks, MOUSE_RIGHT);
+  EXPECT_EQ(mouse_held, MOUSE_RIGHT);
+  EXPECT_EQ(mouse_dx, -10);
+  EXPECT_EQ(mouse_dy, 10);
+  handle(platform::WM_LBUTTONDOWN, 0, platform::make_point_lparam(90, 60));
+  handle(platform::WM_RBUTTONUP);
+  EXPECT_EQ(mouse_clicks, MOUSE_LEFT);
+  EXPECT_EQ(mouse_held, MOUSE_LEFT);
+  handle(platform::WM_LBUTTONUP);
+  EXPECT_EQ(mouse_clicks | mouse_held, 0);
+}
+
+TEST_F(WindowProcedure, MusicRestartsOnlyWhenItsPlayEnded) {
+  for (uint32_t notice : {platform::MCI_NOTIFY_ABORTED, platform::MCI_NOTIFY_SUPERSEDED,
+                          platform::MCI_NOTIFY_FAILURE})
+    handle(platform::MM_MCINOTIFY, notice);
+  EXPECT_TRUE(logged("play_cd_music").empty());
+  handle(platform::MM_MCINOTIFY, platform::MCI_NOTIFY_SUCCESSFUL);
+  EXPECT_EQ(logged("play_cd_music").size(), 1u);
+}
+
+TEST_F(WindowProcedure, ClipNoticeEndsTheClipOnlyWhenTheLibrarySaysItFinished) {
+  handle(platform::WM_USER + 13);
+  EXPECT_TRUE(logged("end_video_clip").empty());
+  dir.write("clip.flm", {0});
+  ASSERT_EQ(backend.clips().play_avi_file("CLIP.FLM", main_window), 1);
+  backend.advance(backend.headless_clips().clip_length_ms);
+  handle(platform::WM_USER + 13);
+  EXPECT_EQ(logged("end_video_clip").size(), 1u);
+}
+
+TEST_F(WindowProcedure, OtherMessagesGetTheDefaultHandling) {
+  EXPECT_EQ(handle(0x0084 /* hit test */), 0);
+  EXPECT_EQ(handle(platform::WM_CREATE), 0);
+  EXPECT_TRUE(platform::call_log().empty());
+}
+
+}  // namespace
+}  // namespace orveld
