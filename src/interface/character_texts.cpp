@@ -13,6 +13,10 @@ const char* table_row(std::span<const char* const> table, int row) {
 
 }  // namespace
 
+CharacterTextFields character_text_fields(const CharacterRecord& character) {
+  return {character.kind, character.name, character.byname, character.level, character.hit_points};
+}
+
 AssembledText& format_character_name(AssembledText& text, const CharacterTextFields& character,
                                      const NameTables& tables) {
   text.clear();

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "interface/assembled_text.h"
+#include "world/character_record.h"
 
 namespace orveld {
 
@@ -24,6 +25,9 @@ struct CharacterTextFields {
   int32_t level;
   int32_t hit_points;  // 0 to 1600
 };
+
+/// The fields of a character record that its texts show.
+CharacterTextFields character_text_fields(const CharacterRecord& character);
 
 /// Puts the character's name into `text`: a creature of the kinds 'A' to 'P'
 /// is named by its kind, everyone else (people, and the kinds 'Q' to 'W') by

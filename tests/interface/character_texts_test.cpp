@@ -61,6 +61,19 @@ TEST(CharacterTextsTest, LevelAndHealth) {
   }
 }
 
+TEST(CharacterTextsTest, FieldsComeFromTheRecord) {
+  CharacterRecord record{};
+  record.kind = 'Q';
+  record.name = 2;
+  record.byname = 1;
+  record.level = 7;
+  record.hit_points = 1599;
+  const CharacterTextFields fields = character_text_fields(record);
+  AssembledText text;
+  format_level_and_health(format_character_name(text, fields, kTables), fields);
+  EXPECT_EQ(std::string(text.view()), cp(cp866_view(u8"Мила Смелый, Уров:7, Здор:100"_cp866)));
+}
+
 TEST(AssembledTextTest, CutAt1023Characters) {
   AssembledText text;
   text.append(std::string(1000, 'a')).append(std::string(100, 'b')).append_decimal(12345);
