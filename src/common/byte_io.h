@@ -106,8 +106,10 @@ class ByteWriter {
   void f32(float v) { value(v); }
   void f64(double v) { value(v); }
   void bytes(const void* p, size_t n) {
-    auto b = static_cast<const uint8_t*>(p);
-    out_->insert(out_->end(), b, b + n);
+    if (n == 0) return;
+    const size_t at = out_->size();
+    out_->resize(at + n);
+    std::memcpy(out_->data() + at, p, n);
   }
   void zeros(size_t n) { out_->insert(out_->end(), n, 0); }
   size_t position() const { return out_->size(); }

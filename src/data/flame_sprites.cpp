@@ -5,7 +5,11 @@
 
 #include "common/byte_io.h"
 #include "common/cp866.h"
+#include "graphics/display_device.h"
+#include "graphics/rle_sprite_validator.h"
+#include "graphics/sprite_preparation.h"
 #include "platform/files.h"
+#include "shell/settings.h"
 #include "shell/shutdown_request.h"
 
 namespace orveld {
@@ -40,11 +44,16 @@ std::vector<FlameEntry> parse_flame_entries(std::span<const uint8_t> bytes) {
   return entries;
 }
 
-// TODO(orveld): turn the picture into its additive form when the additive
-// flames option is set, else convert it to 5-6-5 with 16-bit colour. Until
-// the pixel formats are merged the picture stays as read (right for 15-bit
-// colour without additive flames).
-void prepare_flame_picture(uint8_t*, uint32_t) {}
+// Brings a picture just read into the form it is drawn in: additive flames
+// are premultiplied, plain ones converted to the screen's format. A malformed
+// picture is blanked by the validator and never drawn.
+void prepare_flame_picture(uint8_t* picture, uint32_t size) {
+  if (!accept_rle_sprite({picture, size}, RLE_PAYLOAD_RLE16)) return;
+  if (option_additive_flames)
+    prepare_additive_sprite(picture, pixel_format_of_colour_depth(colour_depth));
+  else if (colour_depth == 16)
+    convert_rle16_sprite_to_565(picture);
+}
 
 }  // namespace
 

@@ -15,6 +15,7 @@ int32_t screen_width = 0, screen_height = 0;
 int32_t screen_right = 0, screen_bottom = 0;
 int32_t view_left = 0, view_right = 0, view_top = 0, view_bottom = 0;
 int32_t mouse_x = 0, mouse_y = 0;
+int32_t colour_depth = 15;
 
 namespace {
 bool g_device_created = false;
@@ -48,9 +49,10 @@ int32_t set_display_mode(int32_t mode) {
   g_device_created = true;
   if (display.set_cooperative_level(platform::DDSCL_EXCLUSIVE_FULLSCREEN) &&
       display.set_display_mode(screen_width, screen_height, 16) &&
-      display.create_primary_surface() &&
-      display.create_back_surface(screen_width, screen_height))
-    return 1;
+      display.create_primary_surface()) {
+    colour_depth = display.primary_green_mask() == 0x7E0 ? 16 : 15;
+    if (display.create_back_surface(screen_width, screen_height)) return 1;
+  }
   release_direct_draw();
   return 0;
 }
@@ -74,6 +76,7 @@ void center_view_on(int32_t x, int32_t y) {
 }
 
 void reset_display_device() {
+  colour_depth = 15;
   display_mode_index = screen_width = screen_height = screen_right = screen_bottom = 0;
   view_left = view_right = view_top = view_bottom = 0;
   mouse_x = mouse_y = 0;

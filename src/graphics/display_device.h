@@ -15,6 +15,9 @@ extern int32_t screen_width, screen_height;
 extern int32_t screen_right, screen_bottom;
 /// Edges of the play area (inclusive).
 extern int32_t view_left, view_right, view_top, view_bottom;
+/// 16 when the screen's pixel format is 5-6-5, 15 when it is 5-5-5; pictures
+/// are converted to the screen's format right after they are read.
+extern int32_t colour_depth;
 /// The game's own cursor, in screen pixels.
 extern int32_t mouse_x, mouse_y;
 

@@ -7,6 +7,9 @@
 
 #include "data/game_memory.h"
 #include "fixtures/flames_file_writer.h"
+#include "fixtures/rle_sprite_writer.h"
+#include "graphics/display_device.h"
+#include "shell/settings.h"
 #include "data/shutdown_capture.h"
 
 namespace orveld {
@@ -55,6 +58,31 @@ TEST_F(FlameSprites, ASecondLoadRefillsTheBlockFromItsStart) {
   EXPECT_EQ(flame_sprites[0], block);
   EXPECT_EQ(flame_sprites[73], block + 73 * 30);
   EXPECT_EQ(flame_sprites[73][29], 0xEE);
+}
+
+TEST_F(FlameSprites, PicturesArePreparedForTheScreenAndBadOnesBlanked) {
+  const uint16_t white555[] = {0x7FFF};
+  const auto white = fixtures::encode_rle16_sprite(1, 1, white555, 0);
+  std::vector<std::vector<uint8_t>> pictures(kFlameSpriteCount, white);
+  pictures[5] = {3, 0, 1, 0, 9, 0, 1, 0xAA, 0xBB, 0};  // a row longer than the entry
+
+  struct Case {
+    int32_t depth;
+    int32_t additive;
+    uint16_t expected;
+  };
+  // Plain flames take the screen's format; additive ones are premultiplied.
+  for (const Case c : {Case{15, 0, 0x7FFF}, Case{16, 0, 0xFFDF}, Case{16, 1, 0xF79E}}) {
+    colour_depth = c.depth;
+    option_additive_flames = c.additive;
+    write_flames(pictures);
+    ASSERT_EQ(load_flame_sprites(), 1);
+    const uint16_t expected[] = {c.expected};
+    const auto want = fixtures::encode_rle16_sprite(1, 1, expected, 0);
+    EXPECT_EQ(std::memcmp(flame_sprites[0], want.data(), want.size()), 0) << c.depth << c.additive;
+    EXPECT_EQ(flame_sprites[5][0] | flame_sprites[5][1] | flame_sprites[5][2] | flame_sprites[5][3], 0)
+        << "a malformed picture becomes the empty sprite";
+  }
 }
 
 TEST_F(FlameSprites, MissingFileLeavesThePicturesUnchanged) {
