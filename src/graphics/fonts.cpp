@@ -18,8 +18,8 @@ Font font_small;
 namespace {
 
 /// The colour of a pixel with the given coverage: the font's colour scaled
-/// toward black, so edges shade into the background the way the game's
-/// anti-aliased fonts were drawn over dark panels.
+/// toward black, so that the edges of the letters blend into the dark panels
+/// that text is drawn over.
 uint16_t shade_555(FontColour colour, int coverage) {
   auto scale = [coverage](int channel) {
     return (channel * coverage + glyph_full_coverage / 2) / glyph_full_coverage;
