@@ -47,7 +47,9 @@ SoundBuffer HeadlessSound::create_buffer(uint32_t bytes, int32_t rate) {
       !attempt(failures_, "sound.create_buffer", std::to_string(bytes) + "@" + std::to_string(rate)))
     return kNoSoundBuffer;
   const SoundBuffer id = next_++;
-  buffers_[id] = Buffer{.bytes = bytes, .rate = rate};
+  Buffer& b = buffers_[id];
+  b.bytes = bytes;
+  b.rate = rate;
   return id;
 }
 
