@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -24,6 +25,7 @@
 #include "graphics/light_maps.h"
 #include "graphics/palette_bank.h"
 #include "graphics/rle_sprite.h"
+#include "platform/call_log.h"
 #include "platform/memory.h"
 #include "startup_data_fixture.h"
 #include "world/animation_set.h"
@@ -209,6 +211,9 @@ TEST_F(StartupLoad, ColoursAreConvertedForA565ScreenOnly) {
     // The split palettes are taken before any conversion.
     const auto split = terrain_split_palettes[(12 - 11) * 256 + 1];
     EXPECT_EQ(split, (std::array<uint8_t, 4>{0x1F, 0, 0x1F, 0}));
+    // The fonts too are converted for a 5-6-5 screen only.
+    const auto& log = platform::call_log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "convert_fonts_to_565"), depth == 16 ? 1 : 0);
   }
 }
 
