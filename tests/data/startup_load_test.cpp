@@ -260,6 +260,8 @@ TEST_F(StartupLoad, BadPicturesAndTileReferencesAreMadeHarmless) {
     content.cursors[4] = {1, 0};                          // not even a header
     content.tiles[1] = {500, 512};                        // past the pack
     content.tiles[2] = {0, 100};                          // not a palette's start
+    // Body set 0's first sprite claims a row longer than the sprite.
+    content.human_sets[0][sizeof(HumanAnimationSet) + 4] = 0xFF;
   });
   ASSERT_EQ(load_startup_data(), 1);
   EXPECT_EQ(load_u16(cursor_sprites[3]), 0);  // blanked: nothing to draw
@@ -269,6 +271,8 @@ TEST_F(StartupLoad, BadPicturesAndTileReferencesAreMadeHarmless) {
   EXPECT_EQ(graph_tiles[1].palette, 512);
   EXPECT_EQ(graph_tiles[2].palette, 0);
   EXPECT_EQ(graph_tiles[2].offset, 0);
+  EXPECT_EQ(load_u16(body_anim_sprites[0].data()), 0);  // blanked where it lies
+  EXPECT_EQ(load_u16(body_anim_sprites[1].data()), fixtures::kFixtureSpriteWidth);
 }
 
 TEST_F(StartupLoad, SlotNamesEndWithinTheirFieldsAndDefaultWithoutTheFile) {

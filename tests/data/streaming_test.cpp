@@ -13,6 +13,7 @@
 #include "data/resource_files.h"
 #include "data/sound_clips.h"
 #include "fixtures/animation_set_writer.h"
+#include "graphics/rle_sprite.h"
 #include "startup_data_fixture.h"
 #include "world/animation_set.h"
 #include "world/world_tables.h"
@@ -30,6 +31,7 @@ class Streaming : public test::StartupDataTest {
     std::vector<std::vector<uint8_t>> entries;
     for (int i = 0; i < 30; ++i) {
       auto sprites = fixtures::make_creature_animation_sprites();
+      if (i == 6) sprites[4] = 0xFF;  // set 6's first sprite claims a row longer than itself
       sprites.push_back(static_cast<uint8_t>(i));  // tells the sets' data apart
       entries.push_back(fixtures::write_animation_set_entry(fixtures::make_creature_animation_set(kCounts), sprites));
     }
@@ -109,6 +111,15 @@ TEST_F(Streaming, AnObjectTypeCarriesTheQueuedMarkUntilItsSetArrives) {
   count_arrived_map_object(object);
   EXPECT_EQ(sprite_set_refs[kType0 + 2], 1);
   EXPECT_EQ(object.flags, 0x01);
+}
+
+TEST_F(Streaming, AStreamedSetsPicturesAreCheckedAsTheyArrive) {
+  count_sprite_set_user(6);
+  count_sprite_set_user(5);
+  load_next_queued_sprite_set();
+  load_next_queued_sprite_set();
+  EXPECT_EQ(load_u16(creature_anim_sprites[6].data()), 0);  // blanked: never drawn
+  EXPECT_EQ(load_u16(creature_anim_sprites[5].data()), fixtures::kFixtureSpriteWidth);
 }
 
 TEST_F(Streaming, SetsArriveInQueueOrderOnePerCall) {
