@@ -1,5 +1,8 @@
 #pragma once
-// The resident resource files and the start-up load.
+// The start-up load: the game memory block, the resident resource files and
+// every table that stays in memory for the whole run. "SOUNDS.RES" and
+// "OBJECTS.RES" stay open from here to the end of the program, so that the
+// sounds and sprite sets of each map can be streamed from them.
 
 #include <cstdint>
 
@@ -7,13 +10,16 @@
 
 namespace orveld {
 
-/// "SOUNDS.RES" and "OBJECTS.RES" stay open from the start-up load to the
-/// end of the program; -1 while closed.
+inline constexpr int32_t kInterfacePicturesSize = 2'100'000;
+
+/// The two files that stay open; -1 while closed.
 extern platform::FileHandle sounds_res_handle;
 extern platform::FileHandle objects_res_handle;
+/// Pool handle of the interface pictures' block.
+extern int32_t interface_pictures_block;
 
-/// Loads everything the game needs before its first tick; 0 after a failure,
-/// for which it has already requested the shutdown.
+/// Loads everything the game needs before its first tick; 1 on success, 0
+/// after a failure, for which it has already requested the shutdown.
 int32_t load_startup_data();
 
 void reset_resource_files();

@@ -1,24 +1,167 @@
 #include "data/streaming.h"
 
-#include "platform/call_log.h"
+#include <algorithm>
+#include <cstring>
+
+#include "data/animation_set_sprites.h"
+#include "data/game_memory.h"
+#include "data/objects_resource.h"
+#include "data/resource_files.h"
+#include "data/sound_clips.h"
+#include "world/animation_set.h"
+#include "world/character_animation.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 
+std::array<int32_t, kSpriteSetCount> sprite_set_refs{};
+std::array<int32_t, kSpriteSetCount> sprite_set_queue{};
 int32_t sprite_set_queue_count = 0;
+std::array<int32_t, kSoundQueueCapacity> sound_queue{};
 int32_t sound_queue_count = 0;
 
-// TODO(orveld): load the set; for now it only leaves the queue.
+namespace {
+
+constexpr bool is_sprite_set(int32_t set) { return set >= 0 && set < kSpriteSetCount; }
+constexpr bool is_creature_set(int32_t set) { return set >= 0 && set < kCreatureSetEntries; }
+
+ObjectType& object_type_of(int32_t set) { return object_types[set - kCreatureSetEntries]; }
+
+int32_t& pool_block_of(int32_t set) {
+  return is_creature_set(set) ? creature_anim_sets[set].pool_block : object_type_of(set).pool_block;
+}
+
+// Takes the front entry off a queue, moving the others one place forward.
+template <size_t N>
+int32_t take_first(std::array<int32_t, N>& queue, int32_t& count) {
+  const int32_t first = queue[0];
+  std::copy(queue.begin() + 1, queue.end(), queue.begin());
+  --count;
+  return first;
+}
+
+std::span<uint8_t> live_block(int32_t handle) {
+  if (pool_base == nullptr || handle < 0 || handle >= kPoolHandleCount || pool_blocks[handle].size == 0)
+    return {};
+  return {pool_blocks[handle].address, static_cast<size_t>(pool_blocks[handle].size)};
+}
+
+// Points the set's header and sprite span at its block, wherever it is now.
+void point_at_block(int32_t set) {
+  const std::span<uint8_t> data = live_block(pool_block_of(set));
+  const auto offset = static_cast<uint32_t>(data.empty() ? 0 : data.data() - pool_base);
+  if (is_creature_set(set)) {
+    creature_anim_sets[set].data = offset;
+    creature_anim_sprites[set] = data;
+  } else {
+    object_type_of(set).data = offset;
+  }
+}
+
+}  // namespace
+
+void reset_sprite_set_states() {
+  sprite_set_refs.fill(SPRITE_SET_ABSENT);
+  sprite_set_queue_count = 0;
+  sound_queue_count = 0;
+}
+
+int32_t count_sprite_set_user(int32_t set, CharacterRecord* creature) {
+  if (!is_sprite_set(set)) return 0;
+  int32_t& state = sprite_set_refs[set];
+  int32_t need = 0;
+  if (state >= SPRITE_SET_LOADED_UNUSED) {
+    ++state;
+    return 0;
+  }
+  if (state == SPRITE_SET_ABSENT && objects_res_prepared[set]) {
+    state = SPRITE_SET_QUEUED;
+    sprite_set_queue[sprite_set_queue_count++] = set;
+    need = objects_res_directory[set].size;
+  }
+  if (!is_creature_set(set)) object_type_of(set).flags |= OBJECT_TYPE_GRAPHICS_QUEUED;
+  if (creature != nullptr) creature->flags |= GRAPHICS_PENDING;
+  return need;
+}
+
+bool queue_sound(int32_t id) {
+  if (!is_sound_id(id) || sounds_res_directory[id].size < kSmallestClip ||
+      sound_queue_count >= kSoundQueueCapacity)
+    return false;
+  sound_queue[sound_queue_count++] = id;
+  return true;
+}
+
 void load_next_queued_sprite_set() {
-  platform::log_call("load_next_queued_sprite_set");
-  if (sprite_set_queue_count > 0) --sprite_set_queue_count;
+  if (sprite_set_queue_count <= 0) return;
+  const int32_t set = take_first(sprite_set_queue, sprite_set_queue_count);
+  if (!is_sprite_set(set)) return;
+  sprite_set_refs[set] = SPRITE_SET_LOADED_UNUSED;
+  if (!is_creature_set(set)) object_type_of(set).flags &= 0x7F;
+
+  const ResourceDirEntry entry = objects_res_directory[set];
+  int32_t& handle = pool_block_of(set);
+  handle = allocate_pool_block(entry.size);
+  const std::span<uint8_t> data = live_block(handle);
+  if (data.empty()) {
+    // Only a map load that skipped its room check gets here: the set stays
+    // out of memory and its users stay pending.
+    sprite_set_refs[set] = SPRITE_SET_ABSENT;
+    return;
+  }
+  if (!read_file_range(objects_res_handle, entry.offset, data.data(), entry.size))
+    std::memset(data.data(), 0, data.size());  // the file changed under us: draw nothing
+  point_at_block(set);
+  if (is_creature_set(set))
+    accept_animation_set_sprites(creature_anim_sets[set], data);
+  else
+    accept_object_type_sprites(object_type_of(set), data);
 }
 
-// TODO(orveld): load the sound; for now it only leaves the queue.
 void load_next_queued_sound() {
-  platform::log_call("load_next_queued_sound");
-  if (sound_queue_count > 0) --sound_queue_count;
+  if (sound_queue_count <= 0) return;
+  const int32_t id = take_first(sound_queue, sound_queue_count);
+  read_sound_clip(id, sound_area_fill);
 }
 
-void reset_streaming() { sprite_set_queue_count = sound_queue_count = 0; }
+void count_arrived_creature(int32_t character) {
+  CharacterRecord& c = characters[character];
+  const int32_t set = c.body_set;
+  if (!(c.flags & GRAPHICS_PENDING) || !is_creature_set(set) || sprite_set_refs[set] < 0) return;
+  ++sprite_set_refs[set];
+  c.flags &= static_cast<uint8_t>(~GRAPHICS_PENDING);
+  update_character_sprite(character);
+}
+
+void count_arrived_map_object(MapObjectRecord& object) {
+  const int32_t type = object.type;
+  if (!(object.flags & OBJECT_GRAPHICS_PENDING) || type < 0 || type >= kObjectTypeCount) return;
+  const int32_t set = type + kCreatureSetEntries;
+  if ((object_types[type].flags & OBJECT_TYPE_GRAPHICS_QUEUED) || sprite_set_refs[set] < 0) return;
+  object.flags &= static_cast<uint8_t>(~OBJECT_GRAPHICS_PENDING);
+  ++sprite_set_refs[set];
+}
+
+void free_sprite_set(int32_t set) {
+  if (!is_sprite_set(set) || sprite_set_refs[set] < SPRITE_SET_LOADED_UNUSED) return;
+  free_pool_block(pool_block_of(set));
+  sprite_set_refs[set] = SPRITE_SET_ABSENT;
+  if (is_creature_set(set)) creature_anim_sprites[set] = {};
+  for (int32_t s = 0; s < kSpriteSetCount; ++s)
+    if (sprite_set_refs[s] >= SPRITE_SET_LOADED_UNUSED) point_at_block(s);
+}
+
+std::span<const uint8_t> sprite_set_data(int32_t set) {
+  if (!is_sprite_set(set) || sprite_set_refs[set] < SPRITE_SET_LOADED_UNUSED) return {};
+  return live_block(pool_block_of(set));
+}
+
+void reset_streaming() {
+  sprite_set_refs.fill(SPRITE_SET_ABSENT);
+  sprite_set_queue = {};
+  sprite_set_queue_count = 0;
+  sound_queue = {};
+  sound_queue_count = 0;
+}
 
 }  // namespace orveld

@@ -1,19 +1,72 @@
 #pragma once
-// Streaming of sprite sets and sounds, one of each per tick.
+// Streaming of sprite sets and sounds: the graphics of creatures and map
+// objects and the sounds of creatures and maps stay in the two open resource
+// files until a map needs them. The map load counts the users of each sprite
+// set and queues the missing sets and the map's sounds; the game tick then
+// loads one set and one sound per tick.
+//
+// Sprite set s is entry s of "OBJECTS.RES": sets 0 to 29 are the creature
+// sets, 30 to 511 the map-object types 0 to 481.
 
+#include <array>
 #include <cstdint>
+#include <span>
+
+#include "world/character_record.h"
+#include "world/map_object_record.h"
 
 namespace orveld {
 
-/// Sprite sets waiting to be loaded.
+inline constexpr int kSpriteSetCount = 512;
+inline constexpr int kSoundQueueCapacity = 100;
+
+/// The state of a sprite set (`sprite_set_refs`); a positive state counts
+/// the set's users on the current map.
+enum SpriteSetState : int32_t {
+  SPRITE_SET_QUEUED = -2,  // waiting in the queue; its users are not counted
+  SPRITE_SET_ABSENT = -1,  // not in memory
+  SPRITE_SET_LOADED_UNUSED = 0,
+};
+
+extern std::array<int32_t, kSpriteSetCount> sprite_set_refs;
+/// Sets waiting to be loaded, first in first out. A set enters only on its
+/// change from absent to queued, so it is never in the queue twice.
+extern std::array<int32_t, kSpriteSetCount> sprite_set_queue;
 extern int32_t sprite_set_queue_count;
-/// Sounds waiting to be loaded.
+extern std::array<int32_t, kSoundQueueCapacity> sound_queue;
 extern int32_t sound_queue_count;
+
+/// Every set absent, both queues empty (start-up).
+void reset_sprite_set_states();
+
+/// Counts one user of set s: a set in memory gains the user; an absent set
+/// is queued (its bytes are returned, for the caller to find room for) and
+/// an object type gets the queued mark; a set still waiting is left as it
+/// is. A creature (`creature`) whose set is not in memory gets the pending
+/// mark, and is counted once its set has arrived (count_arrived_creature).
+/// A set whose entry was not prepared at start-up is never queued.
+int32_t count_sprite_set_user(int32_t set, CharacterRecord* creature = nullptr);
+
+/// Queues a map sound; refused when the id has no clip or the queue is full
+/// (the sound then stays silent on this map).
+bool queue_sound(int32_t id);
 
 /// Loads the first queued sprite set.
 void load_next_queued_sprite_set();
-/// Loads the first queued sound.
+/// Loads the first queued sound behind the clips already in the sound area.
 void load_next_queued_sound();
+
+/// The drawing passes count the users that waited for their set: a creature
+/// with the pending mark whose set is in memory, and a map object with the
+/// mark whose type has lost its own.
+void count_arrived_creature(int32_t character);
+void count_arrived_map_object(MapObjectRecord& object);
+
+/// Frees a loaded set's data (the set becomes absent) and points the sets
+/// whose data the pool moved down at their new place.
+void free_sprite_set(int32_t set);
+/// The sprite data of a set in memory; empty otherwise.
+std::span<const uint8_t> sprite_set_data(int32_t set);
 
 void reset_streaming();
 

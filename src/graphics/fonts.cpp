@@ -6,7 +6,6 @@
 #include "graphics/font_glyphs.h"
 #include "graphics/rle_blitters.h"
 #include "graphics/rle_sprite.h"
-#include "graphics/sprite_preparation.h"
 
 namespace orveld {
 
@@ -140,14 +139,6 @@ void draw_text(uint16_t* frame, const Font& font, Point at, const char* text) {
     const RleSprite sprite(glyph);
     draw_rle16_sprite(frame, sprite, at);
     at.x += sprite.width();
-  }
-}
-
-void convert_fonts_to_565() {
-  for (const BuiltInFont& built : built_in_fonts()) {
-    for (int i = 0; i < built.font.glyph_limit - 1; ++i) {
-      if (built.font.glyphs[i] != nullptr) convert_rle16_sprite_to_565(built.font.glyphs[i]);
-    }
   }
 }
 

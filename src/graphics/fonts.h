@@ -22,7 +22,8 @@ struct Font {
   uint8_t glyph_limit;  // 209: one more than the number of glyph entries
   int16_t missing_advance;  // 4: advance of a code without a glyph
   /// The glyph of code first_code + i as an RLE16 picture, or null. The
-  /// pictures are writable: the start-up load converts them to 5-6-5 once.
+  /// pictures are writable: the start-up load converts them to 5-6-5 once
+  /// (convert_fonts_to_565, font_conversion.h).
   std::array<uint8_t*, font_glyph_slots> glyphs;
 };
 
@@ -60,10 +61,6 @@ int32_t measure_text(const Font& font, const char* text);
 /// pixel, to the blitters' clip rectangle, which the caller sets. No kerning,
 /// no line breaks: a line feed only advances like any code without a glyph.
 void draw_text(uint16_t* frame, const Font& font, Point at, const char* text);
-
-/// Converts every glyph of the four fonts from 5-5-5 to 5-6-5 in place, for a
-/// 5-6-5 screen: the start-up load calls it once.
-void convert_fonts_to_565();
 
 /// Rebuilds the four fonts from their shapes in 5-5-5 colours.
 void reset_font_state();

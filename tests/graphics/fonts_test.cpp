@@ -8,6 +8,7 @@
 
 #include "common/cp866.h"
 #include "graphics/blitter_state.h"
+#include "graphics/font_conversion.h"
 #include "graphics/pixel_format.h"
 #include "graphics/rle16_picture.h"
 #include "graphics/rle_sprite_validator.h"

@@ -8,6 +8,7 @@
 #include "shell/screen_states.h"
 #include "shell/settings.h"
 #include "shell/shutdown_request.h"
+#include "shell/sound_effects.h"
 #include "shell_fixture.h"
 
 namespace orveld {
@@ -41,13 +42,17 @@ TEST_F(EntryPoint, StartUpReachesTheIntroWithEverythingSetUp) {
   EXPECT_NE(sounds_res_handle, platform::kNoFile);
   EXPECT_NE(objects_res_handle, platform::kNoFile);
   EXPECT_FALSE(platform::system_cursor_visible());
-  EXPECT_EQ(test::ShellTest::logged("set_up_direct_sound").size(), 1u);
-  EXPECT_LT(log_index("set_display_mode 276"), log_index("set_up_direct_sound"));
-  EXPECT_LT(log_index("set_up_direct_sound"), log_index("load_startup_data"));
+  EXPECT_TRUE(sound_device);
+  EXPECT_EQ(test::ShellTest::logged("sound.create").size(), 1u);
+  EXPECT_LT(log_index("set_display_mode 276"), log_index("sound.create"));
+  // The start-up load follows the sound set-up (its colour tables are a mark of it).
+  EXPECT_LT(log_index("sound.primary_format 25050"), log_index("build_light_tables"));
 }
 
 TEST_F(EntryPoint, DiscDirectoryIsOnTheFirstCdromDrive) {
   backend.set_cdrom_letter('F');
+  // Here a drive is a directory of the file root.
+  fixtures::write_minimal_data_set(dir.path() / "F:");
   start();
   EXPECT_STREQ(disc_data_dir, "F:\\ORVELD\\");
 }
@@ -66,16 +71,17 @@ TEST_F(EntryPoint, FailedDisplaySetUpEndsWithZeroAndNoRequest) {
   EXPECT_EQ(quit_requested, 0);
   EXPECT_STREQ(fatal_message, "");
   EXPECT_FALSE(platform::is_window(main_window));
-  // The destruction ran its tear-down: sound, then the display.
+  // The destruction ran its tear-down: no sound was set up yet, then the display.
   const auto& log = platform::call_log();
-  ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log[log.size() - 2], "release_direct_sound");
+  ASSERT_GE(log.size(), 1u);
   EXPECT_EQ(log.back(), "release_direct_draw");
-  EXPECT_TRUE(test::ShellTest::logged("load_startup_data").empty());
+  EXPECT_TRUE(test::ShellTest::logged("sound.").empty());
+  EXPECT_TRUE(test::ShellTest::logged("build_light_tables").empty());
 }
 
 TEST_F(EntryPoint, FailedStartUpLoadEndsWithZeroItsMessageAndNothingLeftOpen) {
-  dir.write("SOUNDS.RES", {0});  // no OBJECTS.RES
+  write_startup_files();
+  std::filesystem::remove(dir.path() / "OBJECTS.RES");
   EXPECT_EQ(WinMain(0, 0, "", 1), 0);
   EXPECT_STREQ(fatal_message, "No file OBJECTS.RES");
   EXPECT_EQ(fatal_code, 16);
@@ -83,7 +89,7 @@ TEST_F(EntryPoint, FailedStartUpLoadEndsWithZeroItsMessageAndNothingLeftOpen) {
   EXPECT_EQ(main_loop_running, 0);
   EXPECT_FALSE(platform::is_window(main_window));
   EXPECT_EQ(platform::open_file_count(), 0);
-  EXPECT_EQ(test::ShellTest::logged("release_direct_sound").size(), 1u);
+  EXPECT_EQ(test::ShellTest::logged("sound.release").size(), 1u);
 }
 
 TEST_F(EntryPoint, OrderlyRunEndsWithOneAfterTheSystemClosesTheWindow) {
@@ -94,7 +100,7 @@ TEST_F(EntryPoint, OrderlyRunEndsWithOneAfterTheSystemClosesTheWindow) {
   EXPECT_EQ(backend.ticks_sent(), 3u);
   EXPECT_EQ(platform::open_file_count(), 0);
   EXPECT_FALSE(backend.window_open());
-  EXPECT_EQ(test::ShellTest::logged("release_direct_sound").size(), 1u);
+  EXPECT_EQ(test::ShellTest::logged("sound.release").size(), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/video_clips.h"
 #include "world/world_tables.h"
 #include "shell_fixture.h"
+#include "sound_test_support.h"
 #include "world/party.h"
 
 namespace orveld {
@@ -36,29 +37,31 @@ class InGameTick : public test::ShellTest {
     random_seed(7);  // its first draws give no ambient sound
     platform::clear_call_log();
   }
-  // The log without the ambient sounds.
+  // The calls of one tick.
   static Log log_of_tick(int32_t key = 0) {
     platform::clear_call_log();
     run_in_game_tick(key);
-    Log out;
-    for (const auto& e : platform::call_log())
-      if (e.rfind("play_sound_effect", 0) != 0) out.push_back(e);
-    return out;
+    return platform::call_log();
   }
 };
 
 TEST_F(InGameTick, OrderOfWorkAtSpeedZero) {
   sprite_set_queue_count = 2;
   sound_queue_count = 1;
+  // Streaming comes after the world steps and before the commands: the
+  // queues as the last step ends and as the key is served.
+  std::vector<std::pair<int32_t, int32_t>> queues;
+  platform::set_call_observer([&](const std::string& e) {
+    if (e == "update_world_upkeep" || e.rfind("handle_game_key", 0) == 0)
+      queues.emplace_back(sprite_set_queue_count, sound_queue_count);
+  });
   EXPECT_EQ(log_of_tick('M'),
-            concat({{"scroll_view"},
-                    kWorldStep,
-                    {"load_next_queued_sprite_set", "load_next_queued_sound", "handle_game_key 77",
-                     "handle_game_mouse"}}));
+            concat({{"scroll_view"}, kWorldStep, {"handle_game_key 77", "handle_game_mouse"}}));
+  EXPECT_EQ(queues, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}, {1, 0}}));
   EXPECT_EQ(world_step_counter, 1);
   EXPECT_EQ(sprite_set_queue_count, 1);  // one set per tick
-  EXPECT_EQ(log_of_tick(), concat({{"scroll_view"}, kWorldStep,
-                                   {"load_next_queued_sprite_set", "handle_game_mouse"}}));
+  log_of_tick();
+  EXPECT_EQ(sprite_set_queue_count, 0);
 }
 
 TEST_F(InGameTick, GameSpeedAddsWorldSteps) {
@@ -102,21 +105,25 @@ TEST_F(InGameTick, AMapChangeToTheCurrentMapOnlyPlacesTheParty) {
   EXPECT_EQ(log_of_tick(), concat({{"scroll_view", "place_party", "center_view_on 0,0",
                                     "reset_panel_buttons", "draw_panel -1"},
                                    kWorldStep,
-                                   {"load_next_queued_sprite_set", "handle_game_mouse"}}));
+                                   {"handle_game_mouse"}}));
   EXPECT_EQ(pending_map_change, 0);
-  EXPECT_EQ(sprite_set_queue_count, 2);
+  EXPECT_EQ(sprite_set_queue_count, 2);  // only the tick's one set
 }
 
 TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
   dir.write("ORVELD.5", {0});
   pending_map_change = 5;
   sprite_set_queue_count = 2;
+  int32_t queued_when_centred = -1;
+  platform::set_call_observer([&](const std::string& e) {
+    if (e.rfind("center_view_on", 0) == 0) queued_when_centred = sprite_set_queue_count;
+  });
   EXPECT_EQ(log_of_tick(),
             concat({{"scroll_view", "remove_dead_characters 2", "store_visible_piles", "load_map 0",
-                     "load_next_queued_sprite_set", "load_next_queued_sprite_set",
                      "center_view_on 0,0", "reset_panel_buttons", "draw_panel -1"},
                     kWorldStep,
                     {"handle_game_mouse"}}));
+  EXPECT_EQ(queued_when_centred, 0);  // every set was loaded before the view moved
   EXPECT_EQ(current_map, 5);
   EXPECT_EQ(pending_map_change, 0);
 }
@@ -159,13 +166,19 @@ TEST_F(InGameTick, AmbientSoundsOneChanceInAHundred) {
     seed = seed * 1103515245u + 12345u;
     return static_cast<int32_t>((seed >> 16) & 0x7FFF);
   };
-  std::vector<std::string> want;
+  std::vector<test::HeardEffect> want;
   for (int tick = 0; tick < 1000; ++tick)
-    if (draw() % 100 > 98) want.push_back("play_sound_effect " + std::to_string(272 + draw() % 8) + " 0 0 0");
+    if (draw() % 100 > 98) {
+      want.push_back({272 + draw() % 8, 0, 0, false});
+      draw();  // the effect's pitch: ambient sounds vary
+    }
   ASSERT_GT(want.size(), 3u);
-  platform::clear_call_log();
-  for (int tick = 0; tick < 1000; ++tick) run_in_game_tick(0);
-  EXPECT_EQ(logged("play_sound_effect"), want);
+  test::make_every_sound_playable();
+  for (int tick = 0; tick < 1000; ++tick) {
+    run_in_game_tick(0);
+    backend.advance(60);
+  }
+  EXPECT_EQ(test::heard_effects(backend.headless_sound()), want);
 }
 
 TEST_F(InGameTick, OnePendingRedrawPerTickTheStripFirst) {

@@ -84,7 +84,7 @@ TEST_F(MainLoop, ShutdownRequestLetsTheTickFinishThenSwallowsOneMessage) {
   EXPECT_FALSE(platform::is_window(main_window));
   EXPECT_EQ(platform::open_file_count(), 0);
   EXPECT_EQ(sounds_res_handle, platform::kNoFile);
-  EXPECT_LT(log_index("release_direct_sound"), log_index("release_direct_draw"));
+  EXPECT_LT(log_index("sound.release"), log_index("release_direct_draw"));
   EXPECT_EQ(main_loop_step(), LoopStep::ended);
   EXPECT_EQ(main_loop_step(), LoopStep::ended);
 }

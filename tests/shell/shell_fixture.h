@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/minimal_data_set.h"
 #include "platform/call_log.h"
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -16,11 +17,8 @@ namespace orveld::test {
 
 class ShellTest : public GameTest {
  protected:
-  /// The two files the start-up keeps open.
-  void write_startup_files() {
-    dir.write("SOUNDS.RES", {0});
-    dir.write("OBJECTS.RES", {0});
-  }
+  /// The least data the start-up load accepts.
+  void write_startup_files() { fixtures::write_minimal_data_set(dir.path()); }
   /// Starts the game as WinMain does, up to its message loop, with an empty log.
   void start() {
     write_startup_files();

@@ -11,6 +11,7 @@
 #include "world/character_animation.h"
 #include "world/decision_budget.h"
 #include "world/world_test_support.h"
+#include "sound_test_support.h"
 
 namespace orveld {
 namespace {
@@ -22,13 +23,22 @@ class ActionsTest : public test::CharacterTest {
   void SetUp() override {
     CharacterTest::SetUp();
     place(0, {100, 50}, 0);  // the hero
+    test::make_every_sound_playable();
   }
-  std::vector<int32_t> sound_ids() const {
-    std::vector<int32_t> ids;
-    for (const auto& r : requested_sound_effects) ids.push_back(r.id);
-    return ids;
-  }
+  std::vector<int32_t> sound_ids() { return test::heard_ids(backend.headless_sound()); }
+  void forget_sounds() { backend.headless_sound().clear_started(); }
+  bool nothing_heard() { return backend.headless_sound().started().empty(); }
 };
+
+// The generator's state after n more draws from `state` (the generator is left as it was).
+uint32_t state_after_draws(uint32_t state, int n) {
+  const uint32_t kept = random_state();
+  random_seed(state);
+  for (int i = 0; i < n; ++i) random_next();
+  const uint32_t after = random_state();
+  random_seed(kept);
+  return after;
+}
 
 TEST_F(ActionsTest, StartingAnActionShowsItsFirstFrameAtTheCellCentre) {
   CharacterRecord& c = characters[0];
@@ -61,12 +71,12 @@ TEST_F(ActionsTest, AdvancingRunsTheFramesAndHoldsTheLast) {
   EXPECT_EQ(c.draw_width, fixtures::kFixtureSpriteWidth + 2);
 
   // Frame 255 restarts at frame 0 through the 8-bit wrap, silently.
-  requested_sound_effects.clear();
+  forget_sounds();
   c.frame = 255;
   EXPECT_EQ(advance_character_animation(0), 1);
   EXPECT_EQ(c.frame, 0);
   EXPECT_EQ(c.draw_width, fixtures::kFixtureSpriteWidth);
-  EXPECT_TRUE(requested_sound_effects.empty());
+  EXPECT_TRUE(nothing_heard());
 }
 
 TEST_F(ActionsTest, OneFrameAndEmptyRowsEndAtOnce) {
@@ -249,16 +259,18 @@ TEST_F(ActionsTest, HumanStartSounds) {
       {ACTION_STRIKE, 1, SOUND_STRIKE},   {ACTION_STRIKE, 2, SOUND_STRIKE_UNARMED},
   };
   for (const auto& k : cases) {
-    requested_sound_effects.clear();
+    forget_sounds();
     c.weapon_slot = k.weapon_slot;
     const uint32_t draws = random_state();
     set_character_action(2, k.action);
-    EXPECT_EQ(random_state(), draws) << "action " << k.action << " draws nothing";
+    // Each of these sounds varies in pitch: its one draw is the rate's.
+    EXPECT_EQ(random_state(), state_after_draws(draws, k.sound < 0 ? 0 : 1)) << "action " << k.action;
     if (k.sound < 0) {
-      EXPECT_TRUE(requested_sound_effects.empty()) << k.action;
+      EXPECT_TRUE(nothing_heard()) << k.action;
     } else {
       // Two columns right of the hero: volume and pan of that cell.
-      EXPECT_EQ(requested_sound_effects, (std::vector<SoundEffectRequest>{{k.sound, -725, 125, 0}}))
+      EXPECT_EQ(test::heard_effects(backend.headless_sound()),
+                (std::vector<test::HeardEffect>{{k.sound, -725, 125, false}}))
           << k.action;
     }
   }
@@ -276,13 +288,12 @@ TEST_F(ActionsTest, StandingPlaysTheIdleSoundOnOneDrawInTwentyFive) {
   characters[0].body_set = 2;
   for (int32_t action : {ACTION_STAND, ACTION_STAND_UNARMED}) {
     for (bool heard : {true, false}) {
-      requested_sound_effects.clear();
-      random_seed(seed_with_first_draw(heard));
-      random_next();
-      const uint32_t after_one_draw = random_state();
-      random_seed(seed_with_first_draw(heard));
+      forget_sounds();
+      const uint32_t seed = seed_with_first_draw(heard);
+      random_seed(seed);
       set_character_action(0, action);
-      EXPECT_EQ(random_state(), after_one_draw);
+      // The chance's draw, and the pitch's when the sound starts.
+      EXPECT_EQ(random_state(), state_after_draws(seed, heard ? 2 : 1));
       EXPECT_EQ(sound_ids(), heard ? std::vector<int32_t>{35 + 16} : std::vector<int32_t>{}) << action;
     }
   }
@@ -294,15 +305,15 @@ TEST_F(ActionsTest, CreatureStartSounds) {
   struct Case {
     int32_t action;
     int32_t sound;  // -1 none
-    bool draws;
+    bool draws;  // only the pitch of a sound that starts
   };
   const Case cases[] = {
-      {ACTION_RECOIL, base + 4, false}, {ACTION_DIE, base + 2, false},  {ACTION_STRIKE, base, false},
+      {ACTION_RECOIL, base + 4, true}, {ACTION_DIE, base + 2, true},  {ACTION_STRIKE, base, true},
       {ACTION_SHOOT, -1, false},        {ACTION_STAND_UNARMED, -1, false}, {ACTION_WALK_UNARMED, -1, false},
       {ACTION_RECOIL_UNARMED, -1, false}, {ACTION_DIE_UNARMED, -1, false},
   };
   for (const auto& k : cases) {
-    requested_sound_effects.clear();
+    forget_sounds();
     const uint32_t draws = random_state();
     set_character_action(5, k.action);
     EXPECT_EQ(random_state() != draws, k.draws) << k.action;
@@ -310,7 +321,7 @@ TEST_F(ActionsTest, CreatureStartSounds) {
   }
 
   // A growl when standing (draw above 95) or walking (draw above 75).
-  requested_sound_effects.clear();
+  forget_sounds();
   random_seed(seed_with_first_draw(true));
   set_character_action(5, ACTION_STAND);
   uint32_t walk_seed = 1;
@@ -326,10 +337,10 @@ TEST_F(ActionsTest, CreatureStartSounds) {
   EXPECT_EQ(sound_ids(), (std::vector<int32_t>{base + 3, base + 3}));
 
   // A dead body replaying its death stays silent.
-  requested_sound_effects.clear();
+  forget_sounds();
   m.kind |= DEAD;
   set_character_action(5, ACTION_DIE);
-  EXPECT_TRUE(requested_sound_effects.empty());
+  EXPECT_TRUE(nothing_heard());
 }
 
 TEST_F(ActionsTest, StopCharacterAsksToDecideAndSendsIdleMembersFollowing) {

@@ -16,6 +16,7 @@
 #include "platform/backend.h"
 #include "platform/headless/failure_points.h"
 #include "platform/headless/headless_devices.h"
+#include "platform/headless/headless_sound.h"
 #include "platform/headless/input_script.h"
 
 namespace platform {
@@ -90,7 +91,7 @@ class HeadlessBackend final : public Backend {
   std::vector<ScriptEvent> script_;
   FailurePoints failures_;
   HeadlessDisplay display_{failures_};
-  HeadlessSound sound_{failures_};
+  HeadlessSound sound_{failures_, now_};
   HeadlessDiscAudio disc_audio_{failures_};
   HeadlessClips clips_{failures_, now_};
 };

@@ -74,63 +74,6 @@ SurfaceResult HeadlessDisplay::copy_to_screen(int32_t left, int32_t top, int32_t
 
 void HeadlessDisplay::restore_surfaces() { log_call("display.restore"); }
 
-// --- sound -----------------------------------------------------------------
-
-bool HeadlessSound::create() {
-  created_ = attempt(failures_, "sound.create");
-  return created_;
-}
-
-bool HeadlessSound::set_exclusive() { return attempt(failures_, "sound.exclusive"); }
-
-bool HeadlessSound::set_primary_format(int32_t rate) {
-  return attempt(failures_, "sound.primary_format", std::to_string(rate));
-}
-
-SoundBuffer HeadlessSound::create_buffer(uint32_t bytes, int32_t rate) {
-  if (!attempt(failures_, "sound.create_buffer", std::to_string(bytes) + "@" + std::to_string(rate)))
-    return kNoSoundBuffer;
-  const SoundBuffer id = next_++;
-  buffers_[id] = Buffer{bytes, rate, false};
-  return id;
-}
-
-bool HeadlessSound::write_buffer(SoundBuffer buffer, const void*, uint32_t) {
-  return buffers_.count(buffer) != 0 && attempt(failures_, "sound.write");
-}
-
-void HeadlessSound::set_pan(SoundBuffer, int32_t pan) {
-  log_call("sound.pan " + std::to_string(pan));
-}
-
-void HeadlessSound::set_volume(SoundBuffer, int32_t volume) {
-  log_call("sound.volume " + std::to_string(volume));
-}
-
-bool HeadlessSound::play(SoundBuffer buffer, bool loop) {
-  auto it = buffers_.find(buffer);
-  if (it == buffers_.end() || !attempt(failures_, "sound.play", loop ? "loop" : "")) return false;
-  it->second.playing = true;
-  return true;
-}
-
-bool HeadlessSound::is_playing(SoundBuffer buffer) {
-  auto it = buffers_.find(buffer);
-  return it != buffers_.end() && it->second.playing;
-}
-
-void HeadlessSound::release_buffer(SoundBuffer buffer) { buffers_.erase(buffer); }
-
-void HeadlessSound::release() {
-  log_call("sound.release");
-  buffers_.clear();
-  created_ = false;
-}
-
-void HeadlessSound::end_all_effects() {
-  for (auto& [id, b] : buffers_) b.playing = false;
-}
-
 // --- disc audio ------------------------------------------------------------
 
 bool HeadlessDiscAudio::open() { return attempt(failures_, "cd.open"); }

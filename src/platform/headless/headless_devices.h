@@ -11,7 +11,6 @@
 #include "platform/disc_audio.h"
 #include "platform/display.h"
 #include "platform/headless/failure_points.h"
-#include "platform/sound.h"
 
 namespace platform {
 
@@ -42,37 +41,6 @@ class HeadlessDisplay final : public DisplayDevice {
   bool primary_ = false;
   int32_t width_ = 0;
   std::vector<uint16_t> back_;
-};
-
-/// Buffers "play" until a test ends them (end_all_effects) or they are released.
-class HeadlessSound final : public SoundDevice {
- public:
-  explicit HeadlessSound(FailurePoints& failures) : failures_(failures) {}
-  bool create() override;
-  bool set_exclusive() override;
-  bool set_primary_format(int32_t samples_per_second) override;
-  SoundBuffer create_buffer(uint32_t bytes, int32_t samples_per_second) override;
-  bool write_buffer(SoundBuffer buffer, const void* data, uint32_t bytes) override;
-  void set_pan(SoundBuffer buffer, int32_t pan) override;
-  void set_volume(SoundBuffer buffer, int32_t volume) override;
-  bool play(SoundBuffer buffer, bool loop) override;
-  bool is_playing(SoundBuffer buffer) override;
-  void release_buffer(SoundBuffer buffer) override;
-  void release() override;
-
-  void end_all_effects();
-  int buffer_count() const { return static_cast<int>(buffers_.size()); }
-
- private:
-  struct Buffer {
-    uint32_t bytes = 0;
-    int32_t rate = 0;
-    bool playing = false;
-  };
-  FailurePoints& failures_;
-  bool created_ = false;
-  std::map<SoundBuffer, Buffer> buffers_;
-  SoundBuffer next_ = 1;
 };
 
 /// A disc whose plays end when a test says so (complete_play).

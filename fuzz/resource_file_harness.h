@@ -1,0 +1,42 @@
+#pragma once
+// Shared set-up of the resource-file fuzz targets: the game's files are
+// rooted in a scratch directory, each input is written there as the file it
+// stands for, and a small game memory block is taken afresh per input. The
+// headless back-end stands in for the system.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/game_memory.h"
+#include "platform/files.h"
+#include "platform/headless/headless_backend.h"
+#include "shell/global_state.h"
+
+namespace orveld::fuzz {
+
+inline void start_input(int32_t memory_bytes) {
+  static platform::HeadlessBackend backend;
+  static const bool ready = [] {
+    platform::set_backend(&backend);
+    std::string dir = (std::filesystem::temp_directory_path() / "orveld-fuzz-XXXXXX").string();
+    if (mkdtemp(dir.data()) == nullptr) std::abort();
+    platform::set_file_root(dir);
+    return true;
+  }();
+  (void)ready;
+  const std::string root = platform::file_root();
+  reset_all_state();  // closes what the last input left open
+  platform::set_file_root(root);
+  allocate_game_memory(memory_bytes, memory_bytes);
+}
+
+inline void write_input_file(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(std::filesystem::path(platform::file_root()) / name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace orveld::fuzz

@@ -1,0 +1,56 @@
+#pragma once
+// "GRAPH.RES", read once at start-up from the disc directory: the palette
+// bank, the eleven cursor pictures, the terrain tiles, and the body and
+// equipment animation sets. Everything but the palette bank is read into one
+// pool block that lives for the whole run (the resident graphics block).
+//
+// Layout: palette bank (131,072 bytes); 11 x {entry header, 16-bit picture};
+// the tile block's entry header, the 512-entry tile table, the tile pack;
+// 3 body sets and 24 equipment sets, each a 19,752-byte header followed by
+// its sprite data (the header's `data` field holds their total length).
+
+#include <array>
+#include <cstdint>
+
+#include "platform/files.h"
+
+namespace orveld {
+
+inline constexpr int kCursorSpriteCount = 11;
+inline constexpr int kGraphTileCount = 512;
+inline constexpr int kTerrainSplitFirstPalette = 11;
+inline constexpr int kTerrainSplitPaletteCount = 8;  // palettes 11 to 18
+inline constexpr uint32_t kEntryHeaderSize = 8;       // i32 ignored, i32 size
+inline constexpr int32_t kNoImage = -1;
+inline constexpr char kGraphFileName[] = "GRAPH.RES";
+
+/// A picture in a block of pictures, with the palette it is drawn with.
+struct ImageRef {
+  int32_t offset;   // in the block; kNoImage when the file's offset lay outside it
+  int32_t palette;  // byte offset in the palette bank
+};
+static_assert(sizeof(ImageRef) == 8);
+
+/// The cursor pictures 0 to 10 in file order (16-bit colour).
+extern std::array<const uint8_t*, kCursorSpriteCount> cursor_sprites;
+extern std::array<ImageRef, kGraphTileCount> graph_tiles;
+/// The terrain tiles and decorations (8-bit palette pictures).
+extern const uint8_t* tile_pack;
+extern int32_t tile_pack_size;
+/// Palettes 11 to 18 as read (5-5-5), each colour split into
+/// {red, green, blue, 0} of 5 bits each, for the day-and-night light.
+extern std::array<std::array<uint8_t, 4>, kTerrainSplitPaletteCount * 256> terrain_split_palettes;
+/// Pool handle of the resident graphics block.
+extern int32_t resident_graphics_block;
+
+/// The fixed palette of equipment set n (a byte offset in the bank).
+int32_t equipment_set_palette(int32_t set);
+
+/// Reads the open file. False when the file breaks its layout (too short for
+/// its palette bank, an entry running past the file or the block, a set
+/// header that does not hold) or the pool is short.
+bool load_graph_resource(platform::FileHandle file);
+
+void reset_graph_resource();
+
+}  // namespace orveld

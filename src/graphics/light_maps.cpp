@@ -1,0 +1,24 @@
+#include "graphics/light_maps.h"
+
+namespace orveld {
+
+std::array<uint8_t, 64 * 64> particle_light_map{};
+std::array<uint8_t, 43 * 64> pile_glow_map{};
+std::array<std::array<uint8_t, kTerrainLightMapBytes>, kTerrainLightMapCount> terrain_light_maps{};
+
+static_assert(sizeof(particle_light_map) + sizeof(pile_glow_map) + sizeof(terrain_light_maps) ==
+              kLightsFileSize);
+
+void load_light_maps(platform::FileHandle file) {
+  platform::file_read(file, particle_light_map.data(), particle_light_map.size());
+  platform::file_read(file, pile_glow_map.data(), pile_glow_map.size());
+  for (auto& map : terrain_light_maps) platform::file_read(file, map.data(), map.size());
+}
+
+void reset_light_maps() {
+  particle_light_map = {};
+  pile_glow_map = {};
+  terrain_light_maps = {};
+}
+
+}  // namespace orveld
