@@ -66,11 +66,13 @@ TEST_F(EntryPoint, FailedDisplaySetUpEndsWithZeroAndNoRequest) {
   EXPECT_EQ(quit_requested, 0);
   EXPECT_STREQ(fatal_message, "");
   EXPECT_FALSE(platform::is_window(main_window));
-  // The destruction ran its tear-down: sound, then the display.
+  // The failed set-up released the display; the destruction then ran its
+  // tear-down, with no display left to release.
   const auto& log = platform::call_log();
   ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log[log.size() - 2], "release_direct_sound");
-  EXPECT_EQ(log.back(), "release_direct_draw");
+  EXPECT_EQ(log[log.size() - 2], "display.release");
+  EXPECT_EQ(log.back(), "release_direct_sound");
+  EXPECT_TRUE(platform::system_cursor_visible());
   EXPECT_TRUE(test::ShellTest::logged("load_startup_data").empty());
 }
 
