@@ -159,6 +159,9 @@ bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool 
       bytes, count, kInterfacePictureBlockSize - count * kRleHeaderBytes);
   if (entries.empty()) return false;
 
+  // The slots before keep their references, but their pictures are
+  // overwritten: none of them is drawn until its file is read again.
+  std::fill(g_slot_kinds.begin(), g_slot_kinds.begin() + first_slot, SlotKind::none);
   size_t write = 0;
   auto entry = entries.begin();
   if (has_background) {

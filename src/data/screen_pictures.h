@@ -57,7 +57,8 @@ struct InterfaceImage {
   const uint16_t* palette = nullptr;
 };
 
-/// The picture in a slot; the empty picture for a slot that holds none.
+/// The picture in a slot; the empty picture for a slot that holds none, or
+/// whose picture a later screen file has overwritten.
 InterfaceImage interface_image(int32_t slot);
 
 /// Each loader empties the draw queues, then reads its file from the

@@ -135,6 +135,9 @@ TEST_F(ScreenPictures, TheSaveFileChangesOnlyItsTwoSlotsAndHeroCreationItsThirte
     EXPECT_EQ(interface_images[slot].picture_offset, before[slot].picture_offset) << slot;
   EXPECT_EQ(width_of(510), 1);
   EXPECT_EQ(width_of(511), 2);
+  // The pictures behind the kept references are gone: they are not drawn.
+  EXPECT_EQ(width_of(509), 0);
+  EXPECT_EQ(interface_image(509).sprite, kEmptyRleSpriteBytes);
   write_screen_file("NEWH", 13);
   ASSERT_EQ(load_hero_creation_images(), 1);
   EXPECT_EQ(interface_images[498].picture_offset, before[498].picture_offset);
