@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Runs the game on the SDL back-end under a virtual X server: the window
-# appears at the game's size, a key and a mouse click reach the key ring and
-# the button bits (seen in the debug log), and the window's picture can be
-# grabbed. Exits 77 (skipped) when Xvfb or the X tools are missing.
+# Runs the game on the SDL back-end under a virtual X server. In a window:
+# the window appears at the game's size, a key and a mouse click reach the
+# key ring and the button bits (seen in the debug log), and the window's
+# picture can be grabbed. Full screen: the window covers the screen and a
+# click arrives in game pixels of the scaled, letterboxed picture.
+# Exits 77 (skipped) when Xvfb or the X tools are missing.
 #   tools/sdl_window_test.sh PATH/TO/orveld [PATH/TO/orveld-sample-data]
 set -uo pipefail
 game=$1
@@ -37,7 +39,7 @@ else
   printf '\0' >"$work/data/OBJECTS.RES"
 fi
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
@@ -76,4 +78,24 @@ size=$(stat -c %s "$work/frame.xwd")
 [ "$size" -ge $((640 * 480 * 3)) ] || fail "the grabbed frame holds only $size bytes"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own"
-echo "window 640x480, key and click received, frame grabbed ($size bytes)"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+
+# Full screen: 640 x 480 scaled by 1.6 to 1024 x 768, with 128 pixels of
+# border on each side; the screen's (288, 160) is the game's (100, 100).
+ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 \
+  "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
+game_pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
+[ -n "$window" ] || fail "no full-screen window appeared"
+geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
+[ "$geometry" = "1280x768" ] || fail "the full-screen window is $geometry"
+xdotool mousemove 288 160
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+sleep 0.3
+grep -q '^orveld: button 1 down at 100,100$' "$work/game.log" ||
+  fail "the click did not arrive at the game's (100, 100)"
+echo "window 640x480, key and click received, frame grabbed ($size bytes); full screen scaled"

@@ -49,13 +49,20 @@ int32_t SdlBackend::screen_height() {
   return SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 480;
 }
 
-bool SdlBackend::open_window(WindowHandle window, std::string_view title, int32_t, int32_t) {
+bool SdlBackend::open_window(WindowHandle window, std::string_view title, int32_t width,
+                             int32_t height) {
   if (!started_ || sdl_window_) return false;
-  // The window takes the game's size when the display mode is set.
-  const uint32_t flags =
-      SDL_WINDOW_HIDDEN | (windowed_ ? 0u : static_cast<uint32_t>(SDL_WINDOW_FULLSCREEN_DESKTOP));
-  sdl_window_ = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, 640, 480, flags);
+  // The game asks for the whole screen. A window of its own takes the
+  // game's size when the display mode is set.
+  const std::string name(title);
+  if (windowed_) {
+    sdl_window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   640, 480, SDL_WINDOW_HIDDEN);
+  } else {
+    sdl_window_ = SDL_CreateWindow(name.c_str(), 0, 0, width, height,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                                       SDL_WINDOW_BORDERLESS);
+  }
   if (!sdl_window_) return false;
   renderer_ = SDL_CreateRenderer(sdl_window_, -1, 0);
   if (!renderer_) {
