@@ -101,7 +101,10 @@ void execute_queue(QueueKind kind, const std::array<DrawCommand, kDrawQueueCapac
   const int32_t n = std::clamp(count, 0, kDrawQueueCapacity);
   for (int32_t i = 0; i < n; ++i) {
     const DrawCommand& c = queue[i];
-    set_clip_rect(c.clip_left, c.clip_top, c.clip_right, c.clip_bottom);
+    // A clip reaching past the screen still marks its whole area, but the
+    // drawing stays on the surface.
+    set_clip_rect(std::max(c.clip_left, 0), std::max(c.clip_top, 0),
+                  std::min(c.clip_right, screen_right), std::min(c.clip_bottom, screen_bottom));
     draw_command(kind, c);
     changed.cover({c.clip_left, c.clip_top, c.clip_right, c.clip_bottom});
   }

@@ -172,6 +172,19 @@ TEST_F(FramePresentation, ACopyToALostScreenIsRestoredAndMadeOnceMore) {
                                       "display.restore", "display.copy 0,0,32,32"}));
 }
 
+TEST_F(FramePresentation, AClipPastTheScreenDrawsOnlyOnTheScreen) {
+  queue_sprite_command(red_.data(), DRAW_RLE16, 635, 475, 600, 460, 700, 500);
+  std::vector<uint16_t> raw(30 * 30, 0x001F);
+  queue_image_command(raw.data(), DRAW_RAW_KEYED, -10, -10, -10, -10, 19, 19);
+  mouse_x = mouse_y = 300;  // the cursor elsewhere
+  present_frame();
+  EXPECT_EQ(screen().at(639, 479), 0x7C00);
+  EXPECT_EQ(screen().at(634, 479), 0);
+  EXPECT_EQ(screen().at(19, 19), 0x001F);
+  EXPECT_EQ(screen().at(20, 19), 0);
+  EXPECT_EQ(logged("display.copy"), (std::vector<std::string>{"display.copy 0,0,640,480"}));
+}
+
 TEST_F(FramePresentation, TheCopiedRectangleStaysOnTheScreenOnEverySide) {
   cursor_drawn_x = -40;  // as if left over from elsewhere
   cursor_drawn_y = -40;
