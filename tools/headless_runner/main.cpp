@@ -14,7 +14,6 @@
 #include "common/cp866.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/input_script.h"
-#include "platform/headless/png_file.h"
 #include "platform/window.h"
 #include "shell/entry_point.h"
 #include "shell/shutdown_request.h"
@@ -152,10 +151,7 @@ int main(int argc, char** argv) {
   backend.set_tick_observer([&](uint32_t tick) {
     for (const auto& dump : options.frame_dumps) {
       if (dump.tick != tick) continue;
-      const platform::HeadlessSurface& screen = backend.headless_display().primary();
-      const int green_bits = backend.headless_display().green_mask == 0x7E0 ? 6 : 5;
-      if (!platform::write_png_file(dump.file, screen.pixels.data(), screen.width, screen.height,
-                                    green_bits)) {
+      if (!backend.headless_display().write_screen_png(dump.file)) {
         std::cerr << "orveld-headless: cannot write the frame of tick " << tick << " to "
                   << dump.file << "\n";
         dumps_ok = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/call_log.h"
+#include "platform/headless/png_file.h"
 
 namespace platform {
 namespace {
@@ -96,5 +97,10 @@ SurfaceResult HeadlessDisplay::copy_to_screen(int32_t left, int32_t top, int32_t
 }
 
 void HeadlessDisplay::restore_surfaces() { log_call("display.restore"); }
+
+bool HeadlessDisplay::write_screen_png(const std::string& path) const {
+  return primary_.exists() && write_png_file(path, primary_.pixels.data(), primary_.width,
+                                             primary_.height, green_mask == 0x7E0 ? 6 : 5);
+}
 
 }  // namespace platform

@@ -52,6 +52,9 @@ class HeadlessDisplay final : public DisplayDevice {
   const HeadlessSurface& back() const { return back_; }
   const HeadlessSurface& primary() const { return primary_; }
   HeadlessSurface& primary() { return primary_; }
+  /// Writes what the screen shows to a PNG file; false without a screen or
+  /// when the file cannot be written.
+  bool write_screen_png(const std::string& path) const;
   /// Green mask reported for the screen (0x7E0: 5-6-5; 0x3E0: 5-5-5).
   uint32_t green_mask = 0x7E0;
 
