@@ -5,7 +5,6 @@
 #include "graphics/blitter_state.h"
 #include "platform/backend.h"
 #include "platform/cursor.h"
-#include "shell/app_state.h"
 #include "shell/input_capture.h"
 #include "world/geometry.h"
 
