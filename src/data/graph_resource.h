@@ -12,11 +12,11 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/cursor_shapes.h"
 #include "platform/files.h"
 
 namespace orveld {
 
-inline constexpr int kCursorSpriteCount = 11;
 inline constexpr int kGraphTileCount = 512;
 inline constexpr int kTerrainSplitFirstPalette = 11;
 inline constexpr int kTerrainSplitPaletteCount = 8;  // palettes 11 to 18
@@ -31,8 +31,6 @@ struct ImageRef {
 };
 static_assert(sizeof(ImageRef) == 8);
 
-/// The cursor pictures 0 to 10 in file order (16-bit colour).
-extern std::array<const uint8_t*, kCursorSpriteCount> cursor_sprites;
 extern std::array<ImageRef, kGraphTileCount> graph_tiles;
 /// The terrain tiles and decorations (8-bit palette pictures).
 extern const uint8_t* tile_pack;
