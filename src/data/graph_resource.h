@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "data/image_ref.h"
 #include "graphics/cursor_shapes.h"
 #include "platform/files.h"
 
@@ -21,15 +22,8 @@ inline constexpr int kGraphTileCount = 512;
 inline constexpr int kTerrainSplitFirstPalette = 11;
 inline constexpr int kTerrainSplitPaletteCount = 8;  // palettes 11 to 18
 inline constexpr uint32_t kEntryHeaderSize = 8;       // i32 ignored, i32 size
-inline constexpr int32_t kNoImage = -1;
 inline constexpr char kGraphFileName[] = "GRAPH.RES";
 
-/// A picture in a block of pictures, with the palette it is drawn with.
-struct ImageRef {
-  int32_t offset;   // in the block; kNoImage when the file's offset lay outside it
-  int32_t palette;  // byte offset in the palette bank
-};
-static_assert(sizeof(ImageRef) == 8);
 
 extern std::array<ImageRef, kGraphTileCount> graph_tiles;
 /// The terrain tiles and decorations (8-bit palette pictures).

@@ -53,10 +53,10 @@ int32_t load_picture_file(const char* prefix, bool (*apply)(std::span<const uint
 // An 8-bit slot is usable when its palette is one of the bank's and its
 // picture starts inside the data and passes the validator there.
 SlotKind check_paletted_slot(const ImageRef& ref, size_t data_size) {
-  if (!is_palette_offset(ref.palette_offset) || ref.picture_offset < 0 ||
-      static_cast<size_t>(ref.picture_offset) >= data_size)
+  if (!is_palette_offset(ref.palette) || ref.offset < 0 ||
+      static_cast<size_t>(ref.offset) >= data_size)
     return SlotKind::none;
-  const size_t offset = static_cast<size_t>(ref.picture_offset);
+  const size_t offset = static_cast<size_t>(ref.offset);
   return accept_rle_sprite({interface_pictures + offset, data_size - offset}, RLE_PAYLOAD_RLE8)
              ? SlotKind::paletted
              : SlotKind::none;
@@ -123,9 +123,9 @@ InterfaceImage interface_image(int32_t slot) {
   const ImageRef& ref = interface_images[slot];
   switch (g_slot_kinds[slot]) {
     case SlotKind::paletted:
-      return {interface_pictures + ref.picture_offset, palette_at_offset(ref.palette_offset)};
+      return {interface_pictures + ref.offset, palette_at_offset(ref.palette)};
     case SlotKind::direct:
-      return {interface_pictures + ref.picture_offset, DRAW_RLE16};
+      return {interface_pictures + ref.offset, DRAW_RLE16};
     case SlotKind::none:
       break;
   }
@@ -141,8 +141,8 @@ bool apply_interface_file(std::span<const uint8_t> bytes) {
       in.remaining() < kInterfaceTableSize + static_cast<size_t>(data_size))
     return false;
   for (ImageRef& ref : interface_images) {
-    ref.picture_offset = in.i32();
-    ref.palette_offset = in.i32();
+    ref.offset = in.i32();
+    ref.palette = in.i32();
   }
   std::memcpy(interface_pictures, bytes.data() + in.position(), static_cast<size_t>(data_size));
   check_paletted_slots(static_cast<size_t>(data_size));
@@ -170,7 +170,7 @@ bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool 
     queue_sprite_command(background, DRAW_RLE16, 0, 0, 0, 0, screen_right, screen_bottom);
   }
   for (int32_t slot = first_slot; slot < kInterfaceImageCount; ++slot) {
-    interface_images[slot].picture_offset = static_cast<int32_t>(write);
+    interface_images[slot].offset = static_cast<int32_t>(write);
     g_slot_kinds[slot] = SlotKind::direct;
     write = place_screen_picture(bytes, *entry++, write);
   }

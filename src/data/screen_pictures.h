@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <span>
 
+#include "data/image_ref.h"
+
 namespace orveld {
 
 inline constexpr int32_t kInterfaceImageCount = 512;
@@ -28,17 +30,6 @@ inline constexpr int32_t IMAGE_SCREEN_SET = 498;
 inline constexpr int32_t IMAGE_NEW_HERO_SET = 499;
 inline constexpr int32_t IMAGE_SAVE_SCREEN_SET = 510;
 
-/// A slot of the picture table as the in-game file stores it.
-#pragma pack(push, 1)
-struct ImageRef {
-  /// The picture's offset from the start of the interface picture block.
-  int32_t picture_offset;
-  /// The palette's byte offset in the palette bank (8-bit pictures only).
-  int32_t palette_offset;
-};
-#pragma pack(pop)
-static_assert(sizeof(ImageRef) == 8);
-static_assert(offsetof(ImageRef, palette_offset) == 4);
 
 /// The 512 slots. A screen file's slots hold the offset at which their
 /// 16-bit-colour picture was placed; their palette fields keep what they held.

@@ -121,7 +121,7 @@ TEST_F(ScreenPictures, TheMenuFileQueuesItsBackgroundAndFillsTheLastFourteenSlot
   const uint8_t* picture = interface_image(IMAGE_SCREEN_SET).sprite;
   EXPECT_EQ(load_u16(picture + 4 + 2 + 1), 0xFFDF);
   // The slots before keep their references.
-  EXPECT_EQ(interface_images[497].palette_offset, 497 % 256 * 512);
+  EXPECT_EQ(interface_images[497].palette, 497 % 256 * 512);
 }
 
 TEST_F(ScreenPictures, TheSaveFileChangesOnlyItsTwoSlotsAndHeroCreationItsThirteen) {
@@ -132,7 +132,7 @@ TEST_F(ScreenPictures, TheSaveFileChangesOnlyItsTwoSlotsAndHeroCreationItsThirte
   ASSERT_EQ(load_save_screen_images(), 1);
   EXPECT_EQ(draw_queue_a_count, 0);  // the menu background was dropped
   for (int32_t slot = 0; slot < IMAGE_SAVE_SCREEN_SET; ++slot)
-    EXPECT_EQ(interface_images[slot].picture_offset, before[slot].picture_offset) << slot;
+    EXPECT_EQ(interface_images[slot].offset, before[slot].offset) << slot;
   EXPECT_EQ(width_of(510), 1);
   EXPECT_EQ(width_of(511), 2);
   // The pictures behind the kept references are gone: they are not drawn.
@@ -140,7 +140,7 @@ TEST_F(ScreenPictures, TheSaveFileChangesOnlyItsTwoSlotsAndHeroCreationItsThirte
   EXPECT_EQ(interface_image(509).sprite, kEmptyRleSpriteBytes);
   write_screen_file("NEWH", 13);
   ASSERT_EQ(load_hero_creation_images(), 1);
-  EXPECT_EQ(interface_images[498].picture_offset, before[498].picture_offset);
+  EXPECT_EQ(interface_images[498].offset, before[498].offset);
   EXPECT_EQ(width_of(499), 1);
   EXPECT_EQ(width_of(511), 13);
 }
