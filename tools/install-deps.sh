@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libpng-dev libsdl2-dev clang libclang-rt-14-dev xvfb xauth)
+          libpng-dev libsdl2-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-apps)
 # Regenerating the font glyphs (tools/font_generator/) also needs the Terminus bitmap font.
 [ "${1:-}" = "--font-generator" ] && packages+=(python3 xfonts-terminus)
 missing=()

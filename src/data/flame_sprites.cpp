@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "common/byte_io.h"
 #include "common/cp866.h"
+#include "data/picture_entries.h"
 #include "graphics/display_device.h"
 #include "graphics/rle_sprite_validator.h"
 #include "graphics/sprite_preparation.h"
@@ -21,29 +21,6 @@ namespace {
 constexpr auto kNoFlamesFile = u8"No file FLAMES.RES"_cp866;
 constexpr int32_t kFatalCode = 16;
 
-struct FlameEntry {
-  size_t file_offset;  // of the picture bytes
-  uint32_t size;
-};
-
-/// The entries of a flame file, or an empty list when one of them runs past
-/// the file or the pictures together overflow the flame block.
-std::vector<FlameEntry> parse_flame_entries(std::span<const uint8_t> bytes) {
-  std::vector<FlameEntry> entries;
-  ByteReader in(bytes);
-  size_t block_used = 0;
-  for (int i = 0; i < kFlameSpriteCount; ++i) {
-    in.i32();  // ignored
-    const int32_t size = in.i32();
-    if (!in.ok() || size < 0 || static_cast<size_t>(size) > in.remaining()) return {};
-    block_used += static_cast<size_t>(size);
-    if (block_used > static_cast<size_t>(kFlameBlockSize)) return {};
-    entries.push_back({in.position(), static_cast<uint32_t>(size)});
-    in.skip(static_cast<size_t>(size));
-  }
-  return entries;
-}
-
 // Brings a picture just read into the form it is drawn in: additive flames
 // are premultiplied, plain ones converted to the screen's format. A malformed
 // picture is blanked by the validator and never drawn.
@@ -59,7 +36,8 @@ void prepare_flame_picture(uint8_t* picture, uint32_t size) {
 
 bool apply_flame_file(std::span<const uint8_t> bytes) {
   if (flame_sprites[0] == nullptr) return false;
-  const std::vector<FlameEntry> entries = parse_flame_entries(bytes);
+  const std::vector<PictureEntry> entries =
+      parse_picture_entries(bytes, kFlameSpriteCount, kFlameBlockSize);
   if (entries.empty()) return false;
 
   // A second call overwrites the block from its start again.

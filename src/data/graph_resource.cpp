@@ -18,7 +18,6 @@
 
 namespace orveld {
 
-std::array<const uint8_t*, kCursorSpriteCount> cursor_sprites{};
 std::array<ImageRef, kGraphTileCount> graph_tiles{};
 const uint8_t* tile_pack = nullptr;
 int32_t tile_pack_size = 0;

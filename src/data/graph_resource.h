@@ -12,27 +12,19 @@
 #include <array>
 #include <cstdint>
 
+#include "data/image_ref.h"
+#include "graphics/cursor_shapes.h"
 #include "platform/files.h"
 
 namespace orveld {
 
-inline constexpr int kCursorSpriteCount = 11;
 inline constexpr int kGraphTileCount = 512;
 inline constexpr int kTerrainSplitFirstPalette = 11;
 inline constexpr int kTerrainSplitPaletteCount = 8;  // palettes 11 to 18
 inline constexpr uint32_t kEntryHeaderSize = 8;       // i32 ignored, i32 size
-inline constexpr int32_t kNoImage = -1;
 inline constexpr char kGraphFileName[] = "GRAPH.RES";
 
-/// A picture in a block of pictures, with the palette it is drawn with.
-struct ImageRef {
-  int32_t offset;   // in the block; kNoImage when the file's offset lay outside it
-  int32_t palette;  // byte offset in the palette bank
-};
-static_assert(sizeof(ImageRef) == 8);
 
-/// The cursor pictures 0 to 10 in file order (16-bit colour).
-extern std::array<const uint8_t*, kCursorSpriteCount> cursor_sprites;
 extern std::array<ImageRef, kGraphTileCount> graph_tiles;
 /// The terrain tiles and decorations (8-bit palette pictures).
 extern const uint8_t* tile_pack;

@@ -8,6 +8,7 @@
 #include "data/graph_resource.h"
 #include "data/objects_resource.h"
 #include "data/save_slot_names.h"
+#include "data/screen_pictures.h"
 #include "data/sound_clips.h"
 #include "data/streaming.h"
 #include "graphics/blend_tables.h"
@@ -74,6 +75,7 @@ bool allocate_interface_and_flame_blocks() {
   interface_pictures_block = allocate_pool_block(kInterfacePicturesSize);
   const int32_t flames = allocate_pool_block(kFlameBlockSize);
   if (interface_pictures_block == kNoPoolBlock || flames == kNoPoolBlock) return false;
+  interface_pictures = pool_blocks[interface_pictures_block].address;
   flame_sprites[0] = pool_blocks[flames].address;
   return true;
 }

@@ -1,16 +1,197 @@
 #include "data/screen_pictures.h"
 
-#include "platform/call_log.h"
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/byte_io.h"
+#include "data/picture_entries.h"
+#include "graphics/display_device.h"
+#include "graphics/draw_queues.h"
+#include "graphics/palette_bank.h"
+#include "graphics/rle_sprite_validator.h"
+#include "graphics/sprite_preparation.h"
+#include "interface/panel_buttons.h"
+#include "platform/files.h"
+#include "shell/shutdown_request.h"
 
 namespace orveld {
 
-// TODO(orveld): the picture and palette of the slot once the pictures load.
-InterfaceImage interface_image(int32_t) { return {}; }
+std::array<ImageRef, kInterfaceImageCount> interface_images{};
+uint8_t* interface_pictures = nullptr;
+int32_t strip_slot_width = 0, strip_arrow_width = 0, strip_arrow_height = 0;
+int32_t strip_first_slot_x = 0, strip_top = 0;
 
-// TODO(orveld): read the interface picture file.
-int32_t load_interface_images() {
-  platform::log_call("load_interface_images");
+namespace {
+
+constexpr int32_t kFatalCode = 16;
+
+/// What a slot may be drawn as; a slot whose picture or palette failed its
+/// checks holds nothing and draws the empty picture.
+enum class SlotKind : uint8_t { none, paletted, direct };
+std::array<SlotKind, kInterfaceImageCount> g_slot_kinds{};
+
+std::string picture_file_name(const char* prefix) {
+  return std::string(prefix) + std::to_string(screen_width) + "R.RES";
+}
+
+// Reads a whole picture file and hands it to apply; a file that is missing
+// or cannot be used requests the shutdown with its name.
+int32_t load_picture_file(const char* prefix, bool (*apply)(std::span<const uint8_t>)) {
+  clear_draw_queues();  // nothing queued may draw from the block about to be overwritten
+  const std::string path = picture_file_name(prefix);
+  std::vector<uint8_t> bytes;
+  if (!platform::file_read_all(path, bytes) || !apply(bytes)) {
+    const std::string message = path + " not found";
+    request_shutdown(message.c_str(), kFatalCode);
+    return 0;
+  }
   return 1;
+}
+
+// An 8-bit slot is usable when its palette is one of the bank's and its
+// picture starts inside the data and passes the validator there.
+SlotKind check_paletted_slot(const ImageRef& ref, size_t data_size) {
+  if (!is_palette_offset(ref.palette) || ref.offset < 0 ||
+      static_cast<size_t>(ref.offset) >= data_size)
+    return SlotKind::none;
+  const size_t offset = static_cast<size_t>(ref.offset);
+  return accept_rle_sprite({interface_pictures + offset, data_size - offset}, RLE_PAYLOAD_RLE8)
+             ? SlotKind::paletted
+             : SlotKind::none;
+}
+
+// Slots may share or overlap pictures, and blanking a malformed one writes
+// into its neighbours' bytes, so the checks run until nothing changes.
+void check_paletted_slots(size_t data_size) {
+  bool changed = true;
+  for (int pass = 0; changed && pass <= kInterfaceImageCount; ++pass) {
+    changed = false;
+    for (int32_t slot = 0; slot < kInterfaceImageCount; ++slot) {
+      if (pass > 0 && g_slot_kinds[slot] == SlotKind::none) continue;
+      const SlotKind kind = check_paletted_slot(interface_images[slot], data_size);
+      changed |= pass > 0 && kind != g_slot_kinds[slot];
+      g_slot_kinds[slot] = kind;
+    }
+  }
+}
+
+// The strip's slots are centred between its two arrows in the play area's width.
+void compute_strip_metrics() {
+  const RleSprite slot(interface_image(IMAGE_STRIP_SLOT).sprite);
+  const RleSprite arrow(interface_image(IMAGE_STRIP_ARROW).sprite);
+  // A slot picture narrower than 2 pixels would leave no width to divide by.
+  strip_slot_width = std::max(slot.width() - 1, 1);
+  strip_arrow_width = arrow.width();
+  strip_arrow_height = arrow.height();
+  const int32_t room = view_right - view_left + 2 - 2 * strip_arrow_width;
+  const int32_t slots = room / strip_slot_width;
+  strip_first_slot_x =
+      view_left - 1 + strip_arrow_width + (room - slots * strip_slot_width) / 2;
+  strip_top = view_bottom - strip_arrow_height + 1;
+}
+
+// Copies a screen file's picture to the write position and prepares it; a
+// picture shorter than a header takes a header's room and stays empty.
+size_t place_screen_picture(std::span<const uint8_t> bytes, const PictureEntry& entry,
+                            size_t write) {
+  uint8_t* picture = interface_pictures + write;
+  const size_t room = std::max<size_t>(entry.size, kRleHeaderBytes);
+  std::memset(picture, 0, room);
+  std::memcpy(picture, bytes.data() + entry.file_offset, entry.size);
+  if (accept_rle_sprite({picture, room}, RLE_PAYLOAD_RLE16) && colour_depth == 16)
+    convert_rle16_sprite_to_565(picture);
+  return write + room;
+}
+
+bool apply_menu_file(std::span<const uint8_t> bytes) {
+  return apply_screen_file(bytes, IMAGE_SCREEN_SET, true);
+}
+bool apply_new_hero_file(std::span<const uint8_t> bytes) {
+  return apply_screen_file(bytes, IMAGE_NEW_HERO_SET, false);
+}
+bool apply_save_screen_file(std::span<const uint8_t> bytes) {
+  return apply_screen_file(bytes, IMAGE_SAVE_SCREEN_SET, false);
+}
+
+}  // namespace
+
+InterfaceImage interface_image(int32_t slot) {
+  if (slot < 0 || slot >= kInterfaceImageCount || interface_pictures == nullptr)
+    return {kEmptyRleSpriteBytes, DRAW_RLE16};
+  const ImageRef& ref = interface_images[slot];
+  switch (g_slot_kinds[slot]) {
+    case SlotKind::paletted:
+      return {interface_pictures + ref.offset, palette_at_offset(ref.palette)};
+    case SlotKind::direct:
+      return {interface_pictures + ref.offset, DRAW_RLE16};
+    case SlotKind::none:
+      break;
+  }
+  return {kEmptyRleSpriteBytes, DRAW_RLE16};
+}
+
+bool apply_interface_file(std::span<const uint8_t> bytes) {
+  if (interface_pictures == nullptr) return false;
+  ByteReader in(bytes);
+  in.i32();  // ignored
+  const int32_t data_size = in.i32();
+  if (!in.ok() || data_size < 0 || static_cast<size_t>(data_size) > kInterfacePictureBlockSize ||
+      in.remaining() < kInterfaceTableSize + static_cast<size_t>(data_size))
+    return false;
+  for (ImageRef& ref : interface_images) {
+    ref.offset = in.i32();
+    ref.palette = in.i32();
+  }
+  std::memcpy(interface_pictures, bytes.data() + in.position(), static_cast<size_t>(data_size));
+  check_paletted_slots(static_cast<size_t>(data_size));
+  compute_strip_metrics();
+  return true;
+}
+
+bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool has_background) {
+  if (interface_pictures == nullptr || first_slot < 0 || first_slot >= kInterfaceImageCount)
+    return false;
+  const int count = kInterfaceImageCount - first_slot + (has_background ? 1 : 0);
+  // Every picture takes at least a header's room in the block.
+  const std::vector<PictureEntry> entries = parse_picture_entries(
+      bytes, count, kInterfacePictureBlockSize - count * kRleHeaderBytes);
+  if (entries.empty()) return false;
+
+  // The slots before keep their references, but their pictures are
+  // overwritten: none of them is drawn until its file is read again.
+  std::fill(g_slot_kinds.begin(), g_slot_kinds.begin() + first_slot, SlotKind::none);
+  size_t write = 0;
+  auto entry = entries.begin();
+  if (has_background) {
+    const uint8_t* background = interface_pictures + write;
+    write = place_screen_picture(bytes, *entry++, write);
+    queue_sprite_command(background, DRAW_RLE16, 0, 0, 0, 0, screen_right, screen_bottom);
+  }
+  for (int32_t slot = first_slot; slot < kInterfaceImageCount; ++slot) {
+    interface_images[slot].offset = static_cast<int32_t>(write);
+    g_slot_kinds[slot] = SlotKind::direct;
+    write = place_screen_picture(bytes, *entry++, write);
+  }
+  return true;
+}
+
+int32_t load_interface_images() {
+  redraw_flags |= REDRAW_PANEL_BUTTONS;
+  return load_picture_file("INTR", apply_interface_file);
+}
+
+int32_t load_menu_images() { return load_picture_file("MENU", apply_menu_file); }
+int32_t load_hero_creation_images() { return load_picture_file("NEWH", apply_new_hero_file); }
+int32_t load_save_screen_images() { return load_picture_file("SAVE", apply_save_screen_file); }
+
+void reset_screen_pictures() {
+  interface_images = {};
+  g_slot_kinds = {};
+  interface_pictures = nullptr;
+  strip_slot_width = strip_arrow_width = strip_arrow_height = 0;
+  strip_first_slot_x = strip_top = 0;
 }
 
 }  // namespace orveld

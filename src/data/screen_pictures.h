@@ -1,23 +1,76 @@
 #pragma once
-// Screen picture files: the interface pictures of the game and the screens.
+// Screen picture files: the pictures of the interface in game ("INTR") and
+// of the main menu ("MENU"), hero creation ("NEWH") and the load and save
+// screens ("SAVE"), one file per screen and screen width. All are read into
+// the same interface picture block, each from its start, so only one set is
+// in memory at a time; the pictures are reached through interface_images.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "data/image_ref.h"
 
 namespace orveld {
 
-/// Interface picture slot of the side panel's and message bar's backdrop.
-inline constexpr int32_t IMAGE_PANEL_BACKDROP = 3;
+inline constexpr int32_t kInterfaceImageCount = 512;
+inline constexpr size_t kInterfacePictureBlockSize = 2'100'000;
+/// Header {i32 ignored, i32 data size} and the reference table before the
+/// picture data of the in-game file.
+inline constexpr size_t kInterfaceFileHeaderSize = 8;
+inline constexpr size_t kInterfaceTableSize = kInterfaceImageCount * 8;
 
-/// An interface picture and the palette it is drawn with.
+// Interface picture slots.
+inline constexpr int32_t IMAGE_PANEL_BACKDROP = 3;
+inline constexpr int32_t IMAGE_STRIP_SLOT = 17;
+inline constexpr int32_t IMAGE_STRIP_ARROW = 18;
+/// The first slot a screen file fills; the menu file fills 498 to 511.
+inline constexpr int32_t IMAGE_SCREEN_SET = 498;
+inline constexpr int32_t IMAGE_NEW_HERO_SET = 499;
+inline constexpr int32_t IMAGE_SAVE_SCREEN_SET = 510;
+
+
+/// The 512 slots. A screen file's slots hold the offset at which their
+/// 16-bit-colour picture was placed; their palette fields keep what they held.
+extern std::array<ImageRef, kInterfaceImageCount> interface_images;
+/// The 2,100,000-byte interface picture block (taken by the start-up load).
+extern uint8_t* interface_pictures;
+
+/// Metrics of the inventory strip, derived from the strip slot and arrow pictures.
+extern int32_t strip_slot_width, strip_arrow_width, strip_arrow_height;
+extern int32_t strip_first_slot_x, strip_top;
+
+/// An interface picture and the palette it is drawn with (DRAW_RLE16 for
+/// the 16-bit-colour pictures of the screen files).
 struct InterfaceImage {
   const uint8_t* sprite = nullptr;
   const uint16_t* palette = nullptr;
 };
 
-/// The picture in an interface slot.
+/// The picture in a slot; the empty picture for a slot that holds none, or
+/// whose picture a later screen file has overwritten.
 InterfaceImage interface_image(int32_t slot);
 
-/// Reads the in-game interface pictures; 0 after requesting the shutdown.
+/// Each loader empties the draw queues, then reads its file from the
+/// current directory: "INTR", "MENU", "NEWH" or "SAVE", the screen width,
+/// "R.RES". 1, or 0 after requesting the shutdown.
 int32_t load_interface_images();
+/// Also queues the menu background (the file's first picture) at once.
+int32_t load_menu_images();
+int32_t load_hero_creation_images();
+int32_t load_save_screen_images();
+
+/// The in-memory half of load_interface_images: checks that the header, the
+/// table and the picture data lie in the file and the data fits the block,
+/// then reads them. False (nothing changed) otherwise.
+bool apply_interface_file(std::span<const uint8_t> bytes);
+/// The in-memory half of the screen loaders: the file's pictures fill the
+/// slots from first_slot to 511, after the queued background when the file
+/// has one. False (nothing changed) for a file whose pictures do not lie in
+/// it or do not fit the block.
+bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool has_background);
+
+void reset_screen_pictures();
 
 }  // namespace orveld

@@ -1,22 +1,68 @@
 #include "graphics/draw_queues.h"
 
-#include <string>
-
-#include "platform/call_log.h"
+#include <cstring>
 
 namespace orveld {
 
-int32_t draw_queue_b_count = 0;
+std::array<DrawCommand, kDrawQueueCapacity> draw_queue_a, draw_queue_b, draw_queue_c;
+int32_t draw_queue_a_count = 0, draw_queue_b_count = 0, draw_queue_c_count = 0;
+std::array<std::array<char, kDrawTextMax + 1>, kDrawQueueCapacity> draw_texts;
 
-// TODO(orveld): the queue itself; for now the command is only noted.
-void queue_sprite_command(const uint8_t*, const uint16_t*, int32_t x, int32_t y,
-                          int32_t clip_left, int32_t clip_top, int32_t clip_right,
-                          int32_t clip_bottom) {
-  platform::log_call("queue_sprite_command " + std::to_string(x) + "," + std::to_string(y) +
-                     " clip " + std::to_string(clip_left) + "," + std::to_string(clip_top) + "," +
-                     std::to_string(clip_right) + "," + std::to_string(clip_bottom));
+namespace {
+
+// Only its address is used: no palette can lie there.
+constexpr uint16_t kRawKeyedMarker = 0;
+
+// The record at the end of a queue, or null when the queue is full: painters
+// keep within the capacity, and a frame that was dropped with its commands
+// still queued must not let the next one write past the end.
+DrawCommand* append(std::array<DrawCommand, kDrawQueueCapacity>& queue, int32_t& count) {
+  if (count < 0 || count >= kDrawQueueCapacity) return nullptr;
+  return &queue[count++];
 }
 
-void reset_draw_queues() { draw_queue_b_count = 0; }
+void fill(DrawCommand& c, const void* image, const void* palette, int32_t x, int32_t y,
+          int32_t clip_left, int32_t clip_top, int32_t clip_right, int32_t clip_bottom) {
+  c = {image, palette, x, clip_left, clip_right, y, clip_top, clip_bottom};
+}
+
+}  // namespace
+
+const uint16_t* const DRAW_RAW_KEYED = &kRawKeyedMarker;
+
+void queue_sprite_command(const uint8_t* image, const uint16_t* palette, int32_t x, int32_t y,
+                          int32_t clip_left, int32_t clip_top, int32_t clip_right,
+                          int32_t clip_bottom) {
+  if (DrawCommand* c = append(draw_queue_a, draw_queue_a_count))
+    fill(*c, image, palette, x, y, clip_left, clip_top, clip_right, clip_bottom);
+}
+
+void queue_image_command(const void* image, const uint16_t* palette, int32_t x, int32_t y,
+                         int32_t clip_left, int32_t clip_top, int32_t clip_right,
+                         int32_t clip_bottom) {
+  if (DrawCommand* c = append(draw_queue_b, draw_queue_b_count))
+    fill(*c, image, palette, x, y, clip_left, clip_top, clip_right, clip_bottom);
+}
+
+void queue_text_command(const char* text, const void* font, int32_t x, int32_t y,
+                        int32_t clip_left, int32_t clip_top, int32_t clip_right,
+                        int32_t clip_bottom) {
+  const int32_t slot = draw_queue_c_count;
+  DrawCommand* c = append(draw_queue_c, draw_queue_c_count);
+  if (!c) return;
+  char* copy = draw_texts[slot].data();
+  const size_t length = text ? strnlen(text, kDrawTextMax) : 0;
+  if (length > 0) std::memcpy(copy, text, length);
+  copy[length] = '\0';
+  fill(*c, copy, font, x, y, clip_left, clip_top, clip_right, clip_bottom);
+}
+
+void clear_draw_queues() { draw_queue_a_count = draw_queue_b_count = draw_queue_c_count = 0; }
+
+void reset_draw_queues() {
+  clear_draw_queues();
+  draw_queue_a = draw_queue_b = draw_queue_c = {};
+  for (auto& text : draw_texts) text.fill('\0');
+}
 
 }  // namespace orveld

@@ -1,10 +1,179 @@
 #include "graphics/frame_presentation.h"
 
-#include "platform/call_log.h"
+#include <algorithm>
+
+#include "graphics/blitter_state.h"
+#include "graphics/cursor_shapes.h"
+#include "graphics/display_device.h"
+#include "graphics/draw_queues.h"
+#include "graphics/rect_blitters.h"
+#include "graphics/rle_blitters.h"
+#include "graphics/text_commands.h"
+#include "graphics/world_view.h"
+#include "interface/panel_buttons.h"
+#include "interface/panels.h"
+#include "interface/trade_screen.h"
+#include "platform/backend.h"
+#include "shell/screen_states.h"
+#include "shell/shutdown_request.h"
+#include "shell/video_clips.h"
 
 namespace orveld {
 
-// TODO(orveld): the frame presentation.
-void present_frame() { platform::log_call("present_frame"); }
+uint16_t* frame_pixels = nullptr;
+int32_t cursor_drawn_x = 0, cursor_drawn_y = 0;
+
+namespace {
+
+enum class QueueKind { sprites, images, texts };
+
+/// The union of the rectangles drawn this frame (inclusive edges).
+struct ChangedRect {
+  ClipRect r;
+  void cover(const ClipRect& other) {
+    r.left = std::min(r.left, other.left);
+    r.top = std::min(r.top, other.top);
+    r.right = std::max(r.right, other.right);
+    r.bottom = std::max(r.bottom, other.bottom);
+  }
+};
+
+ClipRect cursor_rect(int32_t x, int32_t y) {
+  return {x, y, x + kCursorSize - 1, y + kCursorSize - 1};
+}
+
+void clip_to_screen() { set_clip_rect(0, 0, screen_right, screen_bottom); }
+
+// Locks the frame surface: a busy surface is tried again a bounded number
+// of times; a lost one is restored. False when the frame must be dropped.
+bool lock_frame(platform::DisplayDevice& display) {
+  platform::LockedSurface locked;
+  for (int32_t tries = 0; tries < kLockTries; ++tries) {
+    switch (display.lock_back_surface(locked)) {
+      case platform::SurfaceResult::ok:
+        frame_pixels = locked.pixels;
+        return true;
+      case platform::SurfaceResult::still_drawing:
+        continue;
+      case platform::SurfaceResult::surface_lost:
+        display.restore_surfaces();
+        return false;
+      case platform::SurfaceResult::failed:
+        return false;
+    }
+  }
+  return false;
+}
+
+// In game, the world view is redrawn under an open panel unless the panel
+// hides it; the open panel then queues itself again over the fresh view.
+void draw_world_and_panel(ChangedRect& changed) {
+  if (open_panel != PANEL_NONE && panel_hides_world != 0) return;
+  draw_world_view(frame_pixels);
+  changed.cover({view_left, view_top, view_right, view_bottom});
+  if (open_panel == PANEL_TRADE)
+    draw_trade_screen(0);
+  else if (open_panel != PANEL_NONE)
+    draw_panel(open_panel - 1);
+}
+
+void draw_command(QueueKind queue, const DrawCommand& c) {
+  const Point at{c.x, c.y};
+  if (queue == QueueKind::texts) {
+    draw_queued_text(frame_pixels, c.palette, c.x, c.y, static_cast<const char*>(c.image));
+    return;
+  }
+  if (c.image == nullptr) return;
+  const auto* bytes = static_cast<const uint8_t*>(c.image);
+  if (queue == QueueKind::images && c.palette == DRAW_RAW_KEYED) {
+    draw_keyed_image(frame_pixels, static_cast<const uint16_t*>(c.image),
+                     {c.x, c.y, c.clip_right - c.clip_left + 1, c.clip_bottom - c.clip_top + 1});
+  } else if (c.palette == DRAW_RLE16) {
+    draw_rle16_sprite(frame_pixels, RleSprite(bytes), at);
+  } else {
+    draw_rle8_sprite(frame_pixels, RleSprite(bytes), static_cast<const uint16_t*>(c.palette), at);
+  }
+}
+
+// Draws a queue from its first record onward and empties it.
+void execute_queue(QueueKind kind, const std::array<DrawCommand, kDrawQueueCapacity>& queue,
+                   int32_t& count, ChangedRect& changed) {
+  const int32_t n = std::clamp(count, 0, kDrawQueueCapacity);
+  for (int32_t i = 0; i < n; ++i) {
+    const DrawCommand& c = queue[i];
+    // A clip reaching past the screen still marks its whole area, but the
+    // drawing stays on the surface.
+    set_clip_rect(std::max(c.clip_left, 0), std::max(c.clip_top, 0),
+                  std::min(c.clip_right, screen_right), std::min(c.clip_bottom, screen_bottom));
+    draw_command(kind, c);
+    changed.cover({c.clip_left, c.clip_top, c.clip_right, c.clip_bottom});
+  }
+  count = 0;
+}
+
+void draw_cursor(ChangedRect& changed) {
+  clip_to_screen();
+  cursor_drawn_x = mouse_x;
+  cursor_drawn_y = mouse_y;
+  save_rect(frame_pixels, cursor_save_under.data(),
+            {cursor_drawn_x, cursor_drawn_y, kCursorSize, kCursorSize});
+  const int32_t shape = choose_cursor_image();
+  if (shape >= 0 && shape < kCursorSpriteCount && cursor_sprites[shape] != nullptr)
+    draw_rle16_sprite(frame_pixels, RleSprite(cursor_sprites[shape]), {mouse_x, mouse_y});
+  changed.cover(cursor_rect(mouse_x, mouse_y));
+}
+
+// Copies the changed rectangle to the screen; a lost surface is restored and
+// the copy made once more. Every edge is kept on the screen (a command's clip
+// may reach past any of them), and an empty rectangle is not copied.
+void copy_changed_rect(platform::DisplayDevice& display, const ClipRect& changed) {
+  const int32_t left = std::max(changed.left, 0);
+  const int32_t top = std::max(changed.top, 0);
+  const int32_t right = std::min(changed.right, screen_right);
+  const int32_t bottom = std::min(changed.bottom, screen_bottom);
+  if (left > right || top > bottom) return;
+  if (display.copy_to_screen(left, top, right + 1, bottom + 1) ==
+      platform::SurfaceResult::surface_lost) {
+    display.restore_surfaces();
+    display.copy_to_screen(left, top, right + 1, bottom + 1);
+  }
+}
+
+}  // namespace
+
+void present_frame() {
+  hovered_character = nullptr;
+  hovered_object = nullptr;
+  if (quit_requested != 0 || video_playing != 0) return;
+  // After a failed change of mode there is nothing to draw into.
+  if (!primary_surface || !back_surface) return;
+  platform::DisplayDevice& display = platform::backend().display();
+  if (!lock_frame(display)) return;
+
+  ChangedRect changed{cursor_rect(cursor_drawn_x, cursor_drawn_y)};
+  clip_to_screen();
+  restore_rect(frame_pixels, cursor_save_under.data(),
+               {cursor_drawn_x, cursor_drawn_y, kCursorSize, kCursorSize});
+
+  const bool in_game = screen_state == SCREEN_GAME;
+  if (in_game) draw_world_and_panel(changed);
+  execute_queue(QueueKind::sprites, draw_queue_a, draw_queue_a_count, changed);
+  execute_queue(QueueKind::images, draw_queue_b, draw_queue_b_count, changed);
+  execute_queue(QueueKind::texts, draw_queue_c, draw_queue_c_count, changed);
+  if (in_game && open_panel == PANEL_MAP && (redraw_flags & REDRAW_REGION_MAP) != 0) {
+    redraw_flags = static_cast<uint8_t>(redraw_flags & ~REDRAW_REGION_MAP);
+    draw_world_map_regions(frame_pixels);
+  }
+  draw_cursor(changed);
+
+  display.unlock_back_surface();
+  frame_pixels = nullptr;
+  copy_changed_rect(display, changed.r);
+}
+
+void reset_frame_presentation() {
+  frame_pixels = nullptr;
+  cursor_drawn_x = cursor_drawn_y = 0;
+}
 
 }  // namespace orveld

@@ -2,9 +2,8 @@
 
 namespace orveld {
 
-RleSprite empty_rle_sprite() {
-  static constexpr uint8_t kEmpty[kRleHeaderBytes] = {0, 0, 0, 0};
-  return RleSprite(kEmpty);
-}
+const uint8_t kEmptyRleSpriteBytes[kRleHeaderBytes] = {0, 0, 0, 0};
+
+RleSprite empty_rle_sprite() { return RleSprite(kEmptyRleSpriteBytes); }
 
 }  // namespace orveld

@@ -63,7 +63,9 @@ class RleSprite {
   const uint8_t* bytes_;
 };
 
-/// The empty sprite (width and height 0): draws nothing. A malformed sprite is replaced by it.
+/// The bytes of the empty sprite (width and height 0), for holders of a picture address.
+extern const uint8_t kEmptyRleSpriteBytes[kRleHeaderBytes];
+/// The empty sprite: draws nothing. A malformed sprite is replaced by it.
 RleSprite empty_rle_sprite();
 
 }  // namespace orveld

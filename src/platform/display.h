@@ -11,7 +11,9 @@ namespace platform {
 inline constexpr uint32_t DDSCL_NORMAL = 0x08;
 inline constexpr uint32_t DDSCL_EXCLUSIVE_FULLSCREEN = 0x53;  // full screen, exclusive, reboot, mode X
 
-/// Answer of a lock or a copy.
+/// Answer of a lock or a copy: done, the surface is still busy with an
+/// earlier operation (try again), the surface's memory was lost (restore
+/// it), or any other failure.
 enum class SurfaceResult { ok, still_drawing, surface_lost, failed };
 
 /// A locked frame surface: its first pixel and its pitch in bytes.
@@ -39,10 +41,13 @@ class DisplayDevice {
   virtual void release_surfaces() = 0;
   /// Releases the surfaces and the device object.
   virtual void release() = 0;
+  /// Locks the whole frame surface for drawing.
   virtual SurfaceResult lock_back_surface(LockedSurface& out) = 0;
   virtual void unlock_back_surface() = 0;
   /// Copies a rectangle (exclusive right and bottom) of the frame surface
-  /// to the same place on the screen.
+  /// to the same place on the screen, without waiting and without a colour
+  /// key. The rectangle may be empty or reach past the surfaces; only the
+  /// part inside both is copied.
   virtual SurfaceResult copy_to_screen(int32_t left, int32_t top, int32_t right,
                                        int32_t bottom) = 0;
   /// Restores the screen surface, then the frame surface, after a loss.

@@ -5,14 +5,18 @@
 #include "data/game_memory.h"
 #include "data/map_loading.h"
 #include "data/resource_files.h"
+#include "data/screen_pictures.h"
 #include "data/streaming.h"
 #include "data/world_files.h"
 #include "dialogue/quest_tables.h"
 #include "economy/economy_tables.h"
 #include "graphics/blitter_state.h"
+#include "graphics/cursor_shapes.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "graphics/fonts.h"
+#include "graphics/frame_presentation.h"
+#include "graphics/world_view.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "platform/call_log.h"
@@ -49,6 +53,10 @@ void reset_all_state() {
   reset_party();
   reset_display_device();
   reset_draw_queues();
+  reset_frame_presentation();
+  reset_world_view();
+  reset_cursor_shapes();
+  reset_screen_pictures();
   reset_panel_buttons_state();
   reset_panels();
   reset_game_memory();

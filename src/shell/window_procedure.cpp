@@ -56,7 +56,8 @@ int32_t handle_window_message(platform::WindowHandle window, uint32_t message, u
       tear_down();
       return 0;
     case WM_PAINT:
-      if (screen_state == SCREEN_GAME) {
+      // No frame is presented during a clip, so nothing may be queued then.
+      if (screen_state == SCREEN_GAME && video_playing == 0) {
         draw_panel(-1);
         present_frame();
       }

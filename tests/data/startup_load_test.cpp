@@ -15,6 +15,7 @@
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
 #include "data/save_slot_names.h"
+#include "data/screen_pictures.h"
 #include "data/sound_clips.h"
 #include "data/streaming.h"
 #include "fixtures/animation_set_writer.h"
@@ -50,6 +51,7 @@ TEST_F(StartupLoad, MinimalDataSetBootsWithItsFourBlocksFirstInThePool) {
   EXPECT_EQ(pool_blocks[2].size, kFlameBlockSize);
   EXPECT_EQ(pool_blocks[3].size, graph_size - kPaletteBankBytes);
   EXPECT_EQ(pool_blocks[0].address, pool_base);
+  EXPECT_EQ(interface_pictures, pool_blocks[1].address);
   EXPECT_EQ(flame_sprites[0], pool_blocks[2].address);
   EXPECT_EQ(interface_pictures_block, 1);
   EXPECT_EQ(resident_graphics_block, 3);

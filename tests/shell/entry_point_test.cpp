@@ -71,11 +71,13 @@ TEST_F(EntryPoint, FailedDisplaySetUpEndsWithZeroAndNoRequest) {
   EXPECT_EQ(quit_requested, 0);
   EXPECT_STREQ(fatal_message, "");
   EXPECT_FALSE(platform::is_window(main_window));
-  // The destruction ran its tear-down: no sound was set up yet, then the display.
+  // The failed set-up released the display; the destruction then ran its
+  // tear-down, with no sound and no display left to release.
   const auto& log = platform::call_log();
   ASSERT_GE(log.size(), 1u);
-  EXPECT_EQ(log.back(), "release_direct_draw");
+  EXPECT_EQ(log.back(), "display.release");
   EXPECT_TRUE(test::ShellTest::logged("sound.").empty());
+  EXPECT_TRUE(platform::system_cursor_visible());
   EXPECT_TRUE(test::ShellTest::logged("build_light_tables").empty());
 }
 

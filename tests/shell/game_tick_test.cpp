@@ -155,6 +155,7 @@ TEST_F(GameTick, EscapeIsServedByTheStateAndTheNewStateRunsInTheSameTick) {
     journal_scroll = 4;
     game_in_progress = c.in_progress;
     return_state = -9;
+    reset_shutdown_request();  // continuing the game asks for pictures there are none of
     platform::clear_call_log();
     key_down(platform::VK_ESCAPE);
     run_game_tick();
@@ -196,7 +197,8 @@ TEST_F(GameTick, EscapeInTheMenuContinuesTheGame) {
   key_down(platform::VK_ESCAPE);
   run_game_tick();
   EXPECT_EQ(screen_state, SCREEN_GAME);
-  EXPECT_LT(log_index("load_interface_images"), log_index("draw_panel -1"));
+  // The in-game pictures were asked for (and, with no file, the end requested).
+  EXPECT_EQ(std::string(fatal_message).rfind("INTR", 0), 0u);
   EXPECT_LT(log_index("draw_panel -1"), log_index("restore_inventory_strip"));
 }
 

@@ -35,6 +35,26 @@ TEST_F(HeadlessRun, ScriptedInputDrivesTheGameUntilTheSystemClosesIt) {
   EXPECT_STREQ(fatal_message, "");
 }
 
+TEST_F(HeadlessRun, TheScreenOfATickCanBeWrittenToAPicture) {
+  write_startup_files();
+  backend.set_auto_advance(true);
+  backend.set_tick_limit(3);
+  bool written = false;
+  const std::string path = (dir.path() / "frame.png").string();
+  backend.set_tick_observer([&](uint32_t tick) {
+    if (tick == 2) written = backend.headless_display().write_screen_png(path);
+  });
+  EXPECT_EQ(WinMain(0, 0, "", 1), 1);
+  ASSERT_TRUE(written);
+  const std::vector<uint8_t> png = dir.read("frame.png");
+  ASSERT_GT(png.size(), 24u);
+  // The header's size: 640 x 480, big-endian at bytes 16 and 20.
+  EXPECT_EQ((std::vector<uint8_t>(png.begin() + 16, png.begin() + 24)),
+            (std::vector<uint8_t>{0, 0, 2, 128, 0, 0, 1, 224}));
+  // Without a screen there is nothing to write.
+  EXPECT_FALSE(backend.headless_display().write_screen_png(path));
+}
+
 TEST_F(HeadlessRun, ARunWithNothingLeftToHappenEnds) {
   write_startup_files();
   backend.set_auto_advance(true);

@@ -4,6 +4,7 @@
 #include "data/map_loading.h"
 #include "data/streaming.h"
 #include "graphics/display_device.h"
+#include "graphics/draw_queues.h"
 #include "interface/panel_buttons.h"
 #include "shell/game_tick.h"
 #include "shell/screen_states.h"
@@ -102,28 +103,25 @@ TEST_F(InGameTick, AClipStartedInAnExtraStepStopsTheSteps) {
 TEST_F(InGameTick, AMapChangeToTheCurrentMapOnlyPlacesTheParty) {
   pending_map_change = 2;
   sprite_set_queue_count = 3;  // sets queued meanwhile keep streaming
-  EXPECT_EQ(log_of_tick(), concat({{"scroll_view", "place_party", "center_view_on 0,0",
-                                    "reset_panel_buttons", "draw_panel -1"},
+  EXPECT_EQ(log_of_tick(), concat({{"scroll_view", "place_party", "reset_panel_buttons", "draw_panel -1"},
                                    kWorldStep,
                                    {"handle_game_mouse"}}));
   EXPECT_EQ(pending_map_change, 0);
-  EXPECT_EQ(sprite_set_queue_count, 2);  // only the tick's one set
+  EXPECT_EQ(sprite_set_queue_count, 2);
+  EXPECT_EQ(scroll_x, 58);  // centred on the hero, as far as the map's margin allows
+  EXPECT_EQ(scroll_y, 32);
 }
 
 TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
   dir.write("ORVELD.5", {0});
   pending_map_change = 5;
   sprite_set_queue_count = 2;
-  int32_t queued_when_centred = -1;
-  platform::set_call_observer([&](const std::string& e) {
-    if (e.rfind("center_view_on", 0) == 0) queued_when_centred = sprite_set_queue_count;
-  });
   EXPECT_EQ(log_of_tick(),
             concat({{"scroll_view", "remove_dead_characters 2", "store_visible_piles", "load_map 0",
-                     "center_view_on 0,0", "reset_panel_buttons", "draw_panel -1"},
+                     "reset_panel_buttons", "draw_panel -1"},
                     kWorldStep,
                     {"handle_game_mouse"}}));
-  EXPECT_EQ(queued_when_centred, 0);  // every set was loaded before the view moved
+  EXPECT_EQ(sprite_set_queue_count, 0);  // every set was loaded within the tick
   EXPECT_EQ(current_map, 5);
   EXPECT_EQ(pending_map_change, 0);
 }
@@ -144,15 +142,18 @@ TEST_F(InGameTick, TheMessageBarIsClearedInTheTwelfthTick) {
   for (int tick = 1; tick <= 13; ++tick) {
     SCOPED_TRACE(tick);
     if (tick == 5) message_clear_ticks = 12;  // a new message restarts the count
+    clear_draw_queues();
     log_of_tick();
-    EXPECT_EQ(logged("queue_sprite_command").size(), 0u);
+    EXPECT_EQ(draw_queue_a_count, 0);
   }
   for (int tick = 14; tick <= 17; ++tick) {
+    clear_draw_queues();
     log_of_tick();
-    const auto queued = logged("queue_sprite_command");
-    EXPECT_EQ(queued.size(), tick == 16 ? 1u : 0u) << tick;
+    EXPECT_EQ(draw_queue_a_count, tick == 16 ? 1 : 0) << tick;
     if (tick == 16) {
-      EXPECT_EQ(queued.front(), "queue_sprite_command 0,0 clip 112,444,639,479");
+      const DrawCommand& c = draw_queue_a[0];
+      EXPECT_EQ((std::vector<int32_t>{c.x, c.y, c.clip_left, c.clip_top, c.clip_right, c.clip_bottom}),
+                (std::vector<int32_t>{0, 0, 112, 444, 639, 479}));
     }
   }
 }

@@ -27,7 +27,7 @@ TEST_F(MainLoop, OneTickPer60MillisecondsWithoutCatchingUp) {
   backend.advance(500);  // a long pause gives one tick, not eight
   EXPECT_EQ(main_loop_step(), LoopStep::ticked);
   EXPECT_EQ(main_loop_step(), LoopStep::idle);
-  EXPECT_EQ(logged("present_frame").size(), 2u);  // every tick is followed by its frame
+  EXPECT_EQ(logged("display.copy").size(), 2u);  // every tick is followed by its frame
 }
 
 TEST_F(MainLoop, TheClockMayWrap) {
@@ -46,7 +46,7 @@ TEST_F(MainLoop, NoTicksWhileInTheBackground) {
   EXPECT_EQ(main_loop_step(), LoopStep::idle);
   // A tick message that is served while inactive does nothing.
   platform::send_message(main_window, platform::WM_USER, 0, 0);
-  EXPECT_TRUE(logged("present_frame").empty());
+  EXPECT_TRUE(logged("display.lock").empty());
   post(platform::WM_ACTIVATEAPP, 1);
   EXPECT_EQ(main_loop_step(), LoopStep::dispatched);
   EXPECT_EQ(main_loop_step(), LoopStep::ticked);
@@ -69,7 +69,7 @@ TEST_F(MainLoop, ShutdownRequestLetsTheTickFinishThenSwallowsOneMessage) {
   EXPECT_EQ(quit_requested, 1);
   EXPECT_EQ(fatal_code, 0);
   EXPECT_STREQ(fatal_message, "");
-  EXPECT_EQ(logged("present_frame").size(), 1u);  // the tick went on to its frame
+  EXPECT_TRUE(logged("display.lock").empty());  // its frame draws nothing
   // The request leaves the game memory and files to the destruction, since
   // the caller still runs.
   EXPECT_NE(sounds_res_handle, platform::kNoFile);
@@ -84,7 +84,7 @@ TEST_F(MainLoop, ShutdownRequestLetsTheTickFinishThenSwallowsOneMessage) {
   EXPECT_FALSE(platform::is_window(main_window));
   EXPECT_EQ(platform::open_file_count(), 0);
   EXPECT_EQ(sounds_res_handle, platform::kNoFile);
-  EXPECT_LT(log_index("sound.release"), log_index("release_direct_draw"));
+  EXPECT_LT(log_index("sound.release"), log_index("display.release"));
   EXPECT_EQ(main_loop_step(), LoopStep::ended);
   EXPECT_EQ(main_loop_step(), LoopStep::ended);
 }
@@ -94,7 +94,6 @@ TEST_F(MainLoop, RequestedShutdownEndsTheWholeLoop) {
   backend.set_auto_advance(true);
   run_main_loop();  // WinMain then returns 1
   EXPECT_EQ(backend.ticks_sent(), 2u);  // the second tick message is the one swallowed
-  EXPECT_EQ(logged("present_frame").size(), 1u);
   EXPECT_FALSE(platform::is_window(main_window));
 }
 
@@ -115,7 +114,7 @@ TEST_F(MainLoop, WhileAClipPlaysTheLoopOnlyWaits) {
   EXPECT_EQ(main_loop_step(), LoopStep::dispatched);
   EXPECT_EQ(logged("end_video_clip").size(), 1u);
   EXPECT_EQ(key_head, 1);  // the key that ended the clip waits for the next tick
-  EXPECT_TRUE(logged("present_frame").empty());
+  EXPECT_TRUE(logged("display.lock").empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/app_state.h"
 #include "shell/input_capture.h"
 #include "shell/screen_states.h"
+#include "shell/video_clips.h"
 #include "shell_fixture.h"
 
 namespace orveld {
@@ -25,8 +26,14 @@ TEST_F(WindowProcedure, PaintDrawsOnlyInGame) {
   handle(platform::WM_PAINT);
   EXPECT_TRUE(platform::call_log().empty());
   screen_state = SCREEN_GAME;
+  video_playing = 1;  // nothing presents during a clip, so nothing may be queued
   handle(platform::WM_PAINT);
-  EXPECT_EQ(platform::call_log(), (std::vector<std::string>{"draw_panel -1", "present_frame"}));
+  EXPECT_TRUE(platform::call_log().empty());
+  video_playing = 0;
+  handle(platform::WM_PAINT);
+  EXPECT_EQ(logged("draw_panel -1").size(), 1u);
+  EXPECT_LT(log_index("draw_panel -1"), log_index("display.lock"));
+  EXPECT_EQ(logged("display.copy").size(), 1u);
 }
 
 TEST_F(WindowProcedure, ActivationTakesTheLowByte) {

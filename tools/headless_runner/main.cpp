@@ -41,7 +41,11 @@ struct Options {
   uint32_t ticks = kDefaultTicks;
   bool have_time = false;
   platform::LocalTime time;
-  std::vector<std::string> frame_dumps;
+  struct FrameDump {
+    uint32_t tick;
+    std::string file;
+  };
+  std::vector<FrameDump> frame_dumps;
 };
 
 bool parse_u32(std::string_view text, uint32_t& out) {
@@ -89,7 +93,8 @@ bool parse_arguments(int argc, char** argv, Options& options, std::string& error
         if (colon == std::string::npos || colon + 1 == dump.size() ||
             !parse_u32(std::string_view(dump).substr(0, colon), tick))
           error = "bad frame dump '" + dump + "' (TICK:FILE.png)";
-        options.frame_dumps.push_back(dump);
+        else
+          options.frame_dumps.push_back({tick, dump.substr(colon + 1)});
       }
       if (!error.empty()) return false;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -138,8 +143,21 @@ int main(int argc, char** argv) {
     }
     for (const auto& e : events) backend.schedule(e);
   }
-  if (!options.frame_dumps.empty())
-    std::cerr << "orveld-headless: --dump-frame is not available yet (no frames are drawn)\n";
+  // What the screen shows after the tick (its frame has been presented).
+  // Paths are taken before the run enters DIR.
+  for (auto& dump : options.frame_dumps)
+    dump.file = std::filesystem::absolute(dump.file).string();
+  bool dumps_ok = true;
+  backend.set_tick_observer([&](uint32_t tick) {
+    for (const auto& dump : options.frame_dumps) {
+      if (dump.tick != tick) continue;
+      if (!backend.headless_display().write_screen_png(dump.file)) {
+        std::cerr << "orveld-headless: cannot write the frame of tick " << tick << " to "
+                  << dump.file << "\n";
+        dumps_ok = false;
+      }
+    }
+  });
 
   std::error_code ec;
   std::filesystem::current_path(options.dir, ec);
@@ -165,7 +183,10 @@ int main(int argc, char** argv) {
   const bool fatal = orveld::fatal_message[0] != '\0';
   if (fatal)
     std::cerr << "fatal message: " << orveld::cp866_to_utf8(orveld::fatal_message) << "\n";
-  const int status = result == 1 && !fatal ? 0 : 1;
+  for (const auto& dump : options.frame_dumps)
+    if (dump.tick > backend.ticks_sent())
+      std::cerr << "orveld-headless: no frame " << dump.tick << " to write to " << dump.file << "\n";
+  const int status = result == 1 && !fatal && dumps_ok ? 0 : 1;
   std::cout << "exit status " << status << "\n";
   return status;
 }

@@ -16,64 +16,6 @@ bool attempt(FailurePoints& failures, const std::string& name, const std::string
 
 }  // namespace
 
-// --- display ---------------------------------------------------------------
-
-bool HeadlessDisplay::create() {
-  created_ = attempt(failures_, "display.create");
-  return created_;
-}
-
-bool HeadlessDisplay::set_cooperative_level(uint32_t flags) {
-  return attempt(failures_, "display.cooperative_level", std::to_string(flags));
-}
-
-bool HeadlessDisplay::set_display_mode(int32_t width, int32_t height, int32_t bits) {
-  return attempt(failures_, "display.set_mode",
-                 std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(bits));
-}
-
-bool HeadlessDisplay::create_primary_surface() {
-  primary_ = attempt(failures_, "display.create_primary");
-  return primary_;
-}
-
-bool HeadlessDisplay::create_back_surface(int32_t width, int32_t height) {
-  if (!attempt(failures_, "display.create_back")) return false;
-  width_ = width;
-  back_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  return true;
-}
-
-void HeadlessDisplay::release_surfaces() {
-  primary_ = false;
-  width_ = 0;
-  back_.clear();
-}
-
-void HeadlessDisplay::release() {
-  log_call("display.release");
-  release_surfaces();
-  created_ = false;
-}
-
-SurfaceResult HeadlessDisplay::lock_back_surface(LockedSurface& out) {
-  if (!attempt(failures_, "display.lock")) return SurfaceResult::surface_lost;
-  if (back_.empty()) return SurfaceResult::failed;
-  out.pixels = back_.data();
-  out.pitch_bytes = width_ * 2;
-  return SurfaceResult::ok;
-}
-
-SurfaceResult HeadlessDisplay::copy_to_screen(int32_t left, int32_t top, int32_t right,
-                                              int32_t bottom) {
-  const bool ok = attempt(failures_, "display.copy",
-                          std::to_string(left) + "," + std::to_string(top) + "," +
-                              std::to_string(right) + "," + std::to_string(bottom));
-  return ok ? SurfaceResult::ok : SurfaceResult::surface_lost;
-}
-
-void HeadlessDisplay::restore_surfaces() { log_call("display.restore"); }
-
 // --- disc audio ------------------------------------------------------------
 
 bool HeadlessDiscAudio::open() { return attempt(failures_, "cd.open"); }

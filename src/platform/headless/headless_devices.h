@@ -9,39 +9,10 @@
 
 #include "platform/clip_library.h"
 #include "platform/disc_audio.h"
-#include "platform/display.h"
 #include "platform/headless/failure_points.h"
+#include "platform/headless/headless_display.h"
 
 namespace platform {
-
-class HeadlessDisplay final : public DisplayDevice {
- public:
-  explicit HeadlessDisplay(FailurePoints& failures) : failures_(failures) {}
-  bool create() override;
-  bool set_cooperative_level(uint32_t flags) override;
-  bool set_display_mode(int32_t width, int32_t height, int32_t bits_per_pixel) override;
-  bool create_primary_surface() override;
-  uint32_t primary_green_mask() override { return 0x7E0; }
-  bool create_back_surface(int32_t width, int32_t height) override;
-  void release_surfaces() override;
-  void release() override;
-  SurfaceResult lock_back_surface(LockedSurface& out) override;
-  void unlock_back_surface() override {}
-  SurfaceResult copy_to_screen(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
-  void restore_surfaces() override;
-
-  bool created() const { return created_; }
-  /// The frame surface's pixels, row after row (empty without a surface).
-  const std::vector<uint16_t>& back_pixels() const { return back_; }
-  int32_t back_width() const { return width_; }
-
- private:
-  FailurePoints& failures_;
-  bool created_ = false;
-  bool primary_ = false;
-  int32_t width_ = 0;
-  std::vector<uint16_t> back_;
-};
 
 /// A disc whose plays end when a test says so (complete_play).
 class HeadlessDiscAudio final : public DiscAudio {

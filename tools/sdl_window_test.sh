@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs the game on the SDL back-end under a virtual X server. In a window:
+# the window appears at the game's size, a key and a mouse click reach the
+# key ring and the button bits (seen in the debug log), and the window's
+# picture can be grabbed. Full screen: the window covers the screen and a
+# click arrives in game pixels of the scaled, letterboxed picture.
+# Exits 77 (skipped) when Xvfb or the X tools are missing.
+#   tools/sdl_window_test.sh PATH/TO/orveld [PATH/TO/orveld-sample-data]
+set -uo pipefail
+game=$1
+sample_writer=${2:-}
+for tool in Xvfb xdotool xwd; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*"
+  echo "--- game log ---"
+  grep -v '^orveld: present' "$work/game.log" | tail -40
+  exit 1
+}
+
+# The game's data: the sample set when its writer is built, else the two
+# files the start-up keeps open.
+mkdir -p "$work/data"
+if [ -n "$sample_writer" ] && [ -x "$sample_writer" ]; then
+  "$sample_writer" "$work/data" >/dev/null || fail "the sample data could not be written"
+else
+  printf '\0' >"$work/data/SOUNDS.RES"
+  printf '\0' >"$work/data/OBJECTS.RES"
+fi
+
+Xvfb -displayfd 3 -screen 0 1280x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+
+ASAN_OPTIONS=detect_leaks=0 ORVELD_WINDOWED=1 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 \
+  "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
+game_pid=$!
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
+[ -n "$window" ] || fail "no window appeared"
+geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
+[ "$geometry" = "640x480" ] || fail "the window is $geometry, not the game's 640x480"
+
+xdotool windowfocus --sync "$window"
+xdotool key --delay 100 a
+xdotool mousemove --window "$window" 100 120
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+
+grep -q '^orveld: key ring: code 65 down 1$' "$work/game.log" || fail "the key A did not reach the key ring"
+grep -q '^orveld: mouse buttons: clicks 1 held 1$' "$work/game.log" ||
+  fail "the left button did not reach the button bits"
+grep -q '^orveld: present ' "$work/game.log" || fail "no frame was presented"
+
+# The grabbed picture: an X window dump whose header holds its size.
+xwd -id "$window" -silent >"$work/frame.xwd" || fail "the window could not be grabbed"
+header_u32() { od -An -tu1 -j "$1" -N4 "$work/frame.xwd" | awk '{print $1*16777216+$2*65536+$3*256+$4}'; }
+width=$(header_u32 16)
+height=$(header_u32 20)
+size=$(stat -c %s "$work/frame.xwd")
+[ "$width" = 640 ] && [ "$height" = 480 ] || fail "the grabbed frame is ${width}x${height}"
+[ "$size" -ge $((640 * 480 * 3)) ] || fail "the grabbed frame holds only $size bytes"
+
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+
+# Full screen: 640 x 480 scaled by 1.6 to 1024 x 768, with 128 pixels of
+# border on each side; the screen's (288, 160) is the game's (100, 100).
+ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 \
+  "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
+game_pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
+[ -n "$window" ] || fail "no full-screen window appeared"
+geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
+[ "$geometry" = "1280x768" ] || fail "the full-screen window is $geometry"
+xdotool mousemove 288 160
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+sleep 0.3
+grep -q '^orveld: button 1 down at 100,100$' "$work/game.log" ||
+  fail "the click did not arrive at the game's (100, 100)"
+echo "window 640x480, key and click received, frame grabbed ($size bytes); full screen scaled"
