@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "graphics/display_device.h"
+#include "graphics/draw_queues.h"
+
 namespace orveld {
 
 size_t copy_next_word(char (&word)[wrap_buffer_capacity + 1], const char* text) {
@@ -36,6 +39,13 @@ void wrap_text(const char* text, const Font& font, int32_t width,
     line_width += word_width;
   }
   if (line_length != 0) emit_line(line);
+}
+
+void draw_wrapped_text(const char* text, const Font& font, int32_t x, int32_t& y, int32_t width) {
+  wrap_text(text, font, width, [&](const char* line) {
+    queue_text_command(line, &font, x, y, x, y, screen_right, screen_bottom);
+    y += wrap_line_step;
+  });
 }
 
 }  // namespace orveld

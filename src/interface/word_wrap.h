@@ -32,4 +32,10 @@ size_t copy_next_word(char (&word)[wrap_buffer_capacity + 1], const char* text);
 void wrap_text(const char* text, const Font& font, int32_t width,
                const std::function<void(const char* line)>& emit_line);
 
+/// Queues the text wrapped to `width` pixels, one text command per line, from
+/// (x, y) down in steps of 15 pixels, each line clipped to (x, its y) and the
+/// screen's bottom-right corner. `y` becomes the next free line: it moves by
+/// 15 per queued line and stays put for an empty text.
+void draw_wrapped_text(const char* text, const Font& font, int32_t x, int32_t& y, int32_t width);
+
 }  // namespace orveld

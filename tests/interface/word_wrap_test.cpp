@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "graphics/display_device.h"
+#include "graphics/draw_queues.h"
 
 #include "test_support.h"
 
@@ -73,6 +77,34 @@ TEST_F(WordWrapTest, LinesStayWithin255Characters) {
   };
   EXPECT_EQ(lines, (std::vector<std::string>{words(85), words(15), std::string(255, 'x'),
                                               std::string(45, 'x')}));
+}
+
+TEST_F(WordWrapTest, DrawWrappedTextQueuesOneLinePer15Pixels) {
+  ASSERT_EQ(set_display_mode(DISPLAY_MODE_640X480), 1);
+  clear_draw_queues();
+  int32_t y = 100;
+  draw_wrapped_text("ab cd efg", font_small_highlight, 20, y, 35);
+  EXPECT_EQ(y, 145);
+  ASSERT_EQ(draw_queue_c_count, 3);
+  const char* lines[] = {"ab ", "cd ", "efg"};
+  for (int i = 0; i < 3; ++i) {
+    const DrawCommand& c = draw_queue_c[i];
+    EXPECT_STREQ(draw_texts[i].data(), lines[i]);
+    EXPECT_EQ(c.palette, &font_small_highlight);
+    EXPECT_EQ((std::array<int32_t, 6>{c.x, c.y, c.clip_left, c.clip_top, c.clip_right, c.clip_bottom}),
+              (std::array<int32_t, 6>{20, 100 + 15 * i, 20, 100 + 15 * i, 639, 479}));
+  }
+}
+
+TEST_F(WordWrapTest, DrawWrappedTextOfAnEmptyTextQueuesNothing) {
+  clear_draw_queues();
+  int32_t y = 100;
+  draw_wrapped_text("", font_small, 20, y, 35);
+  EXPECT_EQ(y, 100);
+  EXPECT_EQ(draw_queue_c_count, 0);
+  draw_wrapped_text("all fits", font_small, 20, y, 300);
+  EXPECT_EQ(y, 115);
+  EXPECT_EQ(draw_queue_c_count, 1);
 }
 
 }  // namespace
