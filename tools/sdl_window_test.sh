@@ -22,6 +22,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Waits (up to 10 s) until the game's log has a line matching the pattern.
+wait_for_log() {
+  for _ in $(seq 100); do grep -q "$1" "$work/game.log" 2>/dev/null && return 0; sleep 0.1; done
+  return 1
+}
 fail() {
   echo "FAILED: $*"
   echo "--- game log ---"
@@ -45,7 +50,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$work/display")"
 
-ASAN_OPTIONS=detect_leaks=0 ORVELD_WINDOWED=1 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 \
+ASAN_OPTIONS=detect_leaks=0 ORVELD_WINDOWED=1 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
 game_pid=$!
 
@@ -53,6 +58,8 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head
 [ -n "$window" ] || fail "no window appeared"
 geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
 [ "$geometry" = "640x480" ] || fail "the window is $geometry, not the game's 640x480"
+# Input is sent once the main loop runs (it presents frames).
+wait_for_log '^orveld: present ' || fail "no frame was presented"
 
 xdotool windowfocus --sync "$window"
 xdotool key --delay 100 a
@@ -61,10 +68,9 @@ sleep 0.3
 xdotool mousedown 1
 sleep 0.3
 xdotool mouseup 1
-sleep 0.5
 
-grep -q '^orveld: key ring: code 65 down 1$' "$work/game.log" || fail "the key A did not reach the key ring"
-grep -q '^orveld: mouse buttons: clicks 1 held 1$' "$work/game.log" ||
+wait_for_log '^orveld: key ring: code 65 down 1$' || fail "the key A did not reach the key ring"
+wait_for_log '^orveld: mouse buttons: clicks 1 held 1$' ||
   fail "the left button did not reach the button bits"
 grep -q '^orveld: present ' "$work/game.log" || fail "no frame was presented"
 
@@ -83,19 +89,19 @@ wait "$game_pid" 2>/dev/null
 
 # Full screen: 640 x 480 scaled by 1.6 to 1024 x 768, with 128 pixels of
 # border on each side; the screen's (288, 160) is the game's (100, 100).
-ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 \
+ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
 game_pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
 [ -n "$window" ] || fail "no full-screen window appeared"
 geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
 [ "$geometry" = "1280x768" ] || fail "the full-screen window is $geometry"
+wait_for_log '^orveld: present ' || fail "no frame was presented in full screen"
 xdotool mousemove 288 160
 sleep 0.3
 xdotool mousedown 1
 sleep 0.3
 xdotool mouseup 1
-sleep 0.3
-grep -q '^orveld: button 1 down at 100,100$' "$work/game.log" ||
+wait_for_log '^orveld: button 1 down at 100,100$' ||
   fail "the click did not arrive at the game's (100, 100)"
 echo "window 640x480, key and click received, frame grabbed ($size bytes); full screen scaled"
