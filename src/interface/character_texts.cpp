@@ -17,11 +17,7 @@ const char* table_row(const std::array<std::array<char, Field>, Rows>& table, in
 
 }  // namespace
 
-CharacterTextFields character_text_fields(const CharacterRecord& character) {
-  return {character.kind, character.name, character.byname, character.level, character.hit_points};
-}
-
-AssembledText& format_character_name(AssembledText& text, const CharacterTextFields& character) {
+AssembledText& format_character_name(AssembledText& text, const CharacterRecord& character) {
   text.clear();
   const int k = character.kind & 0x7F;
   if ((k & 0x40) != 0 && k <= 'P') return text.append(table_row(creature_names, k - 'A'));
@@ -30,7 +26,7 @@ AssembledText& format_character_name(AssembledText& text, const CharacterTextFie
   return text;
 }
 
-AssembledText& format_level_and_health(AssembledText& text, const CharacterTextFields& character) {
+AssembledText& format_level_and_health(AssembledText& text, const CharacterRecord& character) {
   static constexpr auto kLevel = u8", Уров:"_cp866;
   static constexpr auto kHealth = u8", Здор:"_cp866;
   text.append(cp866_view(kLevel)).append_decimal(character.level);

@@ -16,10 +16,18 @@ constexpr auto kVladimir = u8"Владимир"_cp866;  // personal name 1
 constexpr auto kOlga = u8"Ольга"_cp866;         // personal name 3
 constexpr auto kBrave = u8"Храбрый"_cp866;      // byname 1
 
+CharacterRecord character_of(uint8_t kind, uint8_t name, uint8_t byname) {
+  CharacterRecord character{};
+  character.kind = kind;
+  character.name = name;
+  character.byname = byname;
+  return character;
+}
+
 std::string name_of(uint8_t kind, uint8_t name, uint8_t byname) {
   AssembledText text;
   text.append("old text");
-  return std::string(format_character_name(text, {kind, name, byname, 1, 1}).view());
+  return std::string(format_character_name(text, character_of(kind, name, byname)).view());
 }
 
 std::string cp(std::string_view bytes) { return std::string(bytes); }
@@ -43,7 +51,8 @@ TEST(CharacterTextsTest, RowsOutsideTheTablesGiveEmptyTexts) {
 
 TEST(CharacterTextsTest, LevelAndHealth) {
   struct Case {
-    int32_t level, hit_points;
+    uint8_t level;
+    int16_t hit_points;
     std::string shown;
   } cases[] = {
       {5, 1600, cp(cp866_view(u8"X, Уров:5, Здор:100"_cp866))},
@@ -55,21 +64,20 @@ TEST(CharacterTextsTest, LevelAndHealth) {
   for (const Case& c : cases) {
     AssembledText text;
     text.append("X");
-    format_level_and_health(text, {3, 1, 0, c.level, c.hit_points});
+    CharacterRecord character = character_of(3, 1, 0);
+    character.level = c.level;
+    character.hit_points = c.hit_points;
+    format_level_and_health(text, character);
     EXPECT_EQ(std::string(text.view()), c.shown);
   }
 }
 
-TEST(CharacterTextsTest, FieldsComeFromTheRecord) {
-  CharacterRecord record{};
-  record.kind = 'Q';
-  record.name = 3;
-  record.byname = 1;
+TEST(CharacterTextsTest, NameLevelAndHealthTogether) {
+  CharacterRecord record = character_of('Q', 3, 1);
   record.level = 7;
   record.hit_points = 1599;
-  const CharacterTextFields fields = character_text_fields(record);
   AssembledText text;
-  format_level_and_health(format_character_name(text, fields), fields);
+  format_level_and_health(format_character_name(text, record), record);
   EXPECT_EQ(std::string(text.view()), cp(cp866_view(u8"Ольга Храбрый, Уров:7, Здор:100"_cp866)));
 }
 
