@@ -8,6 +8,7 @@
 namespace orveld {
 
 int32_t current_map = 0;
+std::array<uint8_t, kMapCount> visited_maps{};
 
 // TODO(orveld): the whole map load. For now a map loads exactly when its map
 // file "ORVELD.<n>" can be opened.
@@ -20,6 +21,9 @@ int32_t load_map(int32_t from_save) {
   return 1;
 }
 
-void reset_map_loading() { current_map = 0; }
+void reset_map_loading() {
+  current_map = 0;
+  visited_maps.fill(0);
+}
 
 }  // namespace orveld

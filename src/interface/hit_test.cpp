@@ -1,7 +1,14 @@
 #include "interface/hit_test.h"
 
+#include <algorithm>
+
+#include "data/map_loading.h"
+#include "data/screen_pictures.h"
+#include "graphics/display_device.h"
 #include "interface/button_rects.h"
 #include "interface/hotspot_masks.h"
+#include "interface/side_panel.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 namespace {
@@ -49,7 +56,7 @@ int32_t hit_test_travel_map(const HitTestInputs& in, bool& outside) {
 
 int32_t answer_under(const HitTestInputs& in) {
   for (size_t i = 0; i < in.answers.size(); ++i) {
-    const AnswerBox& box = in.answers[i];
+    const DialogueLineEntry& box = in.answers[i];
     if (in.mouse_x > box.x0 && in.mouse_x < box.x1 && in.mouse_y > box.y0 && in.mouse_y < box.y1)
       return make_hotspot(HOT_ANSWER, static_cast<int32_t>(i));
   }
@@ -57,6 +64,30 @@ int32_t answer_under(const HitTestInputs& in) {
 }
 
 }  // namespace
+
+HitTestInputs current_hit_test_inputs() {
+  HitTestInputs in;
+  in.mouse_x = mouse_x;
+  in.mouse_y = mouse_y;
+  in.layout = display_mode_index;
+  in.open_panel = static_cast<Panel>(open_panel);
+  in.view_left = view_left;
+  in.view_top = view_top;
+  in.view_bottom = view_bottom;
+  in.strip_shown = strip_character != 0;
+  in.strip_first_slot_x = strip_first_slot_x;
+  in.strip_top = strip_top;
+  in.strip_slot_width = strip_slot_width;
+  in.strip_arrow_width = strip_arrow_width;
+  in.party_member_count =
+      party_group >= 0 && party_group < kGroupCount ? groups[party_group].member_count : 0;
+  in.answers = std::span(dialogue_answers)
+                   .first(static_cast<size_t>(std::clamp(dialogue_answer_count, 0, kDialogueEntryCapacity)));
+  in.visited_maps = visited_maps;
+  return in;
+}
+
+int32_t hit_test_interface() { return hit_test_interface(current_hit_test_inputs()); }
 
 int32_t hit_test_interface(const HitTestInputs& inputs) {
   // Any layout other than 0 is the 800 x 600 one, as for the display mode.

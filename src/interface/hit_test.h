@@ -6,13 +6,9 @@
 
 #include "interface/hotspot_codes.h"
 #include "interface/panel_buttons.h"
+#include "interface/panels.h"
 
 namespace orveld {
-
-/// Where the dialogue painter drew an answer; the hit test excludes the edges.
-struct AnswerBox {
-  int32_t x0, x1, y0, y1;
-};
 
 /// The state the hit test reads, gathered by its caller: the cursor, the
 /// display layout, the open panel, the play area and the inventory strip, the
@@ -25,11 +21,17 @@ struct HitTestInputs {
   bool strip_shown = false;  // strip_character is nonzero
   int32_t strip_first_slot_x = 0, strip_top = 0, strip_slot_width = 0, strip_arrow_width = 0;
   int party_member_count = 0;
-  std::span<const AnswerBox> answers;  // dialogue_answers[0 .. dialogue_answer_count - 1]
+  std::span<const DialogueLineEntry> answers;  // their boxes exclude the edges
   std::span<const uint8_t> visited_maps;  // byte m - 1 nonzero when map m is known
 };
 
+/// The hit test's inputs as the game holds them now.
+HitTestInputs current_hit_test_inputs();
+
 /// The hotspot code under the cursor (see hotspot_codes.h); changes nothing.
 int32_t hit_test_interface(const HitTestInputs& inputs);
+
+/// The hotspot code under the game's cursor, in the game's present state.
+int32_t hit_test_interface();
 
 }  // namespace orveld

@@ -6,10 +6,14 @@
 
 namespace orveld {
 
+int32_t strip_character = 0;
+
 // TODO(orveld): the strip painter.
 void draw_inventory_strip(int32_t character, int32_t pressed_arrow) {
   platform::log_call("draw_inventory_strip " + std::to_string(character) + "," +
                      std::to_string(pressed_arrow));
 }
+
+void reset_side_panel() { strip_character = 0; }
 
 }  // namespace orveld

@@ -18,7 +18,9 @@
 #include "graphics/frame_presentation.h"
 #include "graphics/world_view.h"
 #include "interface/panel_buttons.h"
+#include "interface/item_slot_palette.h"
 #include "interface/panels.h"
+#include "interface/side_panel.h"
 #include "platform/call_log.h"
 #include "platform/cursor.h"
 #include "platform/files.h"
@@ -59,6 +61,8 @@ void reset_all_state() {
   reset_screen_pictures();
   reset_panel_buttons_state();
   reset_panels();
+  reset_side_panel();
+  reset_item_slot_palettes();
   reset_game_memory();
   reset_flame_sprites();
   reset_world_files();

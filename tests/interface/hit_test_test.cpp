@@ -4,8 +4,14 @@
 
 #include <array>
 
+#include "data/map_loading.h"
+#include "data/screen_pictures.h"
+#include "graphics/display_device.h"
 #include "interface/button_rects.h"
 #include "interface/hotspot_masks.h"
+#include "interface/side_panel.h"
+#include "test_support.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 namespace {
@@ -24,6 +30,12 @@ HitTestInputs layout_inputs(int layout) {
   in.strip_top = layout == 0 ? 376 : 470;
   in.party_member_count = 10;
   return in;
+}
+
+DialogueLineEntry answer_box(int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+  DialogueLineEntry entry{};
+  entry.x0 = x0, entry.x1 = x1, entry.y0 = y0, entry.y1 = y1;
+  return entry;
 }
 
 int32_t hit(HitTestInputs in, int32_t x, int32_t y) {
@@ -71,7 +83,7 @@ TEST(HitTestTest, GameViewAndSidePanel) {
 TEST(HitTestTest, PortraitsAnswerOnlyForMembers) {
   HitTestInputs in = layout_inputs(0);
   in.party_member_count = 3;
-  const AnswerBox answers[] = {{0, 639, 0, 479}};
+  const DialogueLineEntry answers[] = {answer_box(0, 639, 0, 479)};
   for (Panel panel : {PANEL_NONE, PANEL_DIALOGUE, PANEL_JOURNAL, PANEL_CHARACTER, PANEL_MAP, PANEL_TRADE}) {
     SCOPED_TRACE(panel);
     in.open_panel = panel;
@@ -196,7 +208,7 @@ TEST(HitTestTest, JournalPageButtons) {
 }
 
 TEST(HitTestTest, DialogueAnswersExcludeTheirEdges) {
-  const AnswerBox answers[] = {{200, 400, 100, 120}, {200, 400, 120, 140}};
+  const DialogueLineEntry answers[] = {answer_box(200, 400, 100, 120), answer_box(200, 400, 120, 140)};
   HitTestInputs in = layout_inputs(0);
   in.open_panel = PANEL_DIALOGUE;
   in.answers = answers;
@@ -206,6 +218,65 @@ TEST(HitTestTest, DialogueAnswersExcludeTheirEdges) {
   EXPECT_EQ(hit(in, 200, 110), HOT_NOTHING);
   EXPECT_EQ(hit(in, 400, 130), HOT_NOTHING);
   EXPECT_EQ(hit(in, 27, 330), HOT_BUTTON_DRAW);
+}
+
+// The no-argument hit test reads the game's own state.
+class HitTestGatheringTest : public test::GameTest {
+ protected:
+  /// The game state of a layout, as layout_inputs describes it, with a party
+  /// of two in group 3.
+  void set_layout(int layout) {
+    const HitTestInputs in = layout_inputs(layout);
+    display_mode_index = layout;
+    view_left = in.view_left;
+    view_top = in.view_top;
+    view_bottom = in.view_bottom;
+    strip_first_slot_x = in.strip_first_slot_x;
+    strip_top = in.strip_top;
+    strip_slot_width = in.strip_slot_width;
+    strip_arrow_width = in.strip_arrow_width;
+    party_group = 3;
+    groups[3].member_count = 2;
+  }
+  static int32_t hit_at(int32_t x, int32_t y) {
+    mouse_x = x;
+    mouse_y = y;
+    return hit_test_interface();
+  }
+};
+
+TEST_F(HitTestGatheringTest, ReadsTheCursorLayoutPartyAndStrip) {
+  set_layout(0);
+  EXPECT_EQ(hit_at(300, 200), HOT_MAP);
+  EXPECT_EQ(hit_at(80, 20), make_hotspot(HOT_PORTRAIT, 1));
+  EXPECT_EQ(hit_at(20, 70), HOT_NOTHING) << "position 2 of a party of two";
+  EXPECT_EQ(hit_at(200, 400), HOT_MAP) << "no strip shown";
+  strip_character = 5;
+  EXPECT_EQ(hit_at(200, 400), make_hotspot(HOT_SLOT, 1));
+  open_panel = PANEL_CHARACTER;
+  EXPECT_EQ(hit_at(400, 300), HOT_NOTHING);
+  set_layout(1);
+  EXPECT_EQ(hit_at(290, 89), HOT_EQUIP_SLOT);
+  EXPECT_EQ(hit_at(151, 512), HOT_SCROLL_LEFT);
+}
+
+TEST_F(HitTestGatheringTest, ReadsTheAnswersOfferedAndTheVisitedMaps) {
+  set_layout(0);
+  open_panel = PANEL_DIALOGUE;
+  dialogue_answers[0] = answer_box(200, 400, 100, 120);
+  dialogue_answers[1] = answer_box(200, 400, 120, 140);
+  dialogue_answer_count = 2;
+  EXPECT_EQ(hit_at(300, 130), make_hotspot(HOT_ANSWER, 1));
+  dialogue_answer_count = 1;
+  EXPECT_EQ(hit_at(300, 130), HOT_NOTHING) << "only the answers offered count";
+  EXPECT_EQ(hit_at(300, 110), make_hotspot(HOT_ANSWER, 0));
+
+  set_layout(1);
+  open_panel = PANEL_MAP;
+  const int32_t left = view_left + travel_map_frame[1].x, top = view_top + travel_map_frame[1].y;
+  EXPECT_EQ(hit_at(left + 1, top + 1), HOT_NOTHING) << "map 1 not yet known";
+  visited_maps[0] = 1;
+  EXPECT_EQ(hit_at(left + 1, top + 1), make_hotspot(HOT_BUTTON_MAP, 1));
 }
 
 }  // namespace
