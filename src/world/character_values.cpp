@@ -6,6 +6,10 @@
 #include "economy/economy_tables.h"
 #include "economy/item_kinds.h"
 #include "economy/item_record.h"
+#include "interface/panel_buttons.h"
+#include "interface/panels.h"
+#include "interface/side_panel.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 
@@ -119,6 +123,19 @@ int32_t compute_advancement_cost(const CharacterRecord& c, int code) {
   return 0;
 }
 
+namespace {
+
+// A character whose values changed while shown in the inventory strip gets
+// its character sheet (when open) and its strip drawn again.
+void redraw_if_shown_in_strip(const CharacterRecord& c) {
+  if (strip_character < 1 || strip_character > kCharacterCount) return;
+  if (&c != &characters[strip_character - 1]) return;
+  if (open_panel == PANEL_CHARACTER) draw_panel(2);
+  draw_inventory_strip(strip_character, 0);
+}
+
+}  // namespace
+
 int add_experience(CharacterRecord& c, int32_t amount) {
   // 32-bit experience wraps like the stored field instead of overflowing.
   c.experience = static_cast<int32_t>(static_cast<uint32_t>(c.experience) +
@@ -144,8 +161,7 @@ int add_experience(CharacterRecord& c, int32_t amount) {
     }
     bought_any = bought_any || bought;
   }
-  // TODO(orveld): when c is the strip character, redraw the character sheet
-  // (when open) and the inventory strip, once the interface painters exist.
+  if (bought_any) redraw_if_shown_in_strip(c);
   return bought_any ? 1 : 0;
 }
 

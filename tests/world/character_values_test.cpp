@@ -10,7 +10,11 @@
 #include "economy/economy_tables.h"
 #include "economy/item_fixtures.h"
 #include "economy/item_kinds.h"
+#include "interface/panel_buttons.h"
+#include "interface/side_panel.h"
+#include "platform/call_log.h"
 #include "test_support.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 namespace {
@@ -151,6 +155,36 @@ TEST_F(CharacterValuesTest, AutoDevelopBuysLevelsAndPointsInPasses) {
   CharacterRecord stuck = make_human(CLASS_WARRIOR, 5, 5, 15, 5);
   stuck.flags = AUTO_DEVELOP;
   EXPECT_EQ(add_experience(stuck, 1), 0);  // no level-up, and 1 buys no point
+}
+
+TEST_F(CharacterValuesTest, AutoDevelopRedrawsTheSheetAndStripOfTheShownCharacter) {
+  struct Case {
+    int32_t shown;  // strip_character
+    int32_t panel;
+    std::vector<std::string> redraws;
+  };
+  const Case cases[] = {
+      {5, PANEL_CHARACTER, {"draw_panel 2", "draw_inventory_strip 5,0"}},
+      {5, PANEL_NONE, {"draw_inventory_strip 5,0"}},
+      {6, PANEL_CHARACTER, {}},  // another character is shown
+      {0, PANEL_CHARACTER, {}},  // no strip
+  };
+  for (const Case& k : cases) {
+    CharacterRecord& c = characters[4];
+    c = make_human(CLASS_WARRIOR, 5, 5, 16, 5);
+    c.flags = AUTO_DEVELOP;
+    strip_character = k.shown;
+    open_panel = k.panel;
+    platform::clear_call_log();
+    EXPECT_EQ(add_experience(c, 100), 1);
+    EXPECT_EQ(platform::call_log(), k.redraws) << k.shown << " " << k.panel;
+  }
+  // Nothing bought, nothing drawn.
+  platform::clear_call_log();
+  strip_character = 5;
+  characters[4].flags = 0;
+  EXPECT_EQ(add_experience(characters[4], 1), 0);
+  EXPECT_TRUE(platform::call_log().empty());
 }
 
 struct RankCase {
