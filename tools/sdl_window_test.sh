@@ -50,16 +50,24 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$work/display")"
 
-ASAN_OPTIONS=detect_leaks=0 ORVELD_WINDOWED=1 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
-game_pid=$!
+# Starts the game (extra environment settings as arguments), waits for its
+# window of the expected size and for the main loop to present frames, so
+# that input is sent only once the game reads it; sets game_pid and window.
+start_game() {
+  local expected=$1
+  shift
+  env "$@" ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+    "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
+  game_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
+  [ -n "$window" ] || fail "no window appeared"
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
+  [ "$geometry" = "$expected" ] || fail "the window is $geometry, not $expected"
+  wait_for_log '^orveld: present ' || fail "no frame was presented"
+}
 
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
-[ -n "$window" ] || fail "no window appeared"
-geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
-[ "$geometry" = "640x480" ] || fail "the window is $geometry, not the game's 640x480"
-# Input is sent once the main loop runs (it presents frames).
-wait_for_log '^orveld: present ' || fail "no frame was presented"
+start_game 640x480 ORVELD_WINDOWED=1
 
 xdotool windowfocus --sync "$window"
 xdotool key --delay 100 a
@@ -89,14 +97,7 @@ wait "$game_pid" 2>/dev/null
 
 # Full screen: 640 x 480 scaled by 1.6 to 1024 x 768, with 128 pixels of
 # border on each side; the screen's (288, 160) is the game's (100, 100).
-ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
-game_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
-[ -n "$window" ] || fail "no full-screen window appeared"
-geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
-[ "$geometry" = "1280x768" ] || fail "the full-screen window is $geometry"
-wait_for_log '^orveld: present ' || fail "no frame was presented in full screen"
+start_game 1280x768
 xdotool mousemove 288 160
 sleep 0.3
 xdotool mousedown 1
