@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "data/game_memory.h"
+#include "services/game_memory.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "data/game_memory.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
+#include "services/game_memory.h"
 #include "shell/global_state.h"
 
 namespace orveld::fuzz {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "data/resource_files.h"
-#include "data/sound_clips.h"
 #include "data/streaming.h"
 #include "fixtures/sounds_res_writer.h"
 #include "patched_image.h"
 #include "resource_file_harness.h"
-#include "shell/settings.h"
-#include "shell/sound_effects.h"
+#include "services/options.h"
+#include "services/sound_clips.h"
+#include "services/sound_effects.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/game_memory.h"
-#include "data/sound_clips.h"
 #include "platform/headless/headless_sound.h"
+#include "services/game_memory.h"
+#include "services/options.h"
+#include "services/sound_clips.h"
+#include "services/sound_effects.h"
 #include "shell/app_state.h"
-#include "shell/settings.h"
-#include "shell/sound_effects.h"
 
 namespace orveld::test {
 

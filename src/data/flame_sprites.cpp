@@ -9,8 +9,8 @@
 #include "graphics/rle_sprite_validator.h"
 #include "graphics/sprite_preparation.h"
 #include "platform/files.h"
-#include "shell/settings.h"
-#include "shell/shutdown_request.h"
+#include "services/options.h"
+#include "services/shutdown_request.h"
 
 namespace orveld {
 
@@ -19,7 +19,6 @@ std::array<uint8_t*, kFlameSpriteCount> flame_sprites{};
 namespace {
 
 constexpr auto kNoFlamesFile = u8"No file FLAMES.RES"_cp866;
-constexpr int32_t kFatalCode = 16;
 
 // Brings a picture just read into the form it is drawn in: additive flames
 // are premultiplied, plain ones converted to the screen's format. A malformed

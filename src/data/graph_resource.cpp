@@ -7,13 +7,13 @@
 
 #include "common/byte_io.h"
 #include "data/animation_set_sprites.h"
-#include "data/game_memory.h"
-#include "data/resource_container.h"
 #include "graphics/display_device.h"
 #include "graphics/palette_bank.h"
 #include "graphics/pixel_format.h"
 #include "graphics/rle_sprite_validator.h"
 #include "graphics/sprite_preparation.h"
+#include "services/game_memory.h"
+#include "services/resource_container.h"
 #include "world/animation_set.h"
 
 namespace orveld {

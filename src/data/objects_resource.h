@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/resource_container.h"
+#include "services/resource_container.h"
 
 namespace orveld {
 

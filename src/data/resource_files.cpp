@@ -4,12 +4,10 @@
 
 #include "common/cp866.h"
 #include "data/flame_sprites.h"
-#include "data/game_memory.h"
 #include "data/graph_resource.h"
 #include "data/objects_resource.h"
 #include "data/save_slot_names.h"
 #include "data/screen_pictures.h"
-#include "data/sound_clips.h"
 #include "data/streaming.h"
 #include "graphics/blend_tables.h"
 #include "graphics/display_device.h"
@@ -17,23 +15,22 @@
 #include "graphics/light_maps.h"
 #include "graphics/light_tables.h"
 #include "graphics/pixel_format.h"
-#include "shell/app_state.h"
-#include "shell/game_tick.h"
-#include "shell/input_capture.h"
-#include "shell/shutdown_request.h"
+#include "services/data_directories.h"
+#include "services/game_memory.h"
+#include "services/input_capture.h"
+#include "services/shutdown_request.h"
+#include "services/sound_clips.h"
 #include "world/animation_set.h"
 #include "world/character_values.h"
 #include "world/world_tables.h"
 
 namespace orveld {
 
-platform::FileHandle sounds_res_handle = platform::kNoFile;
 platform::FileHandle objects_res_handle = platform::kNoFile;
 int32_t interface_pictures_block = kNoPoolBlock;
 
 namespace {
 
-constexpr int32_t kFatalCode = 16;
 constexpr auto kNoMemory = u8"Not enough free memory for game"_cp866;
 constexpr auto kNoSounds = u8"No file SOUNDS.RES"_cp866;
 constexpr auto kNoGraph = u8"No file GRAPH.RES"_cp866;
@@ -49,9 +46,9 @@ platform::FileHandle open_in(const char* directory, const char* name) {
   return platform::file_open_read(std::string(directory) + name);
 }
 
-void reset_input_and_speed() {
+// The game's own cursor starts at the middle of the screen, unmoved.
+void reset_input() {
   debug_mode = false;
-  game_speed = 0;
   mouse_dx = mouse_dy = 0;
   mouse_x = screen_width / 2;
   mouse_y = screen_height / 2;
@@ -89,7 +86,7 @@ void build_colour_tables() {
 }  // namespace
 
 int32_t load_startup_data() {
-  reset_input_and_speed();
+  reset_input();
   if (!allocate_game_memory(kGameMemoryFallbackSize, kGameMemoryPreferredSize))
     return fail(kNoMemory.data());
   sounds_res_handle = objects_res_handle = platform::kNoFile;
@@ -124,6 +121,15 @@ int32_t load_startup_data() {
   if (objects_res_handle == platform::kNoFile) return fail(kNoObjects.data());
   load_objects_res_headers();
   return 1;
+}
+
+void release_game_resources() {
+  free_game_memory();
+  for (platform::FileHandle* file : {&objects_res_handle, &sounds_res_handle}) {
+    if (*file == platform::kNoFile) continue;
+    platform::file_close(*file);
+    *file = platform::kNoFile;
+  }
 }
 
 void reset_resource_files() {

@@ -12,8 +12,7 @@ namespace orveld {
 
 inline constexpr int32_t kInterfacePicturesSize = 2'100'000;
 
-/// The two files that stay open; -1 while closed.
-extern platform::FileHandle sounds_res_handle;
+/// "OBJECTS.RES", open from the start-up load on; -1 while closed.
 extern platform::FileHandle objects_res_handle;
 /// Pool handle of the interface pictures' block.
 extern int32_t interface_pictures_block;
@@ -21,6 +20,9 @@ extern int32_t interface_pictures_block;
 /// Loads everything the game needs before its first tick; 1 on success, 0
 /// after a failure, for which it has already requested the shutdown.
 int32_t load_startup_data();
+/// Frees the game memory and closes the resource files kept open; done when
+/// the window is destroyed.
+void release_game_resources();
 
 void reset_resource_files();
 

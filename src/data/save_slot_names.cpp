@@ -5,7 +5,7 @@
 
 #include "common/cp866.h"
 #include "platform/files.h"
-#include "shell/app_state.h"
+#include "services/data_directories.h"
 
 namespace orveld {
 

@@ -12,9 +12,9 @@
 #include "graphics/palette_bank.h"
 #include "graphics/rle_sprite_validator.h"
 #include "graphics/sprite_preparation.h"
-#include "interface/panel_buttons.h"
 #include "platform/files.h"
-#include "shell/shutdown_request.h"
+#include "services/redraw_requests.h"
+#include "services/shutdown_request.h"
 
 namespace orveld {
 
@@ -25,7 +25,6 @@ int32_t strip_first_slot_x = 0, strip_top = 0;
 
 namespace {
 
-constexpr int32_t kFatalCode = 16;
 
 /// What a slot may be drawn as; a slot whose picture or palette failed its
 /// checks holds nothing and draws the empty picture.

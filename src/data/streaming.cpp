@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "data/animation_set_sprites.h"
-#include "data/game_memory.h"
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
-#include "data/sound_clips.h"
+#include "services/game_memory.h"
+#include "services/sound_clips.h"
 #include "world/animation_set.h"
 #include "world/character_animation.h"
 #include "world/world_tables.h"

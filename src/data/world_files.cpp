@@ -8,7 +8,7 @@
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
 #include "platform/files.h"
-#include "shell/shutdown_request.h"
+#include "services/shutdown_request.h"
 #include "world/character_values.h"
 #include "world/world_tables.h"
 
@@ -21,7 +21,6 @@ namespace {
 constexpr auto kNoWorldFile = u8"File with game resources not found"_cp866;
 // The message names "QUEST.RES" although the file is "QUEST_R.RES".
 constexpr auto kNoQuestFile = u8"File QUEST.RES not found"_cp866;
-constexpr int32_t kFatalCode = 16;
 
 /// The part of the file image from `offset` on (empty past its end).
 std::span<const uint8_t> from(std::span<const uint8_t> bytes, size_t offset) {

@@ -8,7 +8,6 @@ namespace orveld {
 
 int32_t open_panel = PANEL_NONE;
 int32_t panel_hides_world = 0;
-uint8_t redraw_flags = 0;
 int32_t selected_character = 0;
 
 // TODO(orveld): the held item.
@@ -28,7 +27,6 @@ void restore_inventory_strip() { platform::log_call("restore_inventory_strip"); 
 void reset_panel_buttons_state() {
   open_panel = PANEL_NONE;
   panel_hides_world = 0;
-  redraw_flags = 0;
   selected_character = 0;
 }
 

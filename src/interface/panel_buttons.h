@@ -1,8 +1,10 @@
 #pragma once
-// Interface state kept between ticks: the open panel, pending redraws, the
-// held item and the side-panel buttons.
+// Interface state kept between ticks: the open panel, the held item and the
+// side-panel buttons.
 
 #include <cstdint>
+
+#include "services/redraw_requests.h"
 
 namespace orveld {
 
@@ -16,18 +18,9 @@ enum Panel : int32_t {
   PANEL_TRADE = 7,
 };
 
-/// Bits of `redraw_flags`.
-enum RedrawFlags : uint8_t {
-  REDRAW_PANEL_BUTTONS = 0x01,
-  REDRAW_REGION_MAP = 0x02,
-  REDRAW_STRIP = 0x04,
-  REDRAW_TRADE = 0x08,
-};
-
 extern int32_t open_panel;
 /// 1: an open panel hides the world view, which is then not redrawn.
 extern int32_t panel_hides_world;
-extern uint8_t redraw_flags;
 /// The character whose sheet, strip or trade goods are shown (number, 0 none).
 extern int32_t selected_character;
 

@@ -24,7 +24,11 @@ extern int32_t dialogue_answer_count;
 /// First journal entry shown.
 extern int32_t journal_scroll;
 
-/// Queues a panel (n >= 0 opens panel n + 1) or, with -1, the whole side panel.
+/// draw_panel's number for the whole side panel.
+inline constexpr int32_t kWholeSidePanel = -1;
+
+/// Queues a panel (n >= 0 draws the panel whose `open_panel` value is n + 1)
+/// or, with kWholeSidePanel, the whole side panel.
 void draw_panel(int32_t panel);
 
 void reset_panels();

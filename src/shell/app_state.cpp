@@ -7,15 +7,12 @@ uint8_t app_active = 0;
 uint8_t main_loop_running = 0;
 int32_t tick_interval_ms = 0;
 uint32_t last_tick_time = 0;
-char disc_data_dir[260] = {};
-char local_data_dir[260] = {};
 
 void reset_app_state() {
   main_window = platform::kNoWindow;
   app_active = main_loop_running = 0;
   tick_interval_ms = 0;
   last_tick_time = 0;
-  disc_data_dir[0] = local_data_dir[0] = '\0';
 }
 
 }  // namespace orveld

@@ -1,6 +1,6 @@
 #pragma once
-// The application's globals: the window, the running and active flags, the
-// tick pacing and the two data directories.
+// The application's globals: the window, the running and active flags and
+// the tick pacing.
 
 #include <cstdint>
 
@@ -16,10 +16,6 @@ extern uint8_t main_loop_running;
 extern int32_t tick_interval_ms;
 /// When the last tick began (millisecond clock).
 extern uint32_t last_tick_time;
-/// Directory of "GRAPH.RES", "LIGHTS.RES" and the clips, with its final '\'.
-extern char disc_data_dir[260];
-/// Prefix of every other file name ("": the current directory).
-extern char local_data_dir[260];
 
 void reset_app_state();
 

@@ -11,14 +11,16 @@
 #include "platform/cursor.h"
 #include "platform/drives.h"
 #include "platform/window.h"
+#include "services/data_directories.h"
+#include "services/disc_music.h"
+#include "services/input_capture.h"
+#include "services/shutdown_request.h"
+#include "services/sound_effects.h"
+#include "services/video_clips.h"
 #include "shell/app_state.h"
-#include "shell/disc_music.h"
-#include "shell/input_capture.h"
+#include "shell/game_tick.h"
 #include "shell/screen_states.h"
 #include "shell/settings.h"
-#include "shell/shutdown_request.h"
-#include "shell/sound_effects.h"
-#include "shell/video_clips.h"
 #include "shell/window_procedure.h"
 
 namespace orveld {
@@ -81,6 +83,7 @@ bool start_up(int32_t show_flag) {
     return false;
   }
   set_up_direct_sound(main_window);
+  game_speed = 0;
   if (!load_startup_data()) {
     platform::destroy_window(main_window);
     return false;

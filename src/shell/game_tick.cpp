@@ -3,10 +3,11 @@
 #include "graphics/display_device.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
+#include "interface/side_panel.h"
 #include "platform/messages.h"
+#include "services/input_capture.h"
 #include "shell/hero_creation.h"
 #include "shell/in_game_tick.h"
-#include "shell/input_capture.h"
 #include "shell/screen_states.h"
 
 namespace orveld {
@@ -108,6 +109,7 @@ void run_game_tick() {
   latch_clicks();
   if (mouse_dx != 0 || mouse_dy != 0) apply_mouse_motion();
   run_screen_state(key);
+  serve_developed_characters();
 }
 
 void reset_game_tick() { game_speed = world_step_counter = message_clear_ticks = 0; }

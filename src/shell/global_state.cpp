@@ -2,7 +2,6 @@
 
 #include "common/random.h"
 #include "data/flame_sprites.h"
-#include "data/game_memory.h"
 #include "data/map_loading.h"
 #include "data/resource_files.h"
 #include "data/screen_pictures.h"
@@ -15,10 +14,9 @@
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "graphics/fonts.h"
-#include "graphics/frame_presentation.h"
 #include "graphics/world_view.h"
-#include "interface/panel_buttons.h"
 #include "interface/item_slot_palette.h"
+#include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "interface/side_panel.h"
 #include "platform/call_log.h"
@@ -27,14 +25,17 @@
 #include "platform/memory.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "services/game_memory.h"
+#include "services/sound_effects.h"
+#include "shell/frame_presentation.h"
 #include "shell/shell_state.h"
-#include "shell/sound_effects.h"
 #include "world/animation_set.h"
 #include "world/cell_grid.h"
 #include "world/character_values.h"
 #include "world/decision_budget.h"
 #include "world/party.h"
 #include "world/path_search.h"
+#include "world/view.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -54,6 +55,7 @@ void reset_all_state() {
   reset_streaming();
   reset_party();
   reset_display_device();
+  reset_view();
   reset_draw_queues();
   reset_frame_presentation();
   reset_world_view();

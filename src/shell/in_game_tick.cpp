@@ -15,11 +15,11 @@
 #include "interface/panels.h"
 #include "interface/side_panel.h"
 #include "interface/trade_screen.h"
+#include "services/shutdown_request.h"
+#include "services/sound_effects.h"
+#include "services/video_clips.h"
 #include "shell/game_tick.h"
 #include "shell/screen_states.h"
-#include "shell/shutdown_request.h"
-#include "shell/sound_effects.h"
-#include "shell/video_clips.h"
 #include "world/party.h"
 #include "world/world_step.h"
 
@@ -52,7 +52,7 @@ bool serve_map_change() {
     store_visible_piles();
     current_map = map;
     if (!load_map(0)) {
-      request_shutdown("Map not load!", 16);
+      request_shutdown("Map not load!", kFatalCode);
       return false;
     }
     // Every set of the new map is present before its first frame.
@@ -61,7 +61,7 @@ bool serve_map_change() {
   const DrawnPosition hero_at = hero_drawn_position();
   center_view_on(hero_at.x, hero_at.y);
   reset_panel_buttons();
-  draw_panel(-1);
+  draw_panel(kWholeSidePanel);
   return true;
 }
 

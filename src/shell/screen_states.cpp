@@ -8,9 +8,9 @@
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "platform/call_log.h"
+#include "services/shutdown_request.h"
+#include "services/video_clips.h"
 #include "shell/settings.h"
-#include "shell/shutdown_request.h"
-#include "shell/video_clips.h"
 
 namespace orveld {
 
@@ -23,7 +23,7 @@ void resume_game_from_menu() {
   screen_state = SCREEN_GAME;
   draw_queue_b_count = 0;
   load_interface_images();
-  draw_panel(-1);
+  draw_panel(kWholeSidePanel);
   restore_inventory_strip();
 }
 

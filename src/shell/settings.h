@@ -6,14 +6,9 @@
 #include <cstdint>
 #include <span>
 
-namespace orveld {
+#include "services/options.h"
 
-extern int32_t option_additive_flames;
-extern int32_t option_day_night;
-extern int32_t option_night_lights;
-extern int32_t option_music;
-extern int32_t option_shadows;
-extern int32_t option_sound_effects;
+namespace orveld {
 
 inline constexpr size_t kSettingsFieldCount = 7;
 inline constexpr size_t kSettingsFileSize = kSettingsFieldCount * 4;
@@ -35,7 +30,5 @@ void read_settings_file();
 /// Writes the file with the display mode number of the layout in use and
 /// the live options; a file that cannot be created is skipped silently.
 void write_settings_file(int32_t display_mode);
-
-void reset_settings();
 
 }  // namespace orveld

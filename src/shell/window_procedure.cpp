@@ -1,19 +1,20 @@
 #include "shell/window_procedure.h"
 
+#include "data/resource_files.h"
 #include "graphics/display_device.h"
-#include "graphics/frame_presentation.h"
 #include "interface/panels.h"
 #include "platform/backend.h"
 #include "platform/cursor.h"
 #include "platform/window.h"
+#include "services/disc_music.h"
+#include "services/input_capture.h"
+#include "services/shutdown_request.h"
+#include "services/sound_effects.h"
+#include "services/video_clips.h"
 #include "shell/app_state.h"
-#include "shell/disc_music.h"
+#include "shell/frame_presentation.h"
 #include "shell/game_tick.h"
-#include "shell/input_capture.h"
 #include "shell/screen_states.h"
-#include "shell/shutdown_request.h"
-#include "shell/sound_effects.h"
-#include "shell/video_clips.h"
 
 namespace orveld {
 namespace {
@@ -58,7 +59,7 @@ int32_t handle_window_message(platform::WindowHandle window, uint32_t message, u
     case WM_PAINT:
       // No frame is presented during a clip, so nothing may be queued then.
       if (screen_state == SCREEN_GAME && video_playing == 0) {
-        draw_panel(-1);
+        draw_panel(kWholeSidePanel);
         present_frame();
       }
       return 0;

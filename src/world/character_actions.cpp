@@ -1,7 +1,7 @@
 #include "world/character_actions.h"
 
 #include "common/random.h"
-#include "shell/sound_effects.h"
+#include "services/sound_effects.h"
 #include "world/cell_grid.h"
 #include "world/character_animation.h"
 #include "world/path_search.h"

@@ -5,8 +5,8 @@
 #include <span>
 #include <type_traits>
 
-#include "graphics/display_device.h"
 #include "world/animation_set.h"
+#include "world/view.h"
 #include "world/world_tables.h"
 
 namespace orveld {

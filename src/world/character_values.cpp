@@ -6,9 +6,6 @@
 #include "economy/economy_tables.h"
 #include "economy/item_kinds.h"
 #include "economy/item_record.h"
-#include "interface/panel_buttons.h"
-#include "interface/panels.h"
-#include "interface/side_panel.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -88,10 +85,12 @@ constexpr std::array<std::array<int32_t, kRankCount>, kClassCount> rank_threshol
 }};
 
 int32_t hit_poison_dose = 0;
+std::bitset<kCharacterCount> developed_characters;
 bool debug_mode = false;
 
 void reset_character_values() {
   hit_poison_dose = 0;
+  developed_characters.reset();
   debug_mode = false;
 }
 
@@ -125,13 +124,11 @@ int32_t compute_advancement_cost(const CharacterRecord& c, int code) {
 
 namespace {
 
-// A character whose values changed while shown in the inventory strip gets
-// its character sheet (when open) and its strip drawn again.
-void redraw_if_shown_in_strip(const CharacterRecord& c) {
-  if (strip_character < 1 || strip_character > kCharacterCount) return;
-  if (&c != &characters[strip_character - 1]) return;
-  if (open_panel == PANEL_CHARACTER) draw_panel(2);
-  draw_inventory_strip(strip_character, 0);
+// Tells the interface that a character of the table developed, so that it
+// draws the character again where it shows it.
+void note_developed(const CharacterRecord& c) {
+  const auto index = &c - characters.data();
+  if (index >= 0 && index < kCharacterCount) developed_characters.set(static_cast<size_t>(index));
 }
 
 }  // namespace
@@ -161,7 +158,7 @@ int add_experience(CharacterRecord& c, int32_t amount) {
     }
     bought_any = bought_any || bought;
   }
-  if (bought_any) redraw_if_shown_in_strip(c);
+  if (bought_any) note_developed(c);
   return bought_any ? 1 : 0;
 }
 

@@ -7,9 +7,11 @@
 // experience.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 #include "world/character_record.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 
@@ -47,8 +49,11 @@ extern const std::array<std::array<int32_t, kRankCount>, kClassCount> rank_thres
 extern int32_t hit_poison_dose;
 /// The debug mode: items ask no requirements and blows at the hero miss.
 extern bool debug_mode;
+/// Characters (by index in `characters`) whose values developed since the
+/// interface last looked; it draws again the one it shows.
+extern std::bitset<kCharacterCount> developed_characters;
 
-/// Clears the combat globals above.
+/// Clears the globals above.
 void reset_character_values();
 
 /// The row of the class tables: CharacterClass - 1 for a human, 1 for a
@@ -61,7 +66,8 @@ int class_table_index(const CharacterRecord& c);
 int32_t compute_advancement_cost(const CharacterRecord& c, int code);
 
 /// Adds experience; a character with AUTO_DEVELOP then buys levels and
-/// attribute points while it can. 1 when anything was bought.
+/// attribute points while it can. 1 when anything was bought (a character
+/// of the table is then noted in developed_characters).
 int add_experience(CharacterRecord& c, int32_t amount);
 
 /// The party's member limit given by the character's charisma, 1 to 10.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/saturate.h"
-#include "shell/sound_effects.h"
+#include "services/sound_effects.h"
 #include "world/world_tables.h"
 
 namespace orveld {

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include "data/game_memory.h"
+#include "data/shutdown_capture.h"
 #include "fixtures/flames_file_writer.h"
 #include "fixtures/rle_sprite_writer.h"
 #include "graphics/display_device.h"
-#include "shell/settings.h"
-#include "data/shutdown_capture.h"
+#include "services/game_memory.h"
+#include "services/options.h"
 
 namespace orveld {
 namespace {

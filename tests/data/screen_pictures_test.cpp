@@ -12,7 +12,7 @@
 #include "graphics/palette_bank.h"
 #include "graphics/rle_sprite.h"
 #include "interface/panel_buttons.h"
-#include "shell/shutdown_request.h"
+#include "services/shutdown_request.h"
 #include "test_support.h"
 
 namespace orveld {

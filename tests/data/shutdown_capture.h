@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/shutdown_request.h"
+#include "services/shutdown_request.h"
 #include "test_support.h"
 
 namespace orveld::test {

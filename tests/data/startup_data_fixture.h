@@ -11,7 +11,7 @@
 #include "fixtures/minimal_data_set.h"
 #include "fixtures/objects_res_writer.h"
 #include "fixtures/sounds_res_writer.h"
-#include "shell/app_state.h"
+#include "services/data_directories.h"
 #include "shutdown_capture.h"
 
 namespace orveld::test {

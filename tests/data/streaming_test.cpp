@@ -8,12 +8,12 @@
 
 #include <map>
 
-#include "data/game_memory.h"
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
-#include "data/sound_clips.h"
 #include "fixtures/animation_set_writer.h"
 #include "graphics/rle_sprite.h"
+#include "services/game_memory.h"
+#include "services/sound_clips.h"
 #include "startup_data_fixture.h"
 #include "world/animation_set.h"
 #include "world/world_tables.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "graphics/blitter_state.h"
-#include "graphics/frame_presentation.h"
 #include "platform/call_log.h"
 #include "platform/cursor.h"
-#include "shell/input_capture.h"
+#include "services/input_capture.h"
+#include "shell/frame_presentation.h"
 #include "test_support.h"
 #include "world/geometry.h"
 

@@ -10,6 +10,7 @@
 #include "interface/button_rects.h"
 #include "interface/hotspot_masks.h"
 #include "interface/side_panel.h"
+#include "services/input_capture.h"
 #include "test_support.h"
 #include "world/world_tables.h"
 

@@ -5,10 +5,12 @@
 #include "graphics/display_device.h"
 #include "platform/cursor.h"
 #include "platform/window.h"
+#include "services/data_directories.h"
+#include "services/shutdown_request.h"
+#include "services/sound_clips.h"
+#include "services/sound_effects.h"
 #include "shell/screen_states.h"
 #include "shell/settings.h"
-#include "shell/shutdown_request.h"
-#include "shell/sound_effects.h"
 #include "shell_fixture.h"
 
 namespace orveld {

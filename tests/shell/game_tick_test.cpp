@@ -3,12 +3,14 @@
 #include "graphics/display_device.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
-#include "shell/input_capture.h"
+#include "interface/side_panel.h"
+#include "services/input_capture.h"
+#include "services/shutdown_request.h"
 #include "shell/screen_states.h"
 #include "shell/settings.h"
-#include "shell/shutdown_request.h"
 #include "shell/window_procedure.h"
 #include "shell_fixture.h"
+#include "world/character_values.h"
 
 namespace orveld {
 namespace {
@@ -225,6 +227,24 @@ TEST_F(GameTick, TheFatalStateEndsTheProgramWithoutAMessage) {
   EXPECT_EQ(fatal_code, 0);
   EXPECT_STREQ(fatal_message, "");
   EXPECT_LT(log_index("stop_cd_music"), log_index("close_cd_audio"));
+}
+
+// A character that develops during the tick (here: before it, as a kill in
+// the world step would) has its sheet and strip drawn within the same tick.
+TEST_F(GameTick, TheStripCharacterDevelopingIsDrawnAgainInTheSameTick) {
+  strip_character = 7;
+  open_panel = PANEL_CHARACTER;
+  developed_characters.set(6);
+  developed_characters.set(20);
+  platform::clear_call_log();
+  run_game_tick();
+  EXPECT_EQ(logged("draw_panel"), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_EQ(logged("draw_inventory_strip"), (std::vector<std::string>{"draw_inventory_strip 7,0"}));
+  EXPECT_TRUE(developed_characters.none());
+  // Served once: the next tick draws nothing for it.
+  platform::clear_call_log();
+  run_game_tick();
+  EXPECT_TRUE(logged("draw_inventory_strip").empty());
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/headless/input_script.h"
-#include "shell/input_capture.h"
-#include "shell/shutdown_request.h"
+#include "services/input_capture.h"
+#include "services/shutdown_request.h"
 #include "shell_fixture.h"
 
 namespace orveld {

@@ -6,14 +6,14 @@
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "interface/panel_buttons.h"
+#include "services/shutdown_request.h"
+#include "services/video_clips.h"
 #include "shell/game_tick.h"
 #include "shell/screen_states.h"
-#include "shell/shutdown_request.h"
-#include "shell/video_clips.h"
-#include "world/world_tables.h"
 #include "shell_fixture.h"
 #include "sound_test_support.h"
 #include "world/party.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 namespace {

@@ -1,9 +1,10 @@
 #include "data/resource_files.h"
 #include "platform/window.h"
-#include "shell/input_capture.h"
+#include "services/input_capture.h"
+#include "services/shutdown_request.h"
+#include "services/sound_clips.h"
+#include "services/video_clips.h"
 #include "shell/screen_states.h"
-#include "shell/shutdown_request.h"
-#include "shell/video_clips.h"
 #include "shell_fixture.h"
 
 namespace orveld {

@@ -2,10 +2,10 @@
 
 #include "graphics/display_device.h"
 #include "platform/cursor.h"
+#include "services/input_capture.h"
+#include "services/video_clips.h"
 #include "shell/app_state.h"
-#include "shell/input_capture.h"
 #include "shell/screen_states.h"
-#include "shell/video_clips.h"
 #include "shell_fixture.h"
 
 namespace orveld {

@@ -7,11 +7,11 @@
 
 #include "character_fixture.h"
 #include "common/random.h"
-#include "shell/sound_effects.h"
+#include "services/sound_effects.h"
+#include "sound_test_support.h"
 #include "world/character_animation.h"
 #include "world/decision_budget.h"
 #include "world/world_test_support.h"
-#include "sound_test_support.h"
 
 namespace orveld {
 namespace {

@@ -177,13 +177,16 @@ TEST_F(CharacterValuesTest, AutoDevelopRedrawsTheSheetAndStripOfTheShownCharacte
     open_panel = k.panel;
     platform::clear_call_log();
     EXPECT_EQ(add_experience(c, 100), 1);
+    serve_developed_characters();
     EXPECT_EQ(platform::call_log(), k.redraws) << k.shown << " " << k.panel;
+    EXPECT_TRUE(developed_characters.none());
   }
   // Nothing bought, nothing drawn.
   platform::clear_call_log();
   strip_character = 5;
   characters[4].flags = 0;
   EXPECT_EQ(add_experience(characters[4], 1), 0);
+  serve_developed_characters();
   EXPECT_TRUE(platform::call_log().empty());
 }
 

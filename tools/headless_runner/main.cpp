@@ -15,8 +15,8 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/input_script.h"
 #include "platform/window.h"
+#include "services/shutdown_request.h"
 #include "shell/entry_point.h"
-#include "shell/shutdown_request.h"
 
 namespace {
 

@@ -1,31 +1,30 @@
-#include "shell/input_capture.h"
+#include "services/input_capture.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "graphics/display_device.h"
-
 namespace orveld {
 
-int32_t key_codes[16] = {};
-uint8_t key_down[16] = {};
+int32_t key_codes[kKeyRingSize] = {};
+uint8_t key_down[kKeyRingSize] = {};
 int32_t key_head = 0, key_tail = 0;
 int32_t mouse_clicks = 0;
 int32_t mouse_held = 0;
 int32_t mouse_dx = 0, mouse_dy = 0;
+int32_t mouse_x = 0, mouse_y = 0;
 int32_t click_latch = 0;
 int32_t shift_held = 0, ctrl_held = 0;
 
 void push_key(int32_t code, uint8_t down) {
   key_down[key_head] = down;
   key_codes[key_head] = code;
-  key_head = (key_head + 1) & 15;
+  key_head = (key_head + 1) % kKeyRingSize;
 }
 
 bool take_key(KeyEntry& out) {
   if (key_tail == key_head) return false;
   out = {key_codes[key_tail], key_down[key_tail]};
-  key_tail = (key_tail + 1) & 15;
+  key_tail = (key_tail + 1) % kKeyRingSize;
   return true;
 }
 
@@ -55,6 +54,7 @@ void reset_input_capture() {
   std::fill(std::begin(key_down), std::end(key_down), 0);
   key_head = key_tail = 0;
   mouse_clicks = mouse_held = mouse_dx = mouse_dy = 0;
+  mouse_x = mouse_y = 0;
   click_latch = shift_held = ctrl_held = 0;
 }
 

@@ -3,14 +3,17 @@
 // the window procedure and taken by the game tick.
 //
 // The ring has 16 slots and no overflow test: it holds 15 unread entries,
-// and a 16th write makes it read as empty (all 16 are lost).
+// and a 16th write makes it read as empty (all 16 are lost). The game's own
+// cursor, which the pending motion moves, is kept here too.
 
 #include <cstdint>
 
 namespace orveld {
 
-extern int32_t key_codes[16];
-extern uint8_t key_down[16];
+inline constexpr int32_t kKeyRingSize = 16;
+
+extern int32_t key_codes[kKeyRingSize];
+extern uint8_t key_down[kKeyRingSize];
 /// Next slot to write / to read, 0..15; the ring is empty when they are equal.
 extern int32_t key_head, key_tail;
 /// Bit 0 left, bit 1 right: a press not yet consumed.
@@ -19,6 +22,8 @@ extern int32_t mouse_clicks;
 extern int32_t mouse_held;
 /// Pending cursor motion: the last pointer position minus the game cursor.
 extern int32_t mouse_dx, mouse_dy;
+/// The game's own cursor, in screen pixels.
+extern int32_t mouse_x, mouse_y;
 /// Bit 0 left, bit 1 right: the press has already been reported as a click.
 extern int32_t click_latch;
 extern int32_t shift_held, ctrl_held;

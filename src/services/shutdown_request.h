@@ -15,15 +15,14 @@ namespace orveld {
 extern int32_t quit_requested;
 /// The message of the last request (code page 866; kept, never shown).
 extern char fatal_message[256];
-/// The code of the last request: 16 for errors, 0 for an orderly end.
+/// The code of the last request: kFatalCode for errors, 0 for an orderly end.
 extern int32_t fatal_code;
+/// The code every fatal error is requested with.
+inline constexpr int32_t kFatalCode = 16;
 
 /// Records the message and code, stops and closes the disc music, and asks
 /// the window to close at the next message.
 void request_shutdown(const char* message, int32_t code);
-/// Frees the game memory and closes the resource files kept open; done when
-/// the window is destroyed.
-void release_game_resources();
 
 void reset_shutdown_request();
 

@@ -1,9 +1,9 @@
-#include "shell/sound_effects.h"
+#include "services/sound_effects.h"
 
 #include "common/random.h"
-#include "data/sound_clips.h"
 #include "platform/backend.h"
-#include "shell/settings.h"
+#include "services/options.h"
+#include "services/sound_clips.h"
 
 namespace orveld {
 

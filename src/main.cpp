@@ -12,9 +12,9 @@
 #include "platform/sdl/debug_log.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/window.h"
+#include "services/input_capture.h"
+#include "services/shutdown_request.h"
 #include "shell/entry_point.h"
-#include "shell/input_capture.h"
-#include "shell/shutdown_request.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void log_input_changes() {
   while (seen_head != key_head) {
     platform::debug_log("key ring: code " + std::to_string(key_codes[seen_head]) + " down " +
                         std::to_string(key_down[seen_head]));
-    seen_head = (seen_head + 1) % 16;
+    seen_head = (seen_head + 1) % kKeyRingSize;
   }
   if (mouse_clicks != seen_clicks || mouse_held != seen_held) {
     seen_clicks = mouse_clicks;

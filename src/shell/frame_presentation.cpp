@@ -1,4 +1,4 @@
-#include "graphics/frame_presentation.h"
+#include "shell/frame_presentation.h"
 
 #include <algorithm>
 
@@ -14,9 +14,10 @@
 #include "interface/panels.h"
 #include "interface/trade_screen.h"
 #include "platform/backend.h"
+#include "services/input_capture.h"
+#include "services/shutdown_request.h"
+#include "services/video_clips.h"
 #include "shell/screen_states.h"
-#include "shell/shutdown_request.h"
-#include "shell/video_clips.h"
 
 namespace orveld {
 

@@ -1,4 +1,4 @@
-#include "shell/disc_music.h"
+#include "services/disc_music.h"
 
 #include "platform/call_log.h"
 

@@ -1,22 +1,23 @@
 // The draw queues and the presentation of a frame on the headless display.
 
-#include "graphics/frame_presentation.h"
+#include "shell/frame_presentation.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "fixtures/screen_picture_writer.h"
+#include "graphics/blitter_state.h"
 #include "graphics/cursor_shapes.h"
 #include "graphics/display_device.h"
-#include "graphics/blitter_state.h"
 #include "graphics/draw_queues.h"
 #include "graphics/fonts.h"
 #include "interface/panel_buttons.h"
 #include "platform/call_log.h"
+#include "services/input_capture.h"
+#include "services/shutdown_request.h"
+#include "services/video_clips.h"
 #include "shell/screen_states.h"
-#include "shell/shutdown_request.h"
-#include "shell/video_clips.h"
 #include "test_support.h"
 
 namespace orveld {

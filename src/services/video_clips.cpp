@@ -1,4 +1,4 @@
-#include "shell/video_clips.h"
+#include "services/video_clips.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The sound clips in memory: the directory of "SOUNDS.RES", and the sound
+// The sound clips: "SOUNDS.RES", kept open, its directory, and the sound
 // area, one pool block of 3,000,000 bytes holding the resident clips 0 to 55
 // back to back and, behind them, the clips of the current map.
 
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "data/resource_container.h"
+#include "services/resource_container.h"
 
 namespace orveld {
 
@@ -22,6 +22,9 @@ inline constexpr int32_t kSmallestClip = 2;
 inline constexpr int32_t kNoClip = -1;
 inline constexpr char kSoundsFileName[] = "SOUNDS.RES";
 
+/// "SOUNDS.RES", open from the start-up load on, so that each map's clips can
+/// be streamed from it; -1 while closed.
+extern platform::FileHandle sounds_res_handle;
 extern std::array<ResourceDirEntry, kSoundIdCount> sounds_res_directory;
 /// Per sound id, where its clip starts in the sound area; kNoClip while not loaded.
 extern std::array<int32_t, kSoundIdCount> sound_data;

@@ -1,10 +1,8 @@
-#include "shell/shutdown_request.h"
+#include "services/shutdown_request.h"
 
 #include <cstring>
 
-#include "data/game_memory.h"
-#include "data/resource_files.h"
-#include "shell/disc_music.h"
+#include "services/disc_music.h"
 
 namespace orveld {
 
@@ -19,15 +17,6 @@ void request_shutdown(const char* message, int32_t code) {
   fatal_code = code;
   std::strncpy(fatal_message, message, sizeof(fatal_message) - 1);
   fatal_message[sizeof(fatal_message) - 1] = '\0';
-}
-
-void release_game_resources() {
-  free_game_memory();
-  for (platform::FileHandle* file : {&objects_res_handle, &sounds_res_handle}) {
-    if (*file == platform::kNoFile) continue;
-    platform::file_close(*file);
-    *file = platform::kNoFile;
-  }
 }
 
 void reset_shutdown_request() {

@@ -1,4 +1,4 @@
-#include "data/resource_container.h"
+#include "services/resource_container.h"
 
 #include <vector>
 

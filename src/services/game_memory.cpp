@@ -1,4 +1,4 @@
-#include "data/game_memory.h"
+#include "services/game_memory.h"
 
 #include <cstring>
 

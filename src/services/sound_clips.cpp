@@ -1,10 +1,10 @@
-#include "data/sound_clips.h"
+#include "services/sound_clips.h"
 
-#include "data/game_memory.h"
-#include "data/resource_files.h"
+#include "services/game_memory.h"
 
 namespace orveld {
 
+platform::FileHandle sounds_res_handle = platform::kNoFile;
 std::array<ResourceDirEntry, kSoundIdCount> sounds_res_directory{};
 std::array<int32_t, kSoundIdCount> sound_data{};
 int32_t sound_area_block = kNoPoolBlock;

@@ -1,14 +1,14 @@
 // Sound effects: the device's set-up and release, and the refusals, channel
 // reclaiming and pitch of play_sound_effect on the headless device.
 
-#include "shell/sound_effects.h"
+#include "services/sound_effects.h"
 
 #include <gtest/gtest.h>
 
 #include "common/random.h"
-#include "data/sound_clips.h"
 #include "platform/call_log.h"
-#include "shell/settings.h"
+#include "services/options.h"
+#include "services/sound_clips.h"
 #include "sound_test_support.h"
 #include "test_support.h"
 

@@ -1,0 +1,21 @@
+#pragma once
+// Redraws that any part of the game may ask for and the interface carries
+// out later in the same tick (`redraw_flags`).
+
+#include <cstdint>
+
+namespace orveld {
+
+/// Bits of `redraw_flags`.
+enum RedrawFlags : uint8_t {
+  REDRAW_PANEL_BUTTONS = 0x01,
+  REDRAW_REGION_MAP = 0x02,
+  REDRAW_STRIP = 0x04,
+  REDRAW_TRADE = 0x08,
+};
+
+extern uint8_t redraw_flags;
+
+void reset_redraw_requests();
+
+}  // namespace orveld
