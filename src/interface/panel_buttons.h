@@ -1,6 +1,6 @@
 #pragma once
-// Interface state kept between ticks: the open panel, pending redraws, the
-// held item and the side-panel buttons.
+// Interface state kept between ticks: the open panel, pending redraws and the
+// side-panel buttons.
 
 #include <cstdint>
 
@@ -31,12 +31,8 @@ extern uint8_t redraw_flags;
 /// The character whose sheet, strip or trade goods are shown (number, 0 none).
 extern int32_t selected_character;
 
-/// Puts an item held on the cursor back where it came from.
-void return_held_item(int32_t redraw);
 /// Draws the side-panel buttons released.
 void reset_panel_buttons();
-/// Shows the remembered inventory strip again.
-void restore_inventory_strip();
 
 void reset_panel_buttons_state();
 

@@ -1,6 +1,7 @@
 #include "shell/global_state.h"
 
 #include "common/random.h"
+#include "common/step_trace.h"
 #include "data/flame_sprites.h"
 #include "data/game_memory.h"
 #include "data/map_loading.h"
@@ -35,6 +36,7 @@
 #include "world/decision_budget.h"
 #include "world/party.h"
 #include "world/path_search.h"
+#include "world/world_step.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -47,6 +49,7 @@ void reset_all_state() {
   platform::reset_cursor();
   platform::clear_call_log();
   platform::set_call_observer(nullptr);
+  reset_step_trace();
   // Each subsystem adds its own reset here, in subsystem order.
   reset_shell_state();
   reset_resource_files();
@@ -67,6 +70,7 @@ void reset_all_state() {
   reset_flame_sprites();
   reset_world_files();
   reset_world_tables();
+  reset_world_step();
   reset_character_values();
   reset_sound_effects_state();
   reset_animation_sets();
