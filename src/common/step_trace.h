@@ -19,7 +19,8 @@ namespace orveld {
 
 inline constexpr size_t kStepTraceSize = 64;
 
-/// Notes a step; `name` is a string literal.
+/// Notes a step; `name` is a string literal (a text argument, such as a
+/// clip's file name, is written into it).
 void trace_step(const char* name);
 void trace_step(const char* name, int32_t arg);
 void trace_step(const char* name, int32_t arg1, int32_t arg2);
