@@ -1,6 +1,7 @@
 #include "economy/ground_piles.h"
 
 #include "economy/economy_tables.h"
+#include "economy/items.h"
 #include "platform/call_log.h"
 
 namespace orveld {
@@ -15,9 +16,11 @@ uint16_t get_pile_image(const GroundPileRecord& pile) {
   // An item number past the table reads as no item.
   const ItemRecord& item = items[checked_item_number(pile.items[0])];
   if (item.item_class == ITEM_ARROWS) return kArrowsPicture;
-  // TODO(orveld): classes 0-9 and 11 show the ground picture of their kind
-  // table row; until the kind tables exist they show the heap.
-  return kHeapPicture;
+  // Class 10 has no ground picture of its own; a class or a kind beyond the
+  // tables has none at all.
+  if (item.item_class == ITEM_CLASS_10) return kHeapPicture;
+  const int32_t picture = find_kind_row(item).ground_picture();
+  return picture < 0 ? kHeapPicture : static_cast<uint16_t>(picture);
 }
 
 // TODO(orveld): store the piles.

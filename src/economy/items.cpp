@@ -11,26 +11,12 @@
 namespace orveld {
 namespace {
 
-/// The jewel, potion or special row of a plain item; null for other classes
-/// and for a kind beyond its table.
-const PlainItemKind* find_plain_kind(const ItemRecord& item) {
-  switch (item.item_class) {
-    case ITEM_NECKLACE:
-    case ITEM_BRACELET:
-    case ITEM_RING: return find_jewel_kind(item.kind);
-    case ITEM_ALCHEMY: return find_potion_kind(item.kind);
-    case ITEM_CLASS_10:
-    case ITEM_SPECIAL: return find_special_item_kind(item.kind);
-    default: return nullptr;
-  }
-}
-
 bool is_equipment(const ItemRecord& item) {
-  return item.item_class <= ITEM_SHIELD || item.item_class == ITEM_ARROWS;
+  return kind_table_of(item.item_class) == KindTable::EQUIPMENT;
 }
 
 bool is_jewel(const ItemRecord& item) {
-  return item.item_class >= ITEM_NECKLACE && item.item_class <= ITEM_RING;
+  return kind_table_of(item.item_class) == KindTable::JEWELS;
 }
 
 /// The item's property when the player can see it: null without one, for a
@@ -60,6 +46,50 @@ bool meets(CharacterRecord& character, int code, int minimum) {
 
 }  // namespace
 
+KindTable kind_table_of(uint8_t item_class) {
+  switch (item_class) {
+    case ITEM_AXE:
+    case ITEM_BOW:
+    case ITEM_BLADE:
+    case ITEM_BODY_ARMOUR:
+    case ITEM_HELMET:
+    case ITEM_SHIELD:
+    case ITEM_ARROWS: return KindTable::EQUIPMENT;
+    case ITEM_NECKLACE:
+    case ITEM_BRACELET:
+    case ITEM_RING: return KindTable::JEWELS;
+    case ITEM_ALCHEMY: return KindTable::POTIONS;
+    case ITEM_CLASS_10:
+    case ITEM_SPECIAL: return KindTable::SPECIAL_ITEMS;
+    default: return KindTable::NONE;
+  }
+}
+
+int32_t KindRow::icon() const {
+  if (equipment != nullptr) return equipment->icon;
+  return plain != nullptr ? plain->icon : -1;
+}
+
+int32_t KindRow::ground_picture() const {
+  if (equipment != nullptr) return equipment->ground_picture;
+  return plain != nullptr ? plain->ground_picture : -1;
+}
+
+KindRow find_kind_row(KindTable table, int kind) {
+  switch (table) {
+    case KindTable::EQUIPMENT: return {find_equipment_kind(kind), nullptr};
+    case KindTable::JEWELS: return {nullptr, find_jewel_kind(kind)};
+    case KindTable::POTIONS: return {nullptr, find_potion_kind(kind)};
+    case KindTable::SPECIAL_ITEMS: return {nullptr, find_special_item_kind(kind)};
+    case KindTable::NONE: break;
+  }
+  return {};
+}
+
+KindRow find_kind_row(const ItemRecord& item) {
+  return find_kind_row(kind_table_of(item.item_class), item.kind);
+}
+
 ItemRecord* allocate_item() {
   for (int32_t number = 1; number < kItemCount; ++number) {
     ItemRecord& item = items[number];
@@ -80,25 +110,22 @@ uint16_t item_number(const ItemRecord& item) {
 void free_item(ItemRecord& item) { item.item_class = ITEM_FREE; }
 
 int32_t get_item_weight(const ItemRecord& item) {
-  if (is_equipment(item)) {
-    const EquipmentKind* kind = find_equipment_kind(item.kind);
-    if (kind == nullptr) return 0;
+  const KindRow row = find_kind_row(item);
+  if (const EquipmentKind* kind = row.equipment) {
     if (item.item_class == ITEM_ARROWS) return for_each_arrow(kind->weight, item);
     return kind->weight;
   }
   if (item.item_class == ITEM_CLASS_10) return 0;
-  const PlainItemKind* kind = find_plain_kind(item);
-  return kind ? kind->weight : 0;
+  return row.plain ? row.plain->weight : 0;
 }
 
 int32_t get_item_price(const ItemRecord& item) {
-  if (is_equipment(item)) {
-    const EquipmentKind* kind = find_equipment_kind(item.kind);
-    if (kind == nullptr) return 0;
+  const KindRow row = find_kind_row(item);
+  if (const EquipmentKind* kind = row.equipment) {
     if (item.item_class == ITEM_ARROWS) return for_each_arrow(kind->price, item);
     return with_property_price(kind->price, item);
   }
-  const PlainItemKind* kind = find_plain_kind(item);
+  const PlainItemKind* kind = row.plain;
   if (kind == nullptr) return 0;
   if (is_jewel(item)) return with_property_price(kind->price, item);
   if (item.item_class == ITEM_ALCHEMY && kind->price < 0) {
@@ -121,7 +148,7 @@ int can_use_item(CharacterRecord& character, const ItemRecord& item) {
     if (property && !meets(character, property->requirement_code, property->requirement_min))
       return 0;
     if (is_jewel(item)) return 1;
-    const EquipmentKind* kind = find_equipment_kind(item.kind);
+    const EquipmentKind* kind = find_kind_row(item).equipment;
     if (kind == nullptr) return 0;  // no such kind: nothing to wear
     return meets(character, kind->requirement_code, kind->requirement_min) ? 1 : 0;
   }

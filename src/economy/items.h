@@ -5,10 +5,34 @@
 
 #include <cstdint>
 
+#include "economy/item_kinds.h"
 #include "economy/item_record.h"
 #include "world/character_record.h"
 
 namespace orveld {
+
+/// The kind table that an item class names.
+enum class KindTable : uint8_t { NONE, EQUIPMENT, JEWELS, POTIONS, SPECIAL_ITEMS };
+
+/// Classes 0 to 5 and 12: equipment; 6 to 8: jewels; 9: potions; 10 and 11:
+/// special items; any other class (13 and above, a free record): none.
+KindTable kind_table_of(uint8_t item_class);
+
+/// A kind's row in whichever table holds it: `equipment` in the equipment
+/// table, `plain` in the others; both null for no table or for a row beyond
+/// its table (kind rows come from the data files).
+struct KindRow {
+  const EquipmentKind* equipment = nullptr;
+  const PlainItemKind* plain = nullptr;
+
+  /// The row's interface pictures; -1 without a row.
+  int32_t icon() const;
+  int32_t ground_picture() const;
+};
+
+KindRow find_kind_row(KindTable table, int kind);
+/// The row of the item's kind in the table of its class.
+KindRow find_kind_row(const ItemRecord& item);
 
 /// The first free record from number 1 on, with no property, bane, poison or
 /// flags; its class, kind and value fields keep their old bytes, so the

@@ -1,24 +1,18 @@
 #include "interface/item_icons.h"
 
-#include "economy/item_kinds.h"
+#include "economy/items.h"
 
 namespace orveld {
-namespace {
-
-template <typename Row>
-int32_t icon_of(const Row* row) {
-  return row == nullptr ? -1 : row->icon;
-}
-
-}  // namespace
 
 int32_t get_item_icon(const ItemRecord& item) {
-  const int item_class = static_cast<int8_t>(item.item_class);
-  if (item_class < ITEM_NECKLACE || item_class == ITEM_ARROWS)
-    return icon_of(find_equipment_kind(item.kind));
-  if (item_class <= ITEM_RING) return icon_of(find_jewel_kind(item.kind));
-  if (item_class == ITEM_ALCHEMY) return icon_of(find_potion_kind(item.kind));
-  return icon_of(find_special_item_kind(item.kind));
+  // A class beyond the tables is read as a signed byte: below 0 it falls to
+  // the equipment table, above 12 to the special items.
+  KindTable table = kind_table_of(item.item_class);
+  if (table == KindTable::NONE) {
+    const bool below_zero = static_cast<int8_t>(item.item_class) < 0;
+    table = below_zero ? KindTable::EQUIPMENT : KindTable::SPECIAL_ITEMS;
+  }
+  return find_kind_row(table, item.kind).icon();
 }
 
 }  // namespace orveld

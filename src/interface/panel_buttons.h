@@ -24,12 +24,8 @@ extern int32_t panel_hides_world;
 /// The character whose sheet, strip or trade goods are shown (number, 0 none).
 extern int32_t selected_character;
 
-/// Puts an item held on the cursor back where it came from.
-void return_held_item(int32_t redraw);
 /// Draws the side-panel buttons released.
 void reset_panel_buttons();
-/// Shows the remembered inventory strip again.
-void restore_inventory_strip();
 
 void reset_panel_buttons_state();
 

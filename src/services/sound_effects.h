@@ -36,6 +36,7 @@ enum SoundId : int32_t {
 };
 inline constexpr int32_t kSoundsPerPeople = 8;
 inline constexpr int32_t kSoundsPerCreature = 8;
+inline constexpr int32_t kAmbientSoundsPerMap = 8;
 
 /// Sets up the sound device for the window; 0 leaves the game silent.
 int32_t set_up_direct_sound(platform::WindowHandle window);

@@ -1,29 +1,38 @@
 #include "shell/game_tick.h"
 
+#include <iterator>
+
+#include "common/step_trace.h"
 #include "graphics/display_device.h"
+#include "interface/held_item.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "interface/side_panel.h"
+#include "interface/strip_bookkeeping.h"
 #include "platform/messages.h"
 #include "services/input_capture.h"
 #include "shell/hero_creation.h"
 #include "shell/in_game_tick.h"
+#include "shell/main_menu.h"
+#include "shell/options_screen.h"
+#include "shell/save_load_screens.h"
 #include "shell/screen_states.h"
 
 namespace orveld {
 
 int32_t game_speed = 0;
-int32_t world_step_counter = 0;
 int32_t message_clear_ticks = 0;
 
 namespace {
 
 void serve_escape_in_game() {
+  trace_step("return_held_item", 1);
   return_held_item(1);
   if (open_panel == PANEL_DIALOGUE) return;
   if (open_panel != PANEL_NONE) {
     open_panel = PANEL_NONE;
     journal_scroll = 0;
+    trace_step("restore_inventory_strip");
     restore_inventory_strip();
     return;
   }
@@ -53,6 +62,7 @@ void serve_escape() {
     case SCREEN_OPTIONS:
       screen_state = SCREEN_ENTER_MENU;
       return_state = SCREEN_OPTIONS;
+      trace_step("restore_options_from_copy");
       restore_options_from_copy();
       break;
     default:
@@ -86,20 +96,36 @@ int32_t take_tick_key() {
   }
 }
 
+// The handler of a screen state, and its name in the step trace.
+struct ScreenHandler {
+  const char* name;
+  void (*serve)();
+};
+
+// States 1 to 9, in order.
+constexpr ScreenHandler kScreenHandlers[] = {
+    {"serve_main_menu", serve_main_menu},
+    {"serve_hero_creation", serve_hero_creation},
+    {"serve_fatal_state", serve_fatal_state},
+    {"serve_load_screen", serve_load_screen},
+    {"serve_save_screen", serve_save_screen},
+    {"serve_options_screen", serve_options_screen},
+    {"serve_menu_entry", serve_menu_entry},
+    {"serve_new_game_start", serve_new_game_start},
+    {"serve_intro", serve_intro},
+};
+static_assert(std::size(kScreenHandlers) == SCREEN_INTRO - SCREEN_MAIN_MENU + 1);
+
 void run_screen_state(int32_t key) {
-  switch (screen_state) {
-    case SCREEN_GAME: run_in_game_tick(key); break;
-    case SCREEN_MAIN_MENU: serve_main_menu(); break;
-    case SCREEN_NEW_HERO: serve_hero_creation(); break;
-    case SCREEN_FATAL: serve_fatal_state(); break;
-    case SCREEN_LOAD_GAME: serve_load_screen(); break;
-    case SCREEN_SAVE_GAME: serve_save_screen(); break;
-    case SCREEN_OPTIONS: serve_options_screen(); break;
-    case SCREEN_ENTER_MENU: serve_menu_entry(); break;
-    case SCREEN_START_GAME: serve_new_game_start(); break;
-    case SCREEN_INTRO: serve_intro(); break;
-    default: break;
+  if (screen_state == SCREEN_GAME) {
+    trace_step("run_in_game_tick");
+    run_in_game_tick(key);
+    return;
   }
+  if (screen_state < SCREEN_MAIN_MENU || screen_state > SCREEN_INTRO) return;
+  const ScreenHandler& handler = kScreenHandlers[screen_state - SCREEN_MAIN_MENU];
+  trace_step(handler.name);
+  handler.serve();
 }
 
 }  // namespace
@@ -112,6 +138,6 @@ void run_game_tick() {
   serve_developed_characters();
 }
 
-void reset_game_tick() { game_speed = world_step_counter = message_clear_ticks = 0; }
+void reset_game_tick() { game_speed = message_clear_ticks = 0; }
 
 }  // namespace orveld

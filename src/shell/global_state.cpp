@@ -1,6 +1,7 @@
 #include "shell/global_state.h"
 
 #include "common/random.h"
+#include "common/step_trace.h"
 #include "data/flame_sprites.h"
 #include "data/map_loading.h"
 #include "data/resource_files.h"
@@ -36,6 +37,7 @@
 #include "world/party.h"
 #include "world/path_search.h"
 #include "world/view.h"
+#include "world/world_step.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -48,6 +50,7 @@ void reset_all_state() {
   platform::reset_cursor();
   platform::clear_call_log();
   platform::set_call_observer(nullptr);
+  reset_step_trace();
   // Each subsystem adds its own reset here, in subsystem order.
   reset_shell_state();
   reset_resource_files();
@@ -69,6 +72,7 @@ void reset_all_state() {
   reset_flame_sprites();
   reset_world_files();
   reset_world_tables();
+  reset_world_step();
   reset_character_values();
   reset_sound_effects_state();
   reset_animation_sets();

@@ -1,12 +1,12 @@
 #include "shell/in_game_tick.h"
 
 #include "common/random.h"
+#include "common/step_trace.h"
 #include "data/map_loading.h"
 #include "data/screen_pictures.h"
 #include "data/streaming.h"
 #include "economy/ground_piles.h"
 #include "economy/group_upkeep.h"
-#include "economy/village_upkeep.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "interface/keyboard_commands.h"
@@ -26,15 +26,30 @@
 namespace orveld {
 namespace {
 
+void load_next_sprite_set() {
+  trace_step("load_next_queued_sprite_set");
+  load_next_queued_sprite_set();
+}
+
+void release_panel_buttons() {
+  trace_step("reset_panel_buttons");
+  reset_panel_buttons();
+}
+
+// One chance in a hundred per tick: one of the current map's own sounds.
 void play_ambient_sound() {
-  if (random_next() % 100 > 98)
-    play_sound_effect(256 + 8 * (current_map - 1) + random_next() % 8, 0, 0, 0);
+  if (random_next() % 100 <= 98) return;
+  const int32_t id = SOUND_AMBIENT_BASE + kAmbientSoundsPerMap * (current_map - 1) +
+                     random_next() % kAmbientSoundsPerMap;
+  trace_step("play_sound_effect", id);
+  play_sound_effect(id, 0, 0, 0);
 }
 
 // The message bar is drawn empty 12 ticks after its last text.
 void count_down_message_bar() {
   if (message_clear_ticks == 0 || --message_clear_ticks != 0) return;
   const InterfaceImage backdrop = interface_image(IMAGE_PANEL_BACKDROP);
+  trace_step("queue_sprite_command");
   queue_sprite_command(backdrop.sprite, backdrop.palette, 0, 0, view_left, view_bottom,
                        screen_right, screen_bottom);
 }
@@ -46,50 +61,59 @@ bool serve_map_change() {
   if (map == 0) return true;
   pending_map_change = 0;
   if (map == current_map) {
+    trace_step("place_party");
     place_party();
   } else {
+    trace_step("remove_dead_characters", current_map);
     remove_dead_characters(current_map);
+    trace_step("store_visible_piles");
     store_visible_piles();
     current_map = map;
+    trace_step("load_map", 0);
     if (!load_map(0)) {
+      trace_step("request_shutdown", kFatalCode);
       request_shutdown("Map not load!", kFatalCode);
       return false;
     }
     // Every set of the new map is present before its first frame.
-    while (sprite_set_queue_count > 0) load_next_queued_sprite_set();
+    while (sprite_set_queue_count > 0) load_next_sprite_set();
   }
   const DrawnPosition hero_at = hero_drawn_position();
+  trace_step("center_view_on");
   center_view_on(hero_at.x, hero_at.y);
-  reset_panel_buttons();
+  release_panel_buttons();
+  trace_step("draw_panel", kWholeSidePanel);
   draw_panel(kWholeSidePanel);
   return true;
 }
 
-void run_world_step() {
-  ++world_step_counter;
-  update_missiles();
-  update_groups();
-  update_map_object_animations();
-  update_world_upkeep();
-}
-
 void serve_streaming() {
-  if (sprite_set_queue_count > 0) load_next_queued_sprite_set();
-  if (sound_queue_count > 0) load_next_queued_sound();
+  if (sprite_set_queue_count > 0) load_next_sprite_set();
+  if (sound_queue_count > 0) {
+    trace_step("load_next_queued_sound");
+    load_next_queued_sound();
+  }
 }
 
 void serve_pending_redraw() {
   if (redraw_flags & REDRAW_STRIP) {
     redraw_flags &= static_cast<uint8_t>(~REDRAW_STRIP);
+    trace_step("draw_inventory_strip", selected_character, 0);
     draw_inventory_strip(selected_character, 0);
   } else if (redraw_flags & REDRAW_TRADE) {
     redraw_flags &= static_cast<uint8_t>(~REDRAW_TRADE);
-    if (open_panel == PANEL_TRADE) draw_trade_screen(0);
+    if (open_panel != PANEL_TRADE) return;
+    trace_step("draw_trade_screen", 0);
+    draw_trade_screen(0);
   }
 }
 
 void serve_commands(int32_t key) {
-  if (key != 0) handle_game_key(key);
+  if (key != 0) {
+    trace_step("handle_game_key", key);
+    handle_game_key(key);
+  }
+  trace_step("handle_game_mouse");
   handle_game_mouse();
 }
 
@@ -99,10 +123,12 @@ void run_in_game_tick(int32_t key) {
   if (hero_is_dead()) {
     return_state = SCREEN_ENTER_MENU;
     game_in_progress = 0;
+    trace_step("play_video_clip GAMEOVER.FLM");
     play_video_clip("GAMEOVER.FLM");
     return;
   }
   play_ambient_sound();
+  trace_step("scroll_view");
   scroll_view();
   count_down_message_bar();
   if (!serve_map_change()) return;
@@ -121,7 +147,7 @@ void run_in_game_tick(int32_t key) {
   if (redraw_flags & REDRAW_PANEL_BUTTONS) {
     redraw_flags &= static_cast<uint8_t>(~REDRAW_PANEL_BUTTONS);
     serve_commands(key);
-    if (!(redraw_flags & REDRAW_PANEL_BUTTONS)) reset_panel_buttons();
+    if (!(redraw_flags & REDRAW_PANEL_BUTTONS)) release_panel_buttons();
   } else {
     serve_commands(key);
   }

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/step_trace.h"
 #include "data/screen_pictures.h"
 #include "graphics/draw_queues.h"
-#include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "platform/call_log.h"
 #include "services/shutdown_request.h"
 #include "services/video_clips.h"
+#include "interface/strip_bookkeeping.h"
 #include "shell/settings.h"
 
 namespace orveld {
@@ -22,8 +23,11 @@ int32_t options_copy[7] = {};
 void resume_game_from_menu() {
   screen_state = SCREEN_GAME;
   draw_queue_b_count = 0;
+  trace_step("load_interface_images");
   load_interface_images();
+  trace_step("draw_panel", kWholeSidePanel);
   draw_panel(kWholeSidePanel);
+  trace_step("restore_inventory_strip");
   restore_inventory_strip();
 }
 
@@ -43,17 +47,6 @@ void serve_intro() {
 }
 
 void serve_fatal_state() { request_shutdown("", 0); }
-
-// TODO(orveld): the menu entry.
-void serve_menu_entry() { platform::log_call("serve_menu_entry"); }
-// TODO(orveld): the main menu.
-void serve_main_menu() { platform::log_call("serve_main_menu"); }
-// TODO(orveld): the load screen.
-void serve_load_screen() { platform::log_call("serve_load_screen"); }
-// TODO(orveld): the save screen.
-void serve_save_screen() { platform::log_call("serve_save_screen"); }
-// TODO(orveld): the options screen.
-void serve_options_screen() { platform::log_call("serve_options_screen"); }
 
 void reset_screen_states() {
   screen_state = SCREEN_STARTING;

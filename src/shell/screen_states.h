@@ -36,14 +36,10 @@ void resume_game_from_menu();
 /// The options screen's Cancel: the six options as they were when it opened.
 void restore_options_from_copy();
 
-/// Handlers of the states, run once per tick.
-void serve_intro();          // 9
-void serve_menu_entry();     // 7
-void serve_main_menu();      // 1
-void serve_load_screen();    // 4
-void serve_save_screen();    // 5
-void serve_options_screen(); // 6
-void serve_fatal_state();    // 3
+/// Handlers of states 9 and 3, run once per tick; the menu screens have
+/// their own modules.
+void serve_intro();
+void serve_fatal_state();
 
 void reset_screen_states();
 

@@ -1,19 +1,27 @@
 #include "world/world_step.h"
 
-#include "platform/call_log.h"
+#include "common/step_trace.h"
+#include "economy/village_upkeep.h"
+#include "world/group_update.h"
+#include "world/map_object_animations.h"
+#include "world/missiles.h"
 
 namespace orveld {
 
-// TODO(orveld): the missiles.
-void update_missiles() { platform::log_call("update_missiles"); }
+int32_t world_step_counter = 0;
 
-// TODO(orveld): the groups.
-void update_groups() { platform::log_call("update_groups"); }
-
-// TODO(orveld): the map-object animations.
-int32_t update_map_object_animations() {
-  platform::log_call("update_map_object_animations");
-  return 0;
+void run_world_step() {
+  ++world_step_counter;
+  trace_step("update_missiles");
+  update_missiles();
+  trace_step("update_groups");
+  update_groups();
+  trace_step("update_map_object_animations");
+  update_map_object_animations();
+  trace_step("update_world_upkeep");
+  update_world_upkeep();
 }
+
+void reset_world_step() { world_step_counter = 0; }
 
 }  // namespace orveld

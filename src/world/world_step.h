@@ -1,15 +1,18 @@
 #pragma once
-// The parts of one world step that move the world.
+// The world step: one step of everything that moves in the world. The tick in
+// game runs it once, and once or twice more at a higher game speed.
 
 #include <cstdint>
 
 namespace orveld {
 
-/// Moves the missiles.
-void update_missiles();
-/// One step of every group and its members.
-void update_groups();
-/// Advances the map objects' animations; the number of objects looked at.
-int32_t update_map_object_animations();
+/// World steps since the game began (saved with the game).
+extern int32_t world_step_counter;
+
+/// Counts the step, then moves the missiles, the groups and the map objects'
+/// animations, then serves the world upkeep, in this order.
+void run_world_step();
+
+void reset_world_step();
 
 }  // namespace orveld

@@ -224,6 +224,66 @@ TEST_F(ItemsTest, IdentifyingRaisesTheHerosLoreUpTo100) {
   EXPECT_EQ(h.lore_skill, 100);
 }
 
+TEST(KindRows, EachClassNamesOneTableAndClassesBeyondThemNone) {
+  struct Case {
+    uint8_t item_class;
+    KindTable table;
+  };
+  const Case cases[] = {
+      {ITEM_AXE, KindTable::EQUIPMENT},       {ITEM_SHIELD, KindTable::EQUIPMENT},
+      {ITEM_ARROWS, KindTable::EQUIPMENT},    {ITEM_NECKLACE, KindTable::JEWELS},
+      {ITEM_RING, KindTable::JEWELS},         {ITEM_ALCHEMY, KindTable::POTIONS},
+      {ITEM_CLASS_10, KindTable::SPECIAL_ITEMS}, {ITEM_SPECIAL, KindTable::SPECIAL_ITEMS},
+      {13, KindTable::NONE},                  {127, KindTable::NONE},
+      {128, KindTable::NONE},                 {ITEM_FREE, KindTable::NONE},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kind_table_of(c.item_class), c.table) << int(c.item_class);
+}
+
+TEST(KindRows, ARowBeyondItsTableOrWithoutATableIsNone) {
+  struct Case {
+    KindTable table;
+    int kind;
+    const EquipmentKind* equipment;
+    const PlainItemKind* plain;
+  };
+  const Case cases[] = {
+      {KindTable::EQUIPMENT, 69, &equipment_kinds[69], nullptr},
+      {KindTable::EQUIPMENT, 70, nullptr, nullptr},
+      {KindTable::EQUIPMENT, -1, nullptr, nullptr},
+      {KindTable::JEWELS, 8, nullptr, &jewel_kinds[8]},
+      {KindTable::JEWELS, 9, nullptr, nullptr},
+      {KindTable::POTIONS, 13, nullptr, &potion_kinds[13]},
+      {KindTable::POTIONS, 14, nullptr, nullptr},
+      {KindTable::SPECIAL_ITEMS, 53, nullptr, &special_item_kinds[53]},
+      {KindTable::SPECIAL_ITEMS, 255, nullptr, nullptr},
+      {KindTable::NONE, 0, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const KindRow row = find_kind_row(c.table, c.kind);
+    EXPECT_EQ(row.equipment, c.equipment) << static_cast<int>(c.table) << " " << c.kind;
+    EXPECT_EQ(row.plain, c.plain) << static_cast<int>(c.table) << " " << c.kind;
+  }
+}
+
+TEST(KindRows, AnItemFindsItsRowByClassAndKindAndARowGivesItsPictures) {
+  ItemRecord bracelet{};
+  bracelet.item_class = ITEM_BRACELET;
+  bracelet.kind = 4;
+  const KindRow row = find_kind_row(bracelet);
+  EXPECT_EQ(row.plain, &jewel_kinds[4]);
+  EXPECT_EQ(row.icon(), 47);
+  EXPECT_EQ(row.ground_picture(), 157);
+  const KindRow axe = find_kind_row(KindTable::EQUIPMENT, 3);
+  EXPECT_EQ(axe.icon(), 31);
+  EXPECT_EQ(axe.ground_picture(), 154);
+  EXPECT_EQ(KindRow{}.icon(), -1);
+  EXPECT_EQ(KindRow{}.ground_picture(), -1);
+  ItemRecord stray{};
+  stray.item_class = 200;  // a class from the data that names no table
+  EXPECT_EQ(find_kind_row(stray).icon(), -1);
+}
+
 TEST(EnchantmentPower, GrowsWithTheKillersLevel) {
   const int levels[] = {1, 3, 4, 6, 7, 9, 10, 13};
   const int limits[] = {3, 3, 6, 6, 8, 8, 10, 10};

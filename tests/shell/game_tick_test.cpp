@@ -21,6 +21,7 @@ class GameTick : public test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     screen_state = SCREEN_GAME;
+    enable_step_trace(true);
   }
   void key_down(uint32_t code) { handle_window_message(0, platform::WM_KEYDOWN, code, 0); }
   void key_up(uint32_t code) { handle_window_message(0, platform::WM_KEYUP, code, 0); }
@@ -28,9 +29,9 @@ class GameTick : public test::ShellTest {
   std::vector<std::string> keys_served(int ticks) {
     std::vector<std::string> out;
     for (int i = 0; i < ticks; ++i) {
-      platform::clear_call_log();
+      clear_step_trace();
       run_game_tick();
-      const auto keys = logged("handle_game_key");
+      const auto keys = traced("handle_game_key");
       out.push_back(keys.empty() ? "-" : keys.front().substr(16));
       EXPECT_LE(keys.size(), 1u);
     }
@@ -133,7 +134,7 @@ TEST_F(GameTick, EscapeIsServedByTheStateAndTheNewStateRunsInTheSameTick) {
     int32_t want_state;
     int32_t want_return;
     int32_t want_in_progress;
-    const char* handler_run;  // log entry of the handler that ran this tick
+    const char* handler_run;  // step of the handler that ran this tick
   };
   const Case cases[] = {
       {SCREEN_GAME, PANEL_NONE, 0, SCREEN_ENTER_MENU, SCREEN_GAME, 1, "serve_menu_entry"},
@@ -145,10 +146,10 @@ TEST_F(GameTick, EscapeIsServedByTheStateAndTheNewStateRunsInTheSameTick) {
       {SCREEN_LOAD_GAME, PANEL_NONE, 1, SCREEN_ENTER_MENU, SCREEN_SAVE_GAME, 1, "serve_menu_entry"},
       {SCREEN_SAVE_GAME, PANEL_NONE, 1, SCREEN_ENTER_MENU, SCREEN_SAVE_GAME, 1, "serve_menu_entry"},
       {SCREEN_OPTIONS, PANEL_NONE, 0, SCREEN_ENTER_MENU, SCREEN_OPTIONS, 0, "serve_menu_entry"},
-      {SCREEN_FATAL, PANEL_NONE, 0, SCREEN_FATAL, -9, 0, ""},
+      {SCREEN_FATAL, PANEL_NONE, 0, SCREEN_FATAL, -9, 0, "serve_fatal_state"},
       {SCREEN_ENTER_MENU, PANEL_NONE, 0, SCREEN_ENTER_MENU, -9, 0, "serve_menu_entry"},
       {SCREEN_START_GAME, PANEL_NONE, 0, SCREEN_START_GAME, -9, 0, "serve_new_game_start"},
-      {SCREEN_INTRO, PANEL_NONE, 0, SCREEN_INTRO, SCREEN_ENTER_MENU, 0, "play_video_clip POSTER.FLM"},
+      {SCREEN_INTRO, PANEL_NONE, 0, SCREEN_INTRO, SCREEN_ENTER_MENU, 0, "serve_intro"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state * 100 + c.panel);
@@ -158,16 +159,14 @@ TEST_F(GameTick, EscapeIsServedByTheStateAndTheNewStateRunsInTheSameTick) {
     game_in_progress = c.in_progress;
     return_state = -9;
     reset_shutdown_request();  // continuing the game asks for pictures there are none of
-    platform::clear_call_log();
+    clear_step_trace();
     key_down(platform::VK_ESCAPE);
     run_game_tick();
     EXPECT_EQ(screen_state, c.want_state);
     EXPECT_EQ(return_state, c.want_return);
     EXPECT_EQ(game_in_progress, c.want_in_progress);
-    if (*c.handler_run) {
-      EXPECT_NE(log_index(c.handler_run), -1);
-    }
-    EXPECT_TRUE(logged("handle_game_key").empty());  // Escape never reaches the commands
+    EXPECT_NE(trace_index(c.handler_run), -1);
+    EXPECT_TRUE(traced("handle_game_key").empty());  // Escape never reaches the commands
   }
 }
 
@@ -176,8 +175,8 @@ TEST_F(GameTick, EscapeInGameReturnsTheHeldItemAndClosesAPanelButNotTheDialogue)
   key_down(platform::VK_ESCAPE);
   run_game_tick();
   EXPECT_EQ(open_panel, PANEL_DIALOGUE);
-  EXPECT_EQ(log_index("return_held_item 1"), 0);
-  EXPECT_EQ(log_index("restore_inventory_strip"), -1);
+  EXPECT_EQ(trace_index("return_held_item 1"), 0);
+  EXPECT_EQ(trace_index("restore_inventory_strip"), -1);
 
   open_panel = PANEL_MAP;
   journal_scroll = 3;
@@ -186,7 +185,7 @@ TEST_F(GameTick, EscapeInGameReturnsTheHeldItemAndClosesAPanelButNotTheDialogue)
   run_game_tick();
   EXPECT_EQ(open_panel, PANEL_NONE);
   EXPECT_EQ(journal_scroll, 0);
-  EXPECT_NE(log_index("restore_inventory_strip"), -1);
+  EXPECT_NE(trace_index("restore_inventory_strip"), -1);
   EXPECT_EQ(screen_state, SCREEN_GAME);
   run_game_tick();  // the second Escape goes to the menu
   EXPECT_EQ(screen_state, SCREEN_ENTER_MENU);
@@ -201,7 +200,7 @@ TEST_F(GameTick, EscapeInTheMenuContinuesTheGame) {
   EXPECT_EQ(screen_state, SCREEN_GAME);
   // The in-game pictures were asked for (and, with no file, the end requested).
   EXPECT_EQ(std::string(fatal_message).rfind("INTR", 0), 0u);
-  EXPECT_LT(log_index("draw_panel -1"), log_index("restore_inventory_strip"));
+  EXPECT_LT(trace_index("draw_panel -1"), trace_index("restore_inventory_strip"));
 }
 
 TEST_F(GameTick, EscapeOnTheOptionsScreenRestoresTheOptions) {

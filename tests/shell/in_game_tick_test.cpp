@@ -1,6 +1,7 @@
 #include "shell/in_game_tick.h"
 
 #include "common/random.h"
+#include "common/step_trace.h"
 #include "data/map_loading.h"
 #include "data/streaming.h"
 #include "graphics/display_device.h"
@@ -14,6 +15,7 @@
 #include "sound_test_support.h"
 #include "world/party.h"
 #include "world/world_tables.h"
+#include "world/world_step.h"
 
 namespace orveld {
 namespace {
@@ -36,13 +38,14 @@ class InGameTick : public test::ShellTest {
     screen_state = SCREEN_GAME;
     current_map = 2;
     random_seed(7);  // its first draws give no ambient sound
-    platform::clear_call_log();
+    enable_step_trace(true);
   }
-  // The calls of one tick.
+  // The steps of one tick.
   static Log log_of_tick(int32_t key = 0) {
-    platform::clear_call_log();
+    clear_step_trace();
     run_in_game_tick(key);
-    return platform::call_log();
+    EXPECT_EQ(dropped_steps(), 0u);
+    return traced_steps();
   }
 };
 
@@ -52,12 +55,15 @@ TEST_F(InGameTick, OrderOfWorkAtSpeedZero) {
   // Streaming comes after the world steps and before the commands: the
   // queues as the last step ends and as the key is served.
   std::vector<std::pair<int32_t, int32_t>> queues;
-  platform::set_call_observer([&](const std::string& e) {
+  set_step_observer([&](const std::string& e) {
     if (e == "update_world_upkeep" || e.rfind("handle_game_key", 0) == 0)
       queues.emplace_back(sprite_set_queue_count, sound_queue_count);
   });
   EXPECT_EQ(log_of_tick('M'),
-            concat({{"scroll_view"}, kWorldStep, {"handle_game_key 77", "handle_game_mouse"}}));
+            concat({{"scroll_view"},
+                    kWorldStep,
+                    {"load_next_queued_sprite_set", "load_next_queued_sound", "handle_game_key 77",
+                     "handle_game_mouse"}}));
   EXPECT_EQ(queues, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}, {1, 0}}));
   EXPECT_EQ(world_step_counter, 1);
   EXPECT_EQ(sprite_set_queue_count, 1);  // one set per tick
@@ -71,14 +77,14 @@ TEST_F(InGameTick, GameSpeedAddsWorldSteps) {
     world_step_counter = 0;
     log_of_tick();
     EXPECT_EQ(world_step_counter, 1 + speed);
-    EXPECT_EQ(logged("update_groups").size(), static_cast<size_t>(1 + speed));
+    EXPECT_EQ(traced("update_groups").size(), static_cast<size_t>(1 + speed));
   }
 }
 
 TEST_F(InGameTick, HeroDyingInTheSecondStepSkipsOnlyTheThirdAndTheTickGoesOn) {
   game_speed = 2;
   int groups = 0;
-  platform::set_call_observer([&](const std::string& e) {
+  set_step_observer([&](const std::string& e) {
     if (e == "update_groups" && ++groups == 2) characters[hero].kind |= DEAD;
   });
   const Log log = log_of_tick();
@@ -93,7 +99,7 @@ TEST_F(InGameTick, HeroDyingInTheSecondStepSkipsOnlyTheThirdAndTheTickGoesOn) {
 TEST_F(InGameTick, AClipStartedInAnExtraStepStopsTheSteps) {
   game_speed = 2;
   int missiles = 0;
-  platform::set_call_observer([&](const std::string& e) {
+  set_step_observer([&](const std::string& e) {
     if (e == "update_missiles" && ++missiles == 1) video_playing = 1;  // the first step
   });
   log_of_tick();
@@ -103,9 +109,10 @@ TEST_F(InGameTick, AClipStartedInAnExtraStepStopsTheSteps) {
 TEST_F(InGameTick, AMapChangeToTheCurrentMapOnlyPlacesTheParty) {
   pending_map_change = 2;
   sprite_set_queue_count = 3;  // sets queued meanwhile keep streaming
-  EXPECT_EQ(log_of_tick(), concat({{"scroll_view", "place_party", "reset_panel_buttons", "draw_panel -1"},
+  EXPECT_EQ(log_of_tick(), concat({{"scroll_view", "place_party", "center_view_on",
+                                    "reset_panel_buttons", "draw_panel -1"},
                                    kWorldStep,
-                                   {"handle_game_mouse"}}));
+                                   {"load_next_queued_sprite_set", "handle_game_mouse"}}));
   EXPECT_EQ(pending_map_change, 0);
   EXPECT_EQ(sprite_set_queue_count, 2);
   EXPECT_EQ(scroll_x, 58);  // centred on the hero, as far as the map's margin allows
@@ -118,6 +125,7 @@ TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
   sprite_set_queue_count = 2;
   EXPECT_EQ(log_of_tick(),
             concat({{"scroll_view", "remove_dead_characters 2", "store_visible_piles", "load_map 0",
+                     "load_next_queued_sprite_set", "load_next_queued_sprite_set", "center_view_on",
                      "reset_panel_buttons", "draw_panel -1"},
                     kWorldStep,
                     {"handle_game_mouse"}}));
@@ -129,7 +137,7 @@ TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
 TEST_F(InGameTick, AMapThatCannotBeLoadedEndsTheProgram) {
   pending_map_change = 6;
   EXPECT_EQ(log_of_tick(), (Log{"scroll_view", "remove_dead_characters 2", "store_visible_piles",
-                                "load_map 0", "stop_cd_music", "close_cd_audio"}));
+                                "load_map 0", "request_shutdown 16"}));
   EXPECT_STREQ(fatal_message, "Map not load!");
   EXPECT_EQ(fatal_code, 16);
   EXPECT_EQ(current_map, 6);
@@ -187,16 +195,16 @@ TEST_F(InGameTick, OnePendingRedrawPerTickTheStripFirst) {
   selected_character = 12;
   open_panel = PANEL_TRADE;
   log_of_tick();
-  EXPECT_EQ(logged("draw_inventory_strip"), Log{"draw_inventory_strip 12,0"});
-  EXPECT_TRUE(logged("draw_trade_screen").empty());
+  EXPECT_EQ(traced("draw_inventory_strip"), Log{"draw_inventory_strip 12,0"});
+  EXPECT_TRUE(traced("draw_trade_screen").empty());
   log_of_tick();
-  EXPECT_EQ(logged("draw_trade_screen"), Log{"draw_trade_screen 0"});
+  EXPECT_EQ(traced("draw_trade_screen"), Log{"draw_trade_screen 0"});
   EXPECT_EQ(redraw_flags, 0);
   // Without the trade panel open the request is dropped.
   redraw_flags = REDRAW_TRADE;
   open_panel = PANEL_NONE;
   log_of_tick();
-  EXPECT_TRUE(logged("draw_trade_screen").empty());
+  EXPECT_TRUE(traced("draw_trade_screen").empty());
   EXPECT_EQ(redraw_flags, 0);
 }
 
@@ -207,7 +215,7 @@ TEST_F(InGameTick, APressedPanelButtonIsReleasedAfterTheCommandsUnlessPressedAga
             (Log{"handle_game_key 74", "handle_game_mouse", "reset_panel_buttons"}));
   // A command that presses a button again keeps it pressed.
   redraw_flags = REDRAW_PANEL_BUTTONS;
-  platform::set_call_observer([](const std::string& e) {
+  set_step_observer([](const std::string& e) {
     if (e == "handle_game_mouse") redraw_flags |= REDRAW_PANEL_BUTTONS;
   });
   log = log_of_tick();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/step_trace.h"
 #include "fixtures/minimal_data_set.h"
 #include "platform/call_log.h"
 #include "platform/messages.h"
@@ -43,10 +44,21 @@ class ShellTest : public GameTest {
     return out;
   }
   /// Position of an entry in the call log (-1 when absent).
-  static int log_index(const std::string& entry) {
-    const auto& log = platform::call_log();
-    const auto it = std::find(log.begin(), log.end(), entry);
-    return it == log.end() ? -1 : static_cast<int>(it - log.begin());
+  static int log_index(const std::string& entry) { return index_in(platform::call_log(), entry); }
+  /// Steps of the step trace that start with the prefix.
+  static std::vector<std::string> traced(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& step : traced_steps())
+      if (step.rfind(prefix, 0) == 0) out.push_back(step);
+    return out;
+  }
+  /// Position of a step in the step trace (-1 when absent).
+  static int trace_index(const std::string& step) { return index_in(traced_steps(), step); }
+
+ private:
+  static int index_in(const std::vector<std::string>& entries, const std::string& entry) {
+    const auto it = std::find(entries.begin(), entries.end(), entry);
+    return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
   }
 };
 
