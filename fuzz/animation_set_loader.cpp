@@ -9,20 +9,11 @@
 #include <span>
 #include <vector>
 
-#include "fixtures/animation_set_writer.h"
+#include "fuzz_seeds/fuzz_bases.h"
 #include "shell/global_state.h"
 #include "world/animation_set.h"
 #include "world/character_animation.h"
 #include "world/world_tables.h"
-
-namespace {
-
-template <typename Set>
-std::vector<uint8_t> valid_entry(const Set& set, std::span<const uint8_t> sprites) {
-  return orveld::fixtures::write_animation_set_entry(set, sprites);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
@@ -33,10 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   if (size < 3) return 0;
   const bool creature = data[0] & 1;
-  const uint8_t counts[] = {4, 8, 3, 5, 10, 6, 4, 8, 3, 5};
-  std::vector<uint8_t> bytes =
-      creature ? valid_entry(fixtures::make_creature_animation_set(counts), fixtures::make_creature_animation_sprites())
-               : valid_entry(fixtures::make_human_animation_set(counts), fixtures::make_human_animation_sprites());
+  static const std::vector<uint8_t> bases[] = {fuzz::animation_set_entry_base(false),
+                                               fuzz::animation_set_entry_base(true)};
+  std::vector<uint8_t> bytes = bases[creature];
   const size_t at = (data[1] | (data[2] << 8) | ((data[0] >> 1) << 16)) % bytes.size();
   const size_t n = std::min(size - 3, bytes.size() - at);
   std::copy_n(data + 3, n, bytes.begin() + static_cast<std::ptrdiff_t>(at));

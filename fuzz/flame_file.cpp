@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "data/flame_sprites.h"
-#include "fixtures/flames_file_writer.h"
+#include "fuzz_seeds/fuzz_bases.h"
 #include "patched_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
-  static const std::vector<uint8_t> base =
-      fixtures::write_flames_file(fixtures::numbered_flame_pictures());
+  static const std::vector<uint8_t> base = fuzz::flames_file_base();
   static std::vector<uint8_t> block(kFlameBlockSize);
   flame_sprites[0] = block.data();
   ByteReader in(data, size);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/graph_resource.h"
-#include "fixtures/graph_res_writer.h"
+#include "fuzz_seeds/fuzz_bases.h"
 #include "graphics/display_device.h"
 #include "patched_image.h"
 #include "resource_file_harness.h"
@@ -16,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
-  static const std::vector<uint8_t> base = fixtures::write_graph_res(fixtures::minimal_graph_res_content());
+  static const std::vector<uint8_t> base = fuzz::graph_res_base();
   fuzz::start_input(static_cast<int32_t>(base.size()));
   ByteReader in(data, size);
   colour_depth = size % 2 == 0 ? 16 : 15;

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "data/save_slot_names.h"
-#include "fixtures/lights_res_writer.h"
+#include "fuzz_seeds/fuzz_bases.h"
 #include "graphics/light_maps.h"
 #include "patched_image.h"
 #include "resource_file_harness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
-  static const std::vector<uint8_t> base = fixtures::write_lights_res({});
+  static const std::vector<uint8_t> base = fuzz::lights_res_base();
   fuzz::start_input(1);
   ByteReader in(data, size);
   const std::vector<uint8_t> bytes = fuzz::patched_image(base, in);

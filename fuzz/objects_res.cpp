@@ -8,8 +8,7 @@
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
 #include "data/streaming.h"
-#include "fixtures/animation_set_writer.h"
-#include "fixtures/objects_res_writer.h"
+#include "fuzz_seeds/fuzz_bases.h"
 #include "patched_image.h"
 #include "resource_file_harness.h"
 #include "world/character_animation.h"
@@ -17,18 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
-  static const std::vector<uint8_t> base = [] {
-    const uint8_t counts[] = {2, 3, 1, 4, 2, 2};
-    std::vector<std::vector<uint8_t>> entries;
-    for (int i = 0; i < 2; ++i)
-      entries.push_back(fixtures::write_animation_set_entry(fixtures::make_creature_animation_set(counts),
-                                                            fixtures::make_creature_animation_sprites()));
-    while (entries.size() < 30) entries.push_back({});  // empty entries: skipped
-    for (int t = 1; t <= 3; ++t)
-      entries.push_back(fixtures::write_object_type_entry(fixtures::make_object_type(t),
-                                                          fixtures::make_object_type_sprites(t)));
-    return fixtures::write_objects_res(entries);
-  }();
+  static const std::vector<uint8_t> base = fuzz::objects_res_base();
   fuzz::start_input(4'000'000);
   ByteReader in(data, size);
   fuzz::write_input_file("OBJECTS.RES", fuzz::patched_image(base, in));

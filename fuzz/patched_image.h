@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "common/byte_io.h"
@@ -22,6 +24,20 @@ inline std::vector<uint8_t> patched_image(const std::vector<uint8_t>& base, Byte
   }
   image.resize(length);
   return image;
+}
+
+/// The input that patched_image reads as the image cut at `length` with the
+/// patches ({offset, value}) made: how the seeds are written.
+inline std::vector<uint8_t> patch_input(uint32_t length,
+                                        std::initializer_list<std::pair<uint32_t, uint8_t>> patches = {}) {
+  std::vector<uint8_t> input;
+  ByteWriter out(input);
+  out.u32(length);
+  for (const auto& [offset, value] : patches) {
+    out.u32(offset);
+    out.u8(value);
+  }
+  return input;
 }
 
 }  // namespace orveld::fuzz

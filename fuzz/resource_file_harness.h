@@ -22,6 +22,7 @@ inline void start_input(int32_t memory_bytes) {
   static platform::HeadlessBackend backend;
   static const bool ready = [] {
     platform::set_backend(&backend);
+    backend.headless_sound().keep_started(false);  // millions of inputs share it
     std::string dir = (std::filesystem::temp_directory_path() / "orveld-fuzz-XXXXXX").string();
     if (mkdtemp(dir.data()) == nullptr) std::abort();
     platform::set_file_root(dir);

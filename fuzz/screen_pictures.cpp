@@ -7,38 +7,17 @@
 #include <vector>
 
 #include "data/screen_pictures.h"
-#include "fixtures/screen_picture_writer.h"
+#include "fuzz_seeds/fuzz_bases.h"
 #include "graphics/blitter_state.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "graphics/rle_blitters.h"
 #include "patched_image.h"
 
-namespace {
-
-using namespace orveld;
-
-std::vector<uint8_t> base_interface_file() {
-  fixtures::InterfaceFileBuilder file;
-  for (int32_t slot = 0; slot < kInterfaceImageCount; ++slot) {
-    const int32_t offset =
-        file.add_picture(fixtures::solid_rle8_picture(slot % 7 + 1, slot % 5 + 1, 1));
-    file.set_slot(slot, offset, slot % 256 * 512);
-  }
-  return file.bytes();
-}
-
-std::vector<uint8_t> base_screen_file() {
-  std::vector<std::vector<uint8_t>> pictures;
-  for (int i = 0; i < 15; ++i) pictures.push_back(fixtures::solid_rle16_picture(i + 1, 3, 0x7FFF));
-  return fixtures::write_screen_picture_file(pictures);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::vector<uint8_t> interface_file = base_interface_file();
-  static const std::vector<uint8_t> screen_file = base_screen_file();
+  using namespace orveld;
+  static const std::vector<uint8_t> interface_file = fuzz::interface_file_base();
+  static const std::vector<uint8_t> screen_file = fuzz::screen_file_base();
   static std::vector<uint8_t> block(kInterfacePictureBlockSize);
   static std::vector<uint16_t> frame(640 * 480);
   if (size < 1) return 0;

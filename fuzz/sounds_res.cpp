@@ -4,12 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "data/resource_files.h"
 #include "data/streaming.h"
-#include "fixtures/sounds_res_writer.h"
+#include "fuzz_seeds/fuzz_bases.h"
 #include "patched_image.h"
 #include "resource_file_harness.h"
 #include "services/options.h"
@@ -18,11 +17,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
-  static const std::vector<uint8_t> base = [] {
-    std::map<int32_t, std::vector<uint8_t>> clips;
-    for (int32_t id : {0, 1, 2, 55, 56, 57, 256, 999}) clips[id] = fixtures::make_tone_clip(40 + id % 7, 440);
-    return fixtures::write_sounds_res(clips);
-  }();
+  static const std::vector<uint8_t> base = fuzz::sounds_res_base();
   fuzz::start_input(kSoundAreaSize);
   ByteReader in(data, size);
   fuzz::write_input_file("SOUNDS.RES", fuzz::patched_image(base, in));

@@ -5,14 +5,13 @@
 #include <cstdint>
 
 #include "data/world_files.h"
-#include "fixtures/world_file_writer.h"
+#include "fuzz_seeds/fuzz_bases.h"
 #include "patched_image.h"
 #include "world/world_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
-  static const std::vector<uint8_t> base =
-      fixtures::write_world_file(*fixtures::make_minimal_world(1, 4, 100, 50));
+  static const std::vector<uint8_t> base = fuzz::world_file_base();
   ByteReader in(data, size);
   hero = in.i16();
   party_group = in.i16();

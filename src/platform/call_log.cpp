@@ -4,9 +4,11 @@ namespace platform {
 namespace {
 std::vector<std::string> g_log;
 std::function<void(const std::string&)> g_observer;
+int g_recordings = 0;
 }  // namespace
 
 void log_call(std::string_view entry) {
+  if (g_recordings == 0) return;
   g_log.emplace_back(entry);
   if (g_observer) g_observer(g_log.back());
 }
@@ -14,6 +16,11 @@ const std::vector<std::string>& call_log() { return g_log; }
 void clear_call_log() { g_log.clear(); }
 void set_call_observer(std::function<void(const std::string&)> observer) {
   g_observer = std::move(observer);
+}
+
+CallLogRecording::CallLogRecording() { ++g_recordings; }
+CallLogRecording::~CallLogRecording() {
+  if (--g_recordings == 0) clear_call_log();
 }
 
 }  // namespace platform

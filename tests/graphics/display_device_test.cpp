@@ -18,6 +18,7 @@ namespace {
 
 class DisplayDevice : public test::GameTest {
  protected:
+  platform::CallLogRecording call_log_on;  // these tests read the call log
   platform::HeadlessDisplay& display() { return backend.headless_display(); }
   /// The system cursor's display count (shown while 0 or more).
   static int32_t cursor_count() {

@@ -38,6 +38,7 @@ class ItemSlotPaletteTest : public test::GameTest {
     return rows;
   }
   CharacterRecord weak = make_human(CLASS_WARRIOR, 1, 10, 10, 10);
+  platform::CallLogRecording call_log_on;  // these tests read the call log
 };
 
 TEST_F(ItemSlotPaletteTest, TheFirstRuleThatHoldsPicksTheTint) {

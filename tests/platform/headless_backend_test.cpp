@@ -16,6 +16,7 @@ int32_t quiet_proc(platform::WindowHandle w, uint32_t m, uint32_t wp, int32_t lp
 
 class Headless : public test::GameTest {
  protected:
+  platform::CallLogRecording call_log_on;  // these tests read the call log
   void SetUp() override {
     GameTest::SetUp();
     platform::register_window_class({0, quiet_proc, "", "Test"});

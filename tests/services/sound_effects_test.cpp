@@ -17,6 +17,7 @@ namespace {
 
 class SoundEffects : public test::GameTest {
  protected:
+  platform::CallLogRecording call_log_on;  // these tests read the call log
   void SetUp() override {
     GameTest::SetUp();
     test::make_every_sound_playable();

@@ -27,6 +27,7 @@ constexpr uint16_t kCursorColour = 0xF800;
 
 class FramePresentation : public test::GameTest {
  protected:
+  platform::CallLogRecording call_log_on;  // these tests read the call log
   void SetUp() override {
     GameTest::SetUp();
     ASSERT_EQ(set_display_mode(DISPLAY_MODE_640X480), 1);

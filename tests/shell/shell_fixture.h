@@ -18,6 +18,7 @@ namespace orveld::test {
 
 class ShellTest : public GameTest {
  protected:
+  platform::CallLogRecording call_log_on;  // these tests read the call log
   /// The least data the start-up load accepts.
   void write_startup_files() { fixtures::write_minimal_data_set(dir.path()); }
   /// Starts the game as WinMain does, up to its message loop, with an empty log.

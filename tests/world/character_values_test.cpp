@@ -22,7 +22,10 @@ namespace {
 using test::make_human;
 using test::make_item;
 
-class CharacterValuesTest : public test::GameTest {};
+class CharacterValuesTest : public test::GameTest {
+ protected:
+  platform::CallLogRecording call_log_on;  // these tests read the call log
+};
 
 // Item rows used below (equipment kinds).
 constexpr uint8_t kGladius = 0;       // blade, value 112

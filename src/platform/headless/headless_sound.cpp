@@ -75,7 +75,7 @@ bool HeadlessSound::play(SoundBuffer buffer, bool loop) {
   b->playing = true;
   b->loop = loop;
   b->started_at = now_;
-  started_.push_back({b->bytes, b->rate, b->volume, b->pan, loop, b->samples});
+  if (keep_started_) started_.push_back({b->bytes, b->rate, b->volume, b->pan, loop, b->samples});
   return true;
 }
 

@@ -41,6 +41,9 @@ class HeadlessSound final : public SoundDevice {
   /// Every effect started since the last clear, oldest first.
   const std::vector<StartedEffect>& started() const { return started_; }
   void clear_started() { started_.clear(); }
+  /// Whether started effects are kept (on by default, for the tests; a long
+  /// run turns it off so that the record does not grow without end).
+  void keep_started(bool keep) { keep_started_ = keep; }
   /// Ends every playing buffer now, loops included.
   void end_all_effects();
   /// Buffers created and not yet released.
@@ -69,6 +72,7 @@ class HeadlessSound final : public SoundDevice {
   std::map<SoundBuffer, Buffer> buffers_;
   SoundBuffer next_ = 1;
   std::vector<StartedEffect> started_;
+  bool keep_started_ = true;
 };
 
 }  // namespace platform

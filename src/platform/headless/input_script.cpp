@@ -1,5 +1,6 @@
 #include "platform/headless/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -8,7 +9,7 @@
 namespace platform {
 
 const char* const kInputScriptHelp =
-    "Script lines (blank lines and lines starting with # are skipped):\n"
+    "Script lines (# starts a comment that runs to the end of the line):\n"
     "  tick N EVENT     after the game has run N ticks (0 = from the start)\n"
     "  ms N EVENT       when the virtual clock reaches N milliseconds\n"
     "EVENT:\n"
@@ -115,8 +116,8 @@ bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, st
   int number = 0;
   for (std::string line; std::getline(lines, line);) {
     ++number;
-    const size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string::npos || line[start] == '#') continue;
+    line.erase(std::min(line.find('#'), line.size()));  // a comment runs to the end of the line
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::istringstream words(line);
     ScriptEvent event;
     std::string reason;

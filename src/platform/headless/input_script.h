@@ -1,7 +1,7 @@
 #pragma once
 // Scripted input for the headless back-end.
 //
-// One event per line; blank lines and lines starting with '#' are skipped.
+// One event per line; '#' starts a comment that runs to the end of the line.
 //
 //   tick N EVENT     after the game has run N ticks (0 = from the start)
 //   ms N EVENT       when the virtual clock reaches N milliseconds

@@ -1,0 +1,76 @@
+#include "fuzz_seeds/fuzz_bases.h"
+
+#include <map>
+
+#include "data/screen_pictures.h"
+#include "fixtures/animation_set_writer.h"
+#include "fixtures/flames_file_writer.h"
+#include "fixtures/graph_res_writer.h"
+#include "fixtures/lights_res_writer.h"
+#include "fixtures/objects_res_writer.h"
+#include "fixtures/quest_file_writer.h"
+#include "fixtures/screen_picture_writer.h"
+#include "fixtures/sounds_res_writer.h"
+#include "fixtures/world_file_writer.h"
+
+namespace orveld::fuzz {
+
+std::vector<uint8_t> animation_set_entry_base(bool creature) {
+  const uint8_t counts[] = {4, 8, 3, 5, 10, 6, 4, 8, 3, 5};
+  return creature ? fixtures::write_animation_set_entry(fixtures::make_creature_animation_set(counts),
+                                                        fixtures::make_creature_animation_sprites())
+                  : fixtures::write_animation_set_entry(fixtures::make_human_animation_set(counts),
+                                                        fixtures::make_human_animation_sprites());
+}
+
+std::vector<uint8_t> flames_file_base() {
+  return fixtures::write_flames_file(fixtures::numbered_flame_pictures());
+}
+
+std::vector<uint8_t> graph_res_base() {
+  return fixtures::write_graph_res(fixtures::minimal_graph_res_content());
+}
+
+std::vector<uint8_t> lights_res_base() { return fixtures::write_lights_res({}); }
+
+std::vector<uint8_t> objects_res_base() {
+  const uint8_t counts[] = {2, 3, 1, 4, 2, 2};
+  std::vector<std::vector<uint8_t>> entries;
+  for (int i = 0; i < 2; ++i)
+    entries.push_back(fixtures::write_animation_set_entry(fixtures::make_creature_animation_set(counts),
+                                                          fixtures::make_creature_animation_sprites()));
+  while (entries.size() < 30) entries.push_back({});  // empty entries: skipped
+  for (int t = 1; t <= 3; ++t)
+    entries.push_back(fixtures::write_object_type_entry(fixtures::make_object_type(t),
+                                                        fixtures::make_object_type_sprites(t)));
+  return fixtures::write_objects_res(entries);
+}
+
+std::vector<uint8_t> quest_file_base() { return fixtures::write_quest_file(*fixtures::make_quest_image()); }
+
+std::vector<uint8_t> sounds_res_base() {
+  std::map<int32_t, std::vector<uint8_t>> clips;
+  for (int32_t id : {0, 1, 2, 55, 56, 57, 256, 999}) clips[id] = fixtures::make_tone_clip(40 + id % 7, 440);
+  return fixtures::write_sounds_res(clips);
+}
+
+std::vector<uint8_t> world_file_base() {
+  return fixtures::write_world_file(*fixtures::make_minimal_world(1, 4, 100, 50));
+}
+
+std::vector<uint8_t> interface_file_base() {
+  fixtures::InterfaceFileBuilder file;
+  for (int32_t slot = 0; slot < kInterfaceImageCount; ++slot) {
+    const int32_t offset = file.add_picture(fixtures::solid_rle8_picture(slot % 7 + 1, slot % 5 + 1, 1));
+    file.set_slot(slot, offset, slot % 256 * 512);
+  }
+  return file.bytes();
+}
+
+std::vector<uint8_t> screen_file_base() {
+  std::vector<std::vector<uint8_t>> pictures;
+  for (int i = 0; i < 15; ++i) pictures.push_back(fixtures::solid_rle16_picture(i + 1, 3, 0x7FFF));
+  return fixtures::write_screen_picture_file(pictures);
+}
+
+}  // namespace orveld::fuzz

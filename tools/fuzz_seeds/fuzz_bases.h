@@ -1,0 +1,27 @@
+#pragma once
+// The well-formed files that the fuzz targets patch, written by the fixture
+// kit; the seed writer starts from the same files, so that its seeds are
+// the whole files the targets know.
+
+#include <cstdint>
+#include <vector>
+
+namespace orveld::fuzz {
+
+/// One animation set entry: a header and its sprites.
+std::vector<uint8_t> animation_set_entry_base(bool creature);
+std::vector<uint8_t> flames_file_base();
+std::vector<uint8_t> graph_res_base();
+std::vector<uint8_t> lights_res_base();
+/// Two creature sets, empty entries up to the object types, three object types.
+std::vector<uint8_t> objects_res_base();
+std::vector<uint8_t> quest_file_base();
+/// A tone for a few resident, streamed and effect ids.
+std::vector<uint8_t> sounds_res_base();
+std::vector<uint8_t> world_file_base();
+/// The in-game screen picture file: every slot a small 8-bit picture.
+std::vector<uint8_t> interface_file_base();
+/// A screen picture file of fifteen 16-bit pictures.
+std::vector<uint8_t> screen_file_base();
+
+}  // namespace orveld::fuzz

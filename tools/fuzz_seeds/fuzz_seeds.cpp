@@ -1,0 +1,107 @@
+#include "fuzz_seeds/fuzz_seeds.h"
+
+#include "common/byte_io.h"
+#include "fixtures/minimal_data_set.h"
+#include "fixtures/rle_sprite_writer.h"
+#include "fuzz_seeds/fuzz_bases.h"
+#include "patched_image.h"
+
+namespace orveld::fuzz {
+namespace {
+
+std::vector<uint8_t> joined(std::vector<uint8_t> head, const std::vector<uint8_t>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+// For a target that patches a whole file (after `prefix`, its own
+// parameters): the file whole, with a byte in its middle changed, and cut in
+// half.
+SeedInputs whole_file_seeds(const std::vector<uint8_t>& base, const std::vector<uint8_t>& prefix = {}) {
+  const auto size = static_cast<uint32_t>(base.size());
+  return {joined(prefix, patch_input(size)), joined(prefix, patch_input(size, {{size / 2, 0xFF}})),
+          joined(prefix, patch_input(size / 2))};
+}
+
+// {layout byte, position low, position high, bytes laid over the entry}.
+SeedInputs animation_set_seeds() {
+  return {{0, 0, 0}, {1, 0, 0}, {1, 8, 0, 0x30, 0x30}, {3, 0x40, 0}};
+}
+
+// Six placement bytes (position, clip rectangle), then a sprite of each payload
+// width: a ring in a 12 x 8 box, so that rows hold both kinds of run.
+SeedInputs rle_sprite_seeds() {
+  constexpr int32_t kWidth = 12, kHeight = 8;
+  std::vector<uint8_t> opaque(kWidth * kHeight);
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x)
+      opaque[y * kWidth + x] = (x == 1 || x == kWidth - 2 || y == 1 || y == kHeight - 2) ? 1 : 0;
+  auto sprite = [&](int32_t payload_bytes) {
+    std::vector<uint8_t> payload(opaque.size() * payload_bytes);
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<uint8_t>(i * 37 + 5);
+    return fixtures::encode_rle_sprite(kWidth, kHeight, opaque, payload, payload_bytes);
+  };
+  const std::vector<uint8_t> whole_frame = {10, 10, 0, 0, 159, 119};
+  const std::vector<uint8_t> clipped = {0xF0, 0x10, 20, 10, 60, 40};
+  return {joined(whole_frame, sprite(0)), joined(whole_frame, sprite(1)), joined(whole_frame, sprite(2)),
+          joined(clipped, sprite(1))};
+}
+
+// One byte picks the file (0: the in-game file, 1..3: a screen file of each kind).
+SeedInputs screen_picture_seeds() {
+  SeedInputs seeds;
+  for (uint8_t kind = 0; kind < 4; ++kind)
+    for (auto& seed : whole_file_seeds(kind == 0 ? interface_file_base() : screen_file_base(), {kind}))
+      seeds.push_back(std::move(seed));
+  return seeds;
+}
+
+// The display mode and six options, whole and cut partway through a field.
+SeedInputs settings_seeds() {
+  SeedInputs seeds;
+  for (const auto& fields : {std::vector<int32_t>{0, 1, 1, 1, 1, 1, 1}, std::vector<int32_t>{1, 0, 1, 0, 1, 0, 1}}) {
+    std::vector<uint8_t> file;
+    ByteWriter out(file);
+    for (int32_t field : fields) out.i32(field);
+    seeds.push_back(file);
+  }
+  seeds.push_back({seeds[1].begin(), seeds[1].begin() + 10});
+  return seeds;
+}
+
+// The hero and the party group, then the file.
+std::vector<uint8_t> world_prefix(int16_t hero, int16_t party_group) {
+  std::vector<uint8_t> prefix;
+  ByteWriter out(prefix);
+  out.i16(hero);
+  out.i16(party_group);
+  return prefix;
+}
+
+}  // namespace
+
+std::map<std::string, SeedInputs> fuzz_seeds() {
+  SeedInputs world = whole_file_seeds(world_file_base(), world_prefix(0, 0));
+  world.push_back(joined(world_prefix(1, 1), patch_input(static_cast<uint32_t>(world_file_base().size()))));
+  return {
+      {"animation_set_loader", animation_set_seeds()},
+      {"flame_file", whole_file_seeds(flames_file_base())},
+      {"graph_res", whole_file_seeds(graph_res_base())},
+      {"lights_res", whole_file_seeds(lights_res_base())},
+      {"objects_res", whole_file_seeds(objects_res_base())},
+      {"quest_file", whole_file_seeds(quest_file_base())},
+      {"rle_sprite", rle_sprite_seeds()},
+      {"screen_pictures", screen_picture_seeds()},
+      {"settings_reader", settings_seeds()},
+      {"sounds_res", whole_file_seeds(sounds_res_base())},
+      {"world_file", world},
+  };
+}
+
+void write_fuzz_seeds(const std::filesystem::path& dir) {
+  for (const auto& [target, seeds] : fuzz_seeds())
+    for (size_t i = 0; i < seeds.size(); ++i)
+      fixtures::write_data_file(dir / target, "seed-" + std::to_string(i), seeds[i]);
+}
+
+}  // namespace orveld::fuzz
