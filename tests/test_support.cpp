@@ -3,6 +3,8 @@
 #include <fstream>
 #include <random>
 
+#include "fixtures/data_file.h"
+
 namespace orveld::test {
 
 ScratchDir::ScratchDir() {
@@ -20,10 +22,7 @@ ScratchDir::~ScratchDir() {
 }
 
 void ScratchDir::write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-  const auto p = path_ / name;
-  std::filesystem::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  fixtures::write_data_file(path_, name, bytes);
 }
 
 std::vector<uint8_t> ScratchDir::read(const std::string& name) const {

@@ -25,7 +25,8 @@ class ScratchDir {
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
   const std::filesystem::path& path() const { return path_; }
-  /// Writes bytes to a file below the directory (parents created).
+  /// Writes bytes to a file below the directory (parents created); a failed
+  /// write throws.
   void write(const std::string& name, const std::vector<uint8_t>& bytes) const;
   std::vector<uint8_t> read(const std::string& name) const;
   bool exists(const std::string& name) const;
