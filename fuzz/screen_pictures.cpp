@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/screen_pictures.h"
+#include "fixtures/rle_sprite_writer.h"
 #include "fixtures/screen_picture_writer.h"
 #include "graphics/blitter_state.h"
 #include "graphics/display_device.h"
