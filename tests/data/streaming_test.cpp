@@ -13,6 +13,7 @@
 #include "data/resource_files.h"
 #include "data/sound_clips.h"
 #include "fixtures/animation_set_writer.h"
+#include "fixtures/records.h"
 #include "graphics/rle_sprite.h"
 #include "startup_data_fixture.h"
 #include "world/animation_set.h"
@@ -48,9 +49,7 @@ class Streaming : public test::StartupDataTest {
   }
   static CharacterRecord& creature(int32_t index, uint8_t set) {
     CharacterRecord& c = characters[index];
-    c = {};
-    c.kind = CREATURE | static_cast<uint8_t>('A' + set);
-    c.body_set = set;
+    c = fixtures::make_character({.kind = static_cast<uint8_t>(CREATURE | ('A' + set)), .people = set});
     return c;
   }
 };
