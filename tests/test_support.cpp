@@ -1,11 +1,23 @@
 #include "test_support.h"
 
+#include <cctype>
 #include <fstream>
 #include <random>
 
 #include "fixtures/data_file.h"
 
 namespace orveld::test {
+
+std::string case_name(std::string_view description) {
+  std::string name;
+  bool word_start = true;
+  for (char ch : description) {
+    const bool alnum = std::isalnum(static_cast<unsigned char>(ch)) != 0;
+    if (alnum) name += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+    word_start = !alnum;
+  }
+  return name;
+}
 
 ScratchDir::ScratchDir() {
   std::random_device rd;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
@@ -16,6 +17,10 @@
 #include "shell/global_state.h"
 
 namespace orveld::test {
+
+/// A name for a parameterised test's case from its description: the words
+/// capitalised and joined, other characters dropped ("a wall" gives "AWall").
+std::string case_name(std::string_view description);
 
 /// A fresh, empty directory under the system temp dir, removed afterwards.
 class ScratchDir {
