@@ -1,5 +1,5 @@
-// The constant kind tables: every row filled, chosen rows with the exact bytes of their
-// names, and the layout rules the rows follow.
+// The constant kind tables: every row filled, chosen rows with the exact
+// bytes of their names, and the layout rules the rows follow.
 
 #include "economy/item_kinds.h"
 
@@ -18,8 +18,9 @@ std::string bytes(std::initializer_list<unsigned char> list) {
   return std::string(list.begin(), list.end());
 }
 
-// A table declared with more rows than it was given gets zero rows at its
-// end (too few rows do not compile), so every row must hold a real kind.
+// A table declared with more rows than its data has gets zero rows at its
+// end (one declared with fewer does not compile), so every row must hold a
+// real kind.
 TEST(ItemKinds, EveryRowOfEveryTableIsFilled) {
   for (size_t row = 0; row < equipment_kinds.size(); ++row) {
     const EquipmentKind& k = equipment_kinds[row];
