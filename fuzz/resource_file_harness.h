@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "fixtures/data_file.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "services/game_memory.h"
@@ -36,8 +36,7 @@ inline void start_input(int32_t memory_bytes) {
 }
 
 inline void write_input_file(const std::string& name, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(std::filesystem::path(platform::file_root()) / name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  fixtures::write_data_file(platform::file_root(), name, bytes);
 }
 
 }  // namespace orveld::fuzz

@@ -1,9 +1,23 @@
 #include "test_support.h"
 
+#include <cctype>
 #include <fstream>
 #include <random>
 
+#include "fixtures/data_file.h"
+
 namespace orveld::test {
+
+std::string case_name(std::string_view description) {
+  std::string name;
+  bool word_start = true;
+  for (char ch : description) {
+    const bool alnum = std::isalnum(static_cast<unsigned char>(ch)) != 0;
+    if (alnum) name += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+    word_start = !alnum;
+  }
+  return name;
+}
 
 ScratchDir::ScratchDir() {
   std::random_device rd;
@@ -20,10 +34,7 @@ ScratchDir::~ScratchDir() {
 }
 
 void ScratchDir::write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-  const auto p = path_ / name;
-  std::filesystem::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  fixtures::write_data_file(path_, name, bytes);
 }
 
 std::vector<uint8_t> ScratchDir::read(const std::string& name) const {

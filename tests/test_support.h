@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
@@ -17,6 +18,10 @@
 
 namespace orveld::test {
 
+/// A name for a parameterised test's case from its description: the words
+/// capitalised and joined, other characters dropped ("a wall" gives "AWall").
+std::string case_name(std::string_view description);
+
 /// A fresh, empty directory under the system temp dir, removed afterwards.
 class ScratchDir {
  public:
@@ -25,7 +30,8 @@ class ScratchDir {
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
   const std::filesystem::path& path() const { return path_; }
-  /// Writes bytes to a file below the directory (parents created).
+  /// Writes bytes to a file below the directory (parents created); a failed
+  /// write throws.
   void write(const std::string& name, const std::vector<uint8_t>& bytes) const;
   std::vector<uint8_t> read(const std::string& name) const;
   bool exists(const std::string& name) const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/rle_sprite_writer.h"
 #include "fixtures/screen_picture_writer.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"

@@ -11,6 +11,7 @@
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
 #include "fixtures/animation_set_writer.h"
+#include "fixtures/records.h"
 #include "graphics/rle_sprite.h"
 #include "services/game_memory.h"
 #include "services/sound_clips.h"
@@ -48,9 +49,7 @@ class Streaming : public test::StartupDataTest {
   }
   static CharacterRecord& creature(int32_t index, uint8_t set) {
     CharacterRecord& c = characters[index];
-    c = {};
-    c.kind = CREATURE | static_cast<uint8_t>('A' + set);
-    c.body_set = set;
+    c = fixtures::make_character({.kind = static_cast<uint8_t>(CREATURE | ('A' + set)), .people = set});
     return c;
   }
 };

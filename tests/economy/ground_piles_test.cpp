@@ -13,7 +13,7 @@ class PileImage : public test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    items.fill(fixtures::free_item());
+    items.fill(fixtures::item_of(ITEM_FREE, 0));
     items[5] = fixtures::item_of(ITEM_ARROWS, 30);
     items[6] = fixtures::item_of(ITEM_ARROWS, 31);
   }

@@ -1,11 +1,14 @@
-// The constant kind tables: sizes, chosen rows with the exact bytes of their
-// names, and the layout rules the rows follow.
+// The constant kind tables: every row filled, chosen rows with the exact
+// bytes of their names, and the layout rules the rows follow.
 
 #include "economy/item_kinds.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+
+#include "world/character_record.h"
 
 namespace orveld {
 namespace {
@@ -15,16 +18,47 @@ std::string bytes(std::initializer_list<unsigned char> list) {
   return std::string(list.begin(), list.end());
 }
 
-TEST(ItemKinds, TablesHaveTheirRowCounts) {
-  EXPECT_EQ(equipment_kinds.size(), 70u);
-  EXPECT_EQ(jewel_kinds.size(), 9u);
-  EXPECT_EQ(potion_kinds.size(), 14u);
-  EXPECT_EQ(special_item_kinds.size(), 54u);
-  EXPECT_EQ(magic_properties.size(), 74u);
-  EXPECT_EQ(bane_kinds.size(), 18u);
-  EXPECT_EQ(sizeof(EquipmentKind::name), 44u);
-  EXPECT_EQ(sizeof(PlainItemKind::name), 120u);
-  EXPECT_EQ(sizeof(BaneKind::suffix), 44u);
+// A table declared with more rows than its data has gets zero rows at its
+// end (one declared with fewer does not compile), so every row must hold a
+// real kind.
+TEST(ItemKinds, EveryRowOfEveryTableIsFilled) {
+  for (size_t row = 0; row < equipment_kinds.size(); ++row) {
+    const EquipmentKind& k = equipment_kinds[row];
+    EXPECT_FALSE(name_text(k.name).empty()) << "equipment " << row;
+    EXPECT_GT(k.icon, 0) << "equipment " << row;
+    EXPECT_GT(k.ground_picture, 0) << "equipment " << row;
+  }
+  const struct {
+    const char* name;
+    std::span<const PlainItemKind> rows;
+  } plain_tables[] = {{"jewel", jewel_kinds}, {"potion", potion_kinds}, {"special item", special_item_kinds}};
+  for (const auto& table : plain_tables) {
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+      const PlainItemKind& k = table.rows[row];
+      EXPECT_FALSE(name_text(k.name).empty()) << table.name << " " << row;
+      EXPECT_GT(k.icon, 0) << table.name << " " << row;
+      EXPECT_GT(k.ground_picture, 0) << table.name << " " << row;
+    }
+  }
+  for (size_t row = 0; row < magic_properties.size(); ++row)
+    EXPECT_NE(magic_properties[row].effects[0].code, ATTR_NONE) << "magic property " << row;
+  for (size_t row = 0; row < bane_kinds.size(); ++row) {
+    EXPECT_FALSE(name_text(bane_kinds[row].suffix).empty()) << "bane " << row;
+    if (row == kIncendiaryBane) continue;
+    EXPECT_GT(bane_kinds[row].value, 0) << "bane " << row;
+    EXPECT_GE(bane_kinds[row].kind_letter, MONSTER_GIANT_ANT) << "bane " << row;
+    EXPECT_LE(bane_kinds[row].kind_letter, MONSTER_WEREWOLF) << "bane " << row;
+  }
+  // Each table ends with the last kind of its data.
+  EXPECT_EQ(name_text(potion_kinds.back().name),
+            bytes({0x86, 0xA8, 0xA2, 0xA0, 0xEF, ' ', 0x82, 0xAE, 0xA4, 0xA0}));  // Живая Вода
+  EXPECT_EQ(potion_kinds.back().price, -15);
+  EXPECT_EQ(potion_kinds.back().icon, 75);
+  EXPECT_EQ(special_item_kinds.back().icon, 125);  // Ключ Огня
+  EXPECT_EQ(jewel_kinds.back().icon, 129);         // the third ring
+  EXPECT_EQ(equipment_kinds.back().equipment_set, 16);
+  EXPECT_EQ(magic_properties.back().price_add, 3150);
+  EXPECT_EQ(bane_kinds.back().kind_letter, 'P');
 }
 
 TEST(ItemKinds, EquipmentRowsAreExact) {

@@ -16,8 +16,9 @@
 namespace orveld {
 namespace {
 
-using test::make_human;
-using test::make_item;
+using fixtures::item_of;
+using fixtures::make_character;
+using test::store_item;
 
 class ItemsTest : public test::GameTest {
  protected:
@@ -42,7 +43,8 @@ TEST_F(ItemsTest, AllocationHandsOutEveryRecordButZeroOnce) {
 
 TEST_F(ItemsTest, AReusedRecordKeepsItsClassKindAndValueBytes) {
   // Records from the start are zero: class 0, in use. Record 5 was freed.
-  ItemRecord& old = items[make_item(5, ITEM_BODY_ARMOUR, 36, 7, ITEM_UNIDENTIFIED)];
+  ItemRecord& old =
+      items[store_item(5, item_of(ITEM_BODY_ARMOUR, 36, {.magic_property = 7, .flags = ITEM_UNIDENTIFIED}))];
   old.bane = 2;
   old.wear = 12.5f;
   old.wear_max = 40.0f;
@@ -86,7 +88,7 @@ TEST_F(ItemsTest, WeightByClassAndKind) {
       {"special kind beyond the table", ITEM_SPECIAL, 54, 0, 0},
   };
   for (const WeightCase& k : cases) {
-    ItemRecord& item = items[make_item(1, k.item_class, k.kind)];
+    ItemRecord& item = items[store_item(1, item_of(k.item_class, k.kind))];
     item.count = k.count;
     EXPECT_EQ(get_item_weight(item), k.weight) << k.what;
   }
@@ -119,13 +121,14 @@ TEST_F(ItemsTest, PriceWithKnownPropertyAndFloor) {
       {"a free record", ITEM_FREE, 0, -1, 0, 0},
   };
   for (const PriceCase& k : cases) {
-    const ItemRecord& item = items[make_item(1, k.item_class, k.kind, k.property, k.flags)];
+    const ItemRecord& item =
+        items[store_item(1, item_of(k.item_class, k.kind, {.magic_property = k.property, .flags = k.flags}))];
     EXPECT_EQ(get_item_price(item), k.price) << k.what;
   }
 }
 
 TEST_F(ItemsTest, ArrowsCostPerArrowWithoutFloor) {
-  ItemRecord& arrows = items[make_item(1, ITEM_ARROWS, 33)];
+  ItemRecord& arrows = items[store_item(1, item_of(ITEM_ARROWS, 33))];
   arrows.count = 25;
   EXPECT_EQ(get_item_price(arrows), 500);
   arrows.count = 0;
@@ -153,15 +156,16 @@ TEST_F(ItemsTest, PotionPricePerPotencyInSinglePrecision) {
       {5, 1e30f, -8},    // a wild potency saturates and wraps, never overflows
   };
   for (const PotionCase& k : cases) {
-    ItemRecord& potion = items[make_item(1, ITEM_ALCHEMY, k.kind)];
+    ItemRecord& potion = items[store_item(1, item_of(ITEM_ALCHEMY, k.kind))];
     potion.potency = k.potency;
     EXPECT_EQ(get_item_price(potion), k.price) << int(k.kind) << " " << k.potency;
   }
 }
 
 TEST_F(ItemsTest, RequirementsOfKindAndProperty) {
-  CharacterRecord c = make_human(CLASS_HUNTER, 64, 10, 10, 10);
-  const ItemRecord& bow = items[make_item(1, ITEM_BOW, 8)];  // agility >= 65
+  CharacterRecord c =
+      make_character({.kind = CLASS_HUNTER, .agility = 64, .charisma = 10, .strength = 10, .endurance = 10});
+  const ItemRecord& bow = items[store_item(1, item_of(ITEM_BOW, 8))];  // agility >= 65
   EXPECT_EQ(can_use_item(c, bow), 0);
   c.agility_base = 65;
   c.agility = 0;  // stale: the test brings the values up to date first
@@ -172,7 +176,7 @@ TEST_F(ItemsTest, RequirementsOfKindAndProperty) {
   EXPECT_EQ(can_use_item(c, bow), 1);
   debug_mode = false;
 
-  ItemRecord& ring = items[make_item(2, ITEM_RING, 7)];
+  ItemRecord& ring = items[store_item(2, item_of(ITEM_RING, 7))];
   EXPECT_EQ(can_use_item(c, ring), 1);  // jewels ask nothing of their own
   ring.magic_property = 59;            // agility >= 100
   EXPECT_EQ(can_use_item(c, ring), 0);
@@ -183,8 +187,11 @@ TEST_F(ItemsTest, RequirementsOfKindAndProperty) {
   EXPECT_EQ(can_use_item(c, ring), 1);
 
   // The property's requirement counts on an unidentified item too.
-  CharacterRecord s = make_human(CLASS_WARRIOR, 10, 10, 64, 10);
-  ItemRecord& knife = items[make_item(3, ITEM_BLADE, 18, 57, ITEM_UNIDENTIFIED)];  // strength >= 65
+  CharacterRecord s =
+      make_character({.kind = CLASS_WARRIOR, .agility = 10, .charisma = 10, .strength = 64, .endurance = 10});
+  // Property 57 asks for strength >= 65.
+  ItemRecord& knife =
+      items[store_item(3, item_of(ITEM_BLADE, 18, {.magic_property = 57, .flags = ITEM_UNIDENTIFIED}))];
   EXPECT_EQ(can_use_item(s, knife), 0);
   s.strength_base = 65;
   EXPECT_EQ(can_use_item(s, knife), 1);
@@ -193,14 +200,14 @@ TEST_F(ItemsTest, RequirementsOfKindAndProperty) {
   s.natural_armour = 80;
   EXPECT_EQ(can_use_item(s, knife), 1);
 
-  const ItemRecord& arrows = items[make_item(4, ITEM_ARROWS, 30)];
+  const ItemRecord& arrows = items[store_item(4, item_of(ITEM_ARROWS, 30))];
   EXPECT_EQ(can_use_item(s, arrows), 1);
   for (uint8_t cls : {ITEM_ALCHEMY, ITEM_CLASS_10, ITEM_SPECIAL})
-    EXPECT_EQ(can_use_item(s, items[make_item(5, cls, 0)]), 1) << int(cls);
+    EXPECT_EQ(can_use_item(s, items[store_item(5, item_of(cls, 0))]), 1) << int(cls);
 
   // Nothing to wear: a kind beyond the table, or a free record.
-  EXPECT_EQ(can_use_item(s, items[make_item(6, ITEM_HELMET, 70)]), 0);
-  EXPECT_EQ(can_use_item(s, items[make_item(7, ITEM_FREE, 0)]), 0);
+  EXPECT_EQ(can_use_item(s, items[store_item(6, item_of(ITEM_HELMET, 70))]), 0);
+  EXPECT_EQ(can_use_item(s, items[store_item(7, item_of(ITEM_FREE, 0))]), 0);
 }
 
 TEST_F(ItemsTest, IdentifyingRaisesTheHerosLoreUpTo100) {
@@ -208,10 +215,11 @@ TEST_F(ItemsTest, IdentifyingRaisesTheHerosLoreUpTo100) {
   CharacterRecord& h = characters[0];
   h.lore_skill = 40;
   CharacterRecord& c = characters[1];
-  c.equipment[ITEM_HELMET] = make_item(10, ITEM_HELMET, 41, 3, ITEM_UNIDENTIFIED);
-  c.quiver = make_item(11, ITEM_ARROWS, 30, -1, ITEM_UNIDENTIFIED);
-  c.backpack[0] = make_item(12, ITEM_RING, 6, 5, 0);  // already known
-  c.backpack[1] = make_item(13, ITEM_RING, 6, 5, ITEM_UNIDENTIFIED);
+  c.equipment[ITEM_HELMET] =
+      store_item(10, item_of(ITEM_HELMET, 41, {.magic_property = 3, .flags = ITEM_UNIDENTIFIED}));
+  c.quiver = store_item(11, item_of(ITEM_ARROWS, 30, {.flags = ITEM_UNIDENTIFIED}));
+  c.backpack[0] = store_item(12, item_of(ITEM_RING, 6, {.magic_property = 5}));  // already known
+  c.backpack[1] = store_item(13, item_of(ITEM_RING, 6, {.magic_property = 5, .flags = ITEM_UNIDENTIFIED}));
   c.jewellery[4] = 9000;  // a number beyond the table reads as none
   identify_character_items(c);
   EXPECT_EQ(h.lore_skill, 43);

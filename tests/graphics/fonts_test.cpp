@@ -10,8 +10,8 @@
 #include "graphics/blitter_state.h"
 #include "graphics/font_conversion.h"
 #include "graphics/pixel_format.h"
-#include "graphics/rle16_picture.h"
 #include "graphics/rle_sprite_validator.h"
+#include "rle_reference.h"
 #include "test_support.h"
 
 namespace orveld {
@@ -67,6 +67,11 @@ const FontCase kFonts[] = {
 };
 
 class FontsTest : public test::GameTest {};
+
+/// A glyph's pixels, decoded by the tests' reference decoder.
+test::PlainPicture glyph_picture(const uint8_t* glyph) {
+  return test::reference_decode(test::sprite_bytes(glyph), 2);
+}
 
 TEST_F(FontsTest, RecordsHoldTheBuiltInHeader) {
   for (const FontCase& c : kFonts) {
@@ -128,7 +133,7 @@ TEST_F(FontsTest, GlyphsFitTheLineMetrics) {
     for (int code = 0; code < 256; ++code) {
       const uint8_t* glyph = find_glyph(*c.font, static_cast<uint8_t>(code));
       if (glyph == nullptr) continue;
-      const test::Rle16Picture picture = test::decode_rle16(glyph);
+      const test::PlainPicture picture = glyph_picture(glyph);
       size_t bytes = 4 + 2 * static_cast<size_t>(picture.height);
       for (int r = 0; r < picture.height; ++r) bytes += RleSprite(glyph).row_length(r);
       EXPECT_EQ(validate_rle_sprite({glyph, bytes}, RLE_PAYLOAD_RLE16), bytes) << code;
@@ -136,16 +141,16 @@ TEST_F(FontsTest, GlyphsFitTheLineMetrics) {
       EXPECT_LE(picture.height, c.descender_rows) << code;
       bool last_row_inked = false;
       for (int x = 0; x < picture.width; ++x)
-        last_row_inked |= picture.at(x, picture.height - 1) != test::Rle16Picture::kTransparent;
+        last_row_inked |= picture.is_opaque(x, picture.height - 1);
       EXPECT_TRUE(last_row_inked) << "rows below the ink are left out: code " << code;
     }
     for (char ch : cp866_view(capitals)) {
-      const int rows = test::decode_rle16(find_glyph(*c.font, static_cast<uint8_t>(ch))).height;
+      const int rows = glyph_picture(find_glyph(*c.font, static_cast<uint8_t>(ch))).height;
       EXPECT_GE(rows, c.capital_rows_min) << int(static_cast<uint8_t>(ch));
       EXPECT_LE(rows, c.capital_rows_max) << int(static_cast<uint8_t>(ch));
     }
     for (char ch : cp866_view(descenders))
-      EXPECT_EQ(test::decode_rle16(find_glyph(*c.font, static_cast<uint8_t>(ch))).height, c.descender_rows);
+      EXPECT_EQ(glyph_picture(find_glyph(*c.font, static_cast<uint8_t>(ch))).height, c.descender_rows);
   }
 }
 
@@ -156,8 +161,10 @@ TEST_F(FontsTest, PixelsAreShadesOfTheFontColourWhichIsTheMostFrequent) {
     for (int code = 0; code < 256; ++code) {
       const uint8_t* glyph = find_glyph(*c.font, static_cast<uint8_t>(code));
       if (glyph == nullptr) continue;
-      for (uint32_t pixel : test::decode_rle16(glyph).pixels) {
-        if (pixel == test::Rle16Picture::kTransparent) continue;
+      const test::PlainPicture picture = glyph_picture(glyph);
+      for (size_t i = 0; i < picture.value.size(); ++i) {
+        if (!picture.opaque[i]) continue;
+        const uint32_t pixel = picture.value[i];
         ++counts[pixel];
         const int red = pixel >> 10 & 31, green = pixel >> 5 & 31, blue = pixel & 31;
         EXPECT_LE(red, c.colour.red);
@@ -175,12 +182,12 @@ TEST_F(FontsTest, PixelsAreShadesOfTheFontColourWhichIsTheMostFrequent) {
 }
 
 TEST_F(FontsTest, ResetRestoresConvertedPictures) {
-  const test::Rle16Picture before = test::decode_rle16(find_glyph(font_small, 'A'));
+  const test::PlainPicture before = glyph_picture(find_glyph(font_small, 'A'));
   convert_fonts_to_565();
-  ASSERT_NE(test::decode_rle16(find_glyph(font_small, 'A')).pixels, before.pixels);
+  ASSERT_NE(glyph_picture(find_glyph(font_small, 'A')), before);
   reset_font_state();
-  const test::Rle16Picture after = test::decode_rle16(find_glyph(font_small, 'A'));
-  EXPECT_EQ(after.pixels, before.pixels);
+  const test::PlainPicture after = glyph_picture(find_glyph(font_small, 'A'));
+  EXPECT_EQ(after, before);
 }
 
 /// A small 5-5-5 frame to draw texts into.
@@ -195,13 +202,12 @@ TEST_F(FontsTest, DrawTextPlacesEachGlyphAtItsAdvance) {
   Frame frame;
   set_clip_rect(0, 0, Frame::kWidth - 1, Frame::kHeight - 1);
   draw_text(frame.pixels.data(), font_small, {10, 3}, "A\nB");
-  const test::Rle16Picture a = test::decode_rle16(find_glyph(font_small, 'A'));
-  const test::Rle16Picture b = test::decode_rle16(find_glyph(font_small, 'B'));
-  auto expect_glyph = [&](const test::Rle16Picture& glyph, int left) {
+  const test::PlainPicture a = glyph_picture(find_glyph(font_small, 'A'));
+  const test::PlainPicture b = glyph_picture(find_glyph(font_small, 'B'));
+  auto expect_glyph = [&](const test::PlainPicture& glyph, int left) {
     for (int y = 0; y < glyph.height; ++y)
       for (int x = 0; x < glyph.width; ++x) {
-        const uint32_t p = glyph.at(x, y);
-        EXPECT_EQ(frame.at(left + x, 3 + y), p == test::Rle16Picture::kTransparent ? 0x7FFF : p)
+        EXPECT_EQ(frame.at(left + x, 3 + y), glyph.is_opaque(x, y) ? glyph.at(x, y) : 0x7FFF)
             << left + x << "," << 3 + y;
       }
   };
@@ -232,21 +238,20 @@ TEST_F(FontsTest, DrawTextIsClippedPixelByPixel) {
 }
 
 TEST_F(FontsTest, ConversionTo565TurnsEveryGlyphPixel) {
-  std::vector<test::Rle16Picture> before;
+  std::vector<test::PlainPicture> before;
   for (int code = 0; code < 256; ++code)
     if (find_glyph(font_small_highlight, static_cast<uint8_t>(code)) != nullptr)
-      before.push_back(test::decode_rle16(find_glyph(font_small_highlight, static_cast<uint8_t>(code))));
+      before.push_back(glyph_picture(find_glyph(font_small_highlight, static_cast<uint8_t>(code))));
   convert_fonts_to_565();
   size_t i = 0;
   for (int code = 0; code < 256; ++code) {
     const uint8_t* glyph = find_glyph(font_small_highlight, static_cast<uint8_t>(code));
     if (glyph == nullptr) continue;
-    const test::Rle16Picture after = test::decode_rle16(glyph);
-    for (size_t p = 0; p < after.pixels.size(); ++p) {
-      const uint32_t old = before[i].pixels[p];
-      EXPECT_EQ(after.pixels[p], old == test::Rle16Picture::kTransparent
-                                     ? old
-                                     : convert_colour_555_to_565(static_cast<uint16_t>(old)));
+    const test::PlainPicture after = glyph_picture(glyph);
+    for (size_t p = 0; p < after.value.size(); ++p) {
+      const uint16_t old = before[i].value[p];
+      EXPECT_EQ(after.opaque[p], before[i].opaque[p]);
+      EXPECT_EQ(after.value[p], before[i].opaque[p] ? convert_colour_555_to_565(old) : old);
     }
     ++i;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/cp866.h"
+#include "fixtures/records.h"
 
 namespace orveld {
 namespace {
@@ -17,8 +18,7 @@ constexpr auto kOlga = u8"Ольга"_cp866;         // personal name 3
 constexpr auto kBrave = u8"Храбрый"_cp866;      // byname 1
 
 CharacterRecord character_of(uint8_t kind, uint8_t name, uint8_t byname) {
-  CharacterRecord character{};
-  character.kind = kind;
+  CharacterRecord character = fixtures::make_character({.kind = kind});
   character.name = name;
   character.byname = byname;
   return character;

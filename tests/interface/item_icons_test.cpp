@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "economy/item_kinds.h"
+#include "fixtures/records.h"
 
 namespace orveld {
 namespace {
 
-ItemRecord item_of(uint8_t item_class, uint8_t kind) {
-  ItemRecord item{};
-  item.item_class = item_class;
-  item.kind = kind;
-  item.magic_property = -1;
-  return item;
-}
+using fixtures::item_of;
 
 TEST(ItemIconTest, TheClassPicksTheKindTable) {
   const uint8_t kind = 5;

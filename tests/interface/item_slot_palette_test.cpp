@@ -14,8 +14,9 @@
 namespace orveld {
 namespace {
 
-using test::make_human;
-using test::make_item;
+using fixtures::item_of;
+using fixtures::make_character;
+using test::store_item;
 
 constexpr int32_t kSlotPalette = 7 * kPaletteBytes;
 constexpr int8_t kNoRequirement = 19;  // a ring property that asks nothing
@@ -37,7 +38,8 @@ class ItemSlotPaletteTest : public test::GameTest {
     platform::clear_call_log();
     return rows;
   }
-  CharacterRecord weak = make_human(CLASS_WARRIOR, 1, 10, 10, 10);
+  CharacterRecord weak =
+      make_character({.kind = CLASS_WARRIOR, .agility = 1, .charisma = 10, .strength = 10, .endurance = 10});
   platform::CallLogRecording call_log_on;  // these tests read the call log
 };
 
@@ -56,7 +58,8 @@ TEST_F(ItemSlotPaletteTest, TheFirstRuleThatHoldsPicksTheTint) {
       {"plain", -1, 0, ""},
   };
   for (const Case& c : cases) {
-    const ItemRecord& ring = items[make_item(1, ITEM_RING, 7, c.property, c.flags)];
+    const ItemRecord& ring =
+        items[store_item(1, item_of(ITEM_RING, 7, {.magic_property = c.property, .flags = c.flags}))];
     const uint16_t* palette = get_item_slot_palette(kSlotPalette, weak, ring);
     EXPECT_EQ(chosen_rows(), c.rows) << c.what;
     if (*c.rows == '\0') {
@@ -69,7 +72,7 @@ TEST_F(ItemSlotPaletteTest, TheFirstRuleThatHoldsPicksTheTint) {
 }
 
 TEST_F(ItemSlotPaletteTest, ThirtySixTintsStayAliveAndTheThirtySeventhReusesEntryZero) {
-  const ItemRecord& ring = items[make_item(1, ITEM_RING, 7, kNoRequirement)];
+  const ItemRecord& ring = items[store_item(1, item_of(ITEM_RING, 7, {.magic_property = kNoRequirement}))];
   for (int32_t i = 0; i < kTintedPaletteCount; ++i) {
     EXPECT_EQ(get_item_slot_palette(kSlotPalette, weak, ring), tinted_palette_ring[i].data()) << i;
     EXPECT_EQ(tinted_palette_next, (i + 1) % kTintedPaletteCount);
@@ -77,12 +80,12 @@ TEST_F(ItemSlotPaletteTest, ThirtySixTintsStayAliveAndTheThirtySeventhReusesEntr
   EXPECT_EQ(get_item_slot_palette(kSlotPalette, weak, ring), tinted_palette_ring[0].data());
   EXPECT_EQ(tinted_palette_next, 1);
   // A plain item takes no ring entry.
-  get_item_slot_palette(kSlotPalette, weak, items[make_item(2, ITEM_RING, 7)]);
+  get_item_slot_palette(kSlotPalette, weak, items[store_item(2, item_of(ITEM_RING, 7))]);
   EXPECT_EQ(tinted_palette_next, 1);
 }
 
 TEST_F(ItemSlotPaletteTest, AnOffsetOutsideTheBankGivesNoPalette) {
-  const ItemRecord& ring = items[make_item(1, ITEM_RING, 7, kNoRequirement)];
+  const ItemRecord& ring = items[store_item(1, item_of(ITEM_RING, 7, {.magic_property = kNoRequirement}))];
   for (int32_t offset : {-kPaletteBytes, kPaletteBankBytes, kSlotPalette + 2})
     EXPECT_EQ(get_item_slot_palette(offset, weak, ring), nullptr) << offset;
   EXPECT_EQ(tinted_palette_next, 0);

@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "data/resource_files.h"
+#include "fixtures/settings_file_writer.h"
 #include "graphics/display_device.h"
 #include "platform/cursor.h"
 #include "platform/window.h"
@@ -31,7 +32,13 @@ TEST_F(EntryPoint, SeedIsTheTimeOfDayOneByteEach) {
 
 TEST_F(EntryPoint, StartUpReachesTheIntroWithEverythingSetUp) {
   write_startup_files();
-  dir.write("ORVELD.CFG", {0x14, 0x01, 0, 0});  // 800 x 600, options off
+  dir.write("ORVELD.CFG", fixtures::write_settings_cfg({.display_mode = 0x114,  // 800 x 600, options off
+                                                       .additive_flames = 0,
+                                                       .day_night = 0,
+                                                       .night_lights = 0,
+                                                       .music = 0,
+                                                       .shadows = 0,
+                                                       .sound_effects = 0}));
   ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
   EXPECT_TRUE(platform::is_window(main_window));
   EXPECT_EQ(screen_state, SCREEN_INTRO);

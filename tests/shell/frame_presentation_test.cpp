@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/screen_picture_writer.h"
+#include "fixtures/rle_sprite_writer.h"
 #include "graphics/blitter_state.h"
 #include "graphics/cursor_shapes.h"
 #include "graphics/display_device.h"

@@ -1,10 +1,19 @@
 #include "shell/settings.h"
 
+#include "fixtures/settings_file_writer.h"
 #include "graphics/display_device.h"
 #include "test_support.h"
 
 namespace orveld {
 namespace {
+
+using fixtures::write_settings_cfg;
+
+/// The first `size` bytes of a file: a file cut short.
+std::vector<uint8_t> cut(std::vector<uint8_t> bytes, size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
 
 class Settings : public test::GameTest {
  protected:
@@ -12,12 +21,6 @@ class Settings : public test::GameTest {
   static std::vector<int32_t> options() {
     return {option_additive_flames, option_day_night, option_night_lights,
             option_music,           option_shadows,   option_sound_effects};
-  }
-  static std::vector<uint8_t> file_of(std::initializer_list<int32_t> fields) {
-    std::vector<uint8_t> out;
-    for (int32_t f : fields)
-      for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(f) >> (8 * i)));
-    return out;
   }
 };
 
@@ -28,23 +31,29 @@ TEST_F(Settings, NoFileGivesEveryOptionOnAt640x480) {
 }
 
 TEST_F(Settings, AFullFileIsReadInFieldOrder) {
-  dir.write("ORVELD.CFG", file_of({0x114, 1, 0, 2, 0, -1, 1}));
+  dir.write("ORVELD.CFG", write_settings_cfg({.display_mode = 0x114,
+                                              .additive_flames = 1,
+                                              .day_night = 0,
+                                              .night_lights = 2,
+                                              .music = 0,
+                                              .shadows = -1,
+                                              .sound_effects = 1}));
   read_settings_file();
   EXPECT_EQ(display_mode_index, 0x114);
   EXPECT_EQ(options(), (std::vector<int32_t>{1, 0, 2, 0, -1, 1}));  // options taken as they are
 }
 
 TEST_F(Settings, ShortFilesLeaveTheMissingFieldsAsTheyWere) {
-  dir.write("orveld.cfg", file_of({0x114, 1}));  // 8 bytes; any case of the name
+  // 8 bytes; any case of the name
+  dir.write("orveld.cfg", cut(write_settings_cfg({.display_mode = 0x114, .additive_flames = 1}), 8));
   read_settings_file();
   EXPECT_EQ(display_mode_index, 0x114);
   EXPECT_EQ(options(), (std::vector<int32_t>{1, 0, 0, 0, 0, 0}));
 
   // 10 bytes: the third field gets only its two low bytes.
   option_day_night = 0x7F7F7F7F;
-  auto bytes = file_of({0x111, 0, 0x1234});
-  bytes.resize(10);
-  dir.write("orveld.cfg", bytes);
+  dir.write("orveld.cfg",
+            cut(write_settings_cfg({.display_mode = 0x111, .additive_flames = 0, .day_night = 0x1234}), 10));
   read_settings_file();
   EXPECT_EQ(option_additive_flames, 0);
   EXPECT_EQ(option_day_night, 0x7F7F1234);
@@ -57,14 +66,15 @@ TEST_F(Settings, ShortFilesLeaveTheMissingFieldsAsTheyWere) {
 
 TEST_F(Settings, AModeOtherThanTheTwoBecomes640x480) {
   for (int32_t mode : {0, 1, 5, 0x112, 0x113, 0x115, -0x114}) {
-    dir.write("ORVELD.CFG", file_of({mode, 1, 1, 1, 1, 1, 1}));
+    dir.write("ORVELD.CFG", write_settings_cfg({.display_mode = mode}));
     read_settings_file();
     EXPECT_EQ(display_mode_index, 0x111) << mode;
   }
 }
 
 TEST_F(Settings, BytesPastTheSeventhFieldAreIgnored) {
-  auto bytes = file_of({0x114, 1, 1, 1, 1, 1, 1, 99});
+  auto bytes = write_settings_cfg({.display_mode = 0x114});
+  bytes.insert(bytes.end(), {99, 0, 0, 0});
   const SettingsFields fields = read_settings_fields(bytes, SettingsFields{});
   EXPECT_EQ(fields, (SettingsFields{0x114, 1, 1, 1, 1, 1, 1}));
 }
@@ -74,10 +84,16 @@ TEST_F(Settings, WritingStoresTheModeInUseAndTheLiveOptions) {
   option_music = 5;
   option_sound_effects = 1;
   write_settings_file(0x114);
-  EXPECT_EQ(dir.read("ORVELD.CFG"), file_of({0x114, 1, 0, 0, 5, 0, 1}));
+  EXPECT_EQ(dir.read("ORVELD.CFG"), write_settings_cfg({.display_mode = 0x114,
+                                                        .additive_flames = 1,
+                                                        .day_night = 0,
+                                                        .night_lights = 0,
+                                                        .music = 5,
+                                                        .shadows = 0,
+                                                        .sound_effects = 1}));
   // Written over an existing file of another case, and read back.
   std::filesystem::remove(dir.path() / "ORVELD.CFG");
-  dir.write("orveld.cfg", file_of({1, 2, 3}));
+  dir.write("orveld.cfg", cut(write_settings_cfg({.display_mode = 1, .additive_flames = 2, .day_night = 3}), 12));
   write_settings_file(0x111);
   EXPECT_EQ(dir.read("orveld.cfg").size(), kSettingsFileSize);
   read_settings_file();

@@ -194,43 +194,48 @@ TEST_F(ActionsTest, WalkIntoTheTargetBecomesABlow) {
   EXPECT_EQ(sound_ids(), (std::vector<int32_t>{SOUND_HERO_STEP, SOUND_STRIKE}));
 }
 
-TEST_F(ActionsTest, BlockedWalkStopsAtFrameZeroAndAsksToDecide) {
-  struct Case {
-    const char* name;
-    Cell at;
-    uint8_t step;
-    uint16_t next_word;
-    uint8_t orders;
-  };
-  const Case cases[] = {
-      {"someone else", {100, 50}, DIR_E, 7, ORDER_MOVE},
-      {"a wall", {100, 50}, DIR_E, CELL_BLOCKED, ORDER_CHASE},
-      {"the target without an attack order", {100, 50}, DIR_E, 10, ORDER_MOVE},
-      {"off the grid", {0, 50}, DIR_N, 0, ORDER_MOVE},
-      {"a step that is no direction", {100, 50}, 9, 0, ORDER_MOVE},
-  };
-  for (const auto& k : cases) {
-    reset_all_state();
-    SetUp();
-    CharacterRecord& c = characters[0];
-    vacate_cell({100, 50}, 1);
-    c.row = static_cast<uint16_t>(k.at.row);
-    c.col = static_cast<uint16_t>(k.at.col);
-    occupy_cell(k.at, 1);
-    place(9, neighbour_of({100, 50}, DIR_E), 4);
-    cell_word(neighbour_of({100, 50}, DIR_E)) = k.next_word;
-    c.orders = k.orders;
-    c.target = 10;
-    c.path[0] = k.step;
-    set_character_action(0, ACTION_WALK);
-    EXPECT_EQ(c.action, ACTION_WALK) << k.name;
-    EXPECT_EQ(c.frame, 0) << k.name;
-    EXPECT_TRUE(c.orders & ORDER_THINK) << k.name;
-    EXPECT_EQ(c.path[0], DIR_NONE) << k.name;
-    EXPECT_EQ(cell_of(c), k.at) << k.name;
-    EXPECT_EQ(cell_occupant(k.at), 1) << k.name;
-  }
+struct BlockedWalk {
+  const char* name;
+  Cell at;
+  uint8_t step;
+  uint16_t next_word;
+  uint8_t orders;
+};
+void PrintTo(const BlockedWalk& k, std::ostream* os) { *os << k.name; }
+
+const BlockedWalk kBlockedWalks[] = {
+    {"someone else", {100, 50}, DIR_E, 7, ORDER_MOVE},
+    {"a wall", {100, 50}, DIR_E, CELL_BLOCKED, ORDER_CHASE},
+    {"the target without an attack order", {100, 50}, DIR_E, 10, ORDER_MOVE},
+    {"off the grid", {0, 50}, DIR_N, 0, ORDER_MOVE},
+    {"a step that is no direction", {100, 50}, 9, 0, ORDER_MOVE},
+};
+
+class BlockedWalkTest : public ActionsTest, public ::testing::WithParamInterface<BlockedWalk> {};
+
+TEST_P(BlockedWalkTest, StopsAtFrameZeroAndAsksToDecide) {
+  const BlockedWalk& k = GetParam();
+  CharacterRecord& c = characters[0];
+  vacate_cell({100, 50}, 1);
+  c.row = static_cast<uint16_t>(k.at.row);
+  c.col = static_cast<uint16_t>(k.at.col);
+  occupy_cell(k.at, 1);
+  place(9, neighbour_of({100, 50}, DIR_E), 4);
+  cell_word(neighbour_of({100, 50}, DIR_E)) = k.next_word;
+  c.orders = k.orders;
+  c.target = 10;
+  c.path[0] = k.step;
+  set_character_action(0, ACTION_WALK);
+  EXPECT_EQ(c.action, ACTION_WALK);
+  EXPECT_EQ(c.frame, 0);
+  EXPECT_TRUE(c.orders & ORDER_THINK);
+  EXPECT_EQ(c.path[0], DIR_NONE);
+  EXPECT_EQ(cell_of(c), k.at);
+  EXPECT_EQ(cell_occupant(k.at), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ActionsTest, BlockedWalkTest, ::testing::ValuesIn(kBlockedWalks),
+                         [](const auto& info) { return test::case_name(info.param.name); });
 
 TEST_F(ActionsTest, MovingOffACellNotItsOwnLeavesTheCellAlone) {
   // A character whose record names a cell it does not hold (never placed)

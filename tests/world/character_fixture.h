@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/animation_set_writer.h"
+#include "fixtures/records.h"
 #include "graphics/display_device.h"
 #include "test_support.h"
 #include "world/animation_set.h"
@@ -35,13 +36,11 @@ class CharacterTest : public GameTest {
   // Puts a standing, armed human (or creature of `kind`) on the grid.
   CharacterRecord& place(int32_t index, Cell cell, uint8_t group, uint8_t kind = CLASS_WARRIOR) {
     CharacterRecord& c = characters[index];
-    c = {};
-    c.kind = kind;
-    c.group = group;
-    c.row = static_cast<uint16_t>(cell.row);
-    c.col = static_cast<uint16_t>(cell.col);
-    c.flags = ARMED;
-    std::fill(std::begin(c.path), std::end(c.path), DIR_NONE);
+    c = fixtures::make_character({.kind = kind,
+                                  .group = group,
+                                  .flags = ARMED,
+                                  .row = static_cast<uint16_t>(cell.row),
+                                  .col = static_cast<uint16_t>(cell.col)});
     occupy_cell(cell, character_number(index));
     return c;
   }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "fixtures/records.h"
+
 namespace orveld {
 namespace {
 
 CharacterRecord with_kind(uint8_t kind, uint8_t action = ACTION_STAND) {
-  CharacterRecord c{};
-  c.kind = kind;
+  CharacterRecord c = fixtures::make_character({.kind = kind});
   c.action = action;
   return c;
 }
@@ -29,8 +32,14 @@ TEST(CharacterRecord, DyingIsNotAliveThoughNotYetDead) {
   EXPECT_TRUE(is_alive(with_kind(CLASS_WARRIOR, ACTION_STRIKE)));
 }
 
-TEST(CharacterRecord, PlacedActionComparesAsAByte) {
-  EXPECT_EQ(with_kind(0, 255).action, ACTION_PLACED);
+TEST(CharacterRecord, StoredActionByte255ReadsAsPlaced) {
+  std::vector<uint8_t> bytes = fixtures::record_bytes(with_kind(CLASS_WARRIOR));
+  bytes[0] = 0xFF;  // the action, the record's first byte
+  ByteReader in(bytes);
+  CharacterRecord c{};
+  read_record(in, c);
+  EXPECT_EQ(c.action, ACTION_PLACED);
+  EXPECT_EQ(fixtures::record_bytes(c), bytes);
 }
 
 TEST(CharacterRecord, TargetsNameCharactersByNumberAndObjectsByNegativeIndex) {

@@ -19,8 +19,9 @@
 namespace orveld {
 namespace {
 
-using test::make_human;
-using test::make_item;
+using fixtures::item_of;
+using fixtures::make_character;
+using test::store_item;
 
 class CharacterValuesTest : public test::GameTest {
  protected:
@@ -100,7 +101,11 @@ TEST_F(CharacterValuesTest, AdvancementCostFollowsCapsAndPriceList) {
       {"class 0 reads as brave", 0, 1, 5, 13, 5, 5, 100, ATTR_CHARISMA, 5},
   };
   for (const CostCase& k : cases) {
-    CharacterRecord c = make_human(k.kind, k.agility, k.charisma, k.strength, k.endurance);
+    CharacterRecord c = make_character({.kind = k.kind,
+                                        .agility = k.agility,
+                                        .charisma = k.charisma,
+                                        .strength = k.strength,
+                                        .endurance = k.endurance});
     c.level = k.level;
     c.experience = k.experience;
     EXPECT_EQ(compute_advancement_cost(c, k.code), k.expected) << k.what;
@@ -108,7 +113,8 @@ TEST_F(CharacterValuesTest, AdvancementCostFollowsCapsAndPriceList) {
 }
 
 TEST_F(CharacterValuesTest, TimedEffectHoldsEveryPurchase) {
-  CharacterRecord c = make_human(CLASS_WARRIOR, 5, 5, 16, 5);
+  CharacterRecord c =
+      make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 16, .endurance = 5});
   c.experience = 1000;
   c.effect_timer = 3;
   c.flags = AUTO_DEVELOP;
@@ -119,7 +125,8 @@ TEST_F(CharacterValuesTest, TimedEffectHoldsEveryPurchase) {
 }
 
 TEST_F(CharacterValuesTest, ExperienceWithoutAutoDevelopIsOnlyStored) {
-  CharacterRecord c = make_human(CLASS_WARRIOR, 5, 5, 16, 5);
+  CharacterRecord c =
+      make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 16, .endurance = 5});
   EXPECT_EQ(add_experience(c, 100), 0);
   EXPECT_EQ(c.experience, 100);
   EXPECT_EQ(c.experience_spent, 0);
@@ -144,7 +151,8 @@ TEST_F(CharacterValuesTest, AutoDevelopBuysLevelsAndPointsInPasses) {
       {1000, 6, 8, 992, 24, 24, 50, 24},
   };
   for (const DevelopCase& k : cases) {
-    CharacterRecord c = make_human(CLASS_WARRIOR, 5, 5, 16, 5);
+    CharacterRecord c =
+        make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 16, .endurance = 5});
     c.flags = AUTO_DEVELOP;
     EXPECT_EQ(add_experience(c, k.gain), 1) << k.gain;
     EXPECT_EQ(c.level, k.level) << k.gain;
@@ -155,7 +163,8 @@ TEST_F(CharacterValuesTest, AutoDevelopBuysLevelsAndPointsInPasses) {
     EXPECT_EQ(c.strength_base, k.strength) << k.gain;
     EXPECT_EQ(c.endurance_base, k.endurance) << k.gain;
   }
-  CharacterRecord stuck = make_human(CLASS_WARRIOR, 5, 5, 15, 5);
+  CharacterRecord stuck =
+      make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 15, .endurance = 5});
   stuck.flags = AUTO_DEVELOP;
   EXPECT_EQ(add_experience(stuck, 1), 0);  // no level-up, and 1 buys no point
 }
@@ -174,7 +183,7 @@ TEST_F(CharacterValuesTest, AutoDevelopRedrawsTheSheetAndStripOfTheShownCharacte
   };
   for (const Case& k : cases) {
     CharacterRecord& c = characters[4];
-    c = make_human(CLASS_WARRIOR, 5, 5, 16, 5);
+    c = make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 16, .endurance = 5});
     c.flags = AUTO_DEVELOP;
     strip_character = k.shown;
     open_panel = k.panel;
@@ -209,7 +218,8 @@ TEST_F(CharacterValuesTest, CharismaRankCountsReachedThresholds) {
       {6, 15, 2},  // class bits outside 1..5 read as the first class
   };
   for (const RankCase& k : cases) {
-    CharacterRecord c = make_human(k.kind, 5, k.charisma, 5, 5);
+    CharacterRecord c =
+        make_character({.kind = k.kind, .agility = 5, .charisma = k.charisma, .strength = 5, .endurance = 5});
     c.charisma_base = 0;  // the rank reads the effective value
     EXPECT_EQ(compute_charisma_rank(c), k.rank) << int(k.kind) << " " << k.charisma;
   }
@@ -217,10 +227,12 @@ TEST_F(CharacterValuesTest, CharismaRankCountsReachedThresholds) {
 
 TEST_F(CharacterValuesTest, WornPropertiesAddAndTheFirstSetWins) {
   // Blade 63 (A+10 C-10 S+10), body armour 61 (set C40 S30 E30), ring 22.
-  CharacterRecord c = make_human(CLASS_BRAVE, 20, 15, 25, 20);
-  c.equipment[ITEM_BLADE] = make_item(10, ITEM_BLADE, kGladius, 63);
-  c.equipment[ITEM_BODY_ARMOUR] = make_item(11, ITEM_BODY_ARMOUR, kChainMail, 61);
-  c.jewellery[3] = make_item(12, ITEM_RING, 6, 22);
+  CharacterRecord c =
+      make_character({.kind = CLASS_BRAVE, .agility = 20, .charisma = 15, .strength = 25, .endurance = 20});
+  c.equipment[ITEM_BLADE] = store_item(10, item_of(ITEM_BLADE, kGladius, {.magic_property = 63}));
+  c.equipment[ITEM_BODY_ARMOUR] =
+      store_item(11, item_of(ITEM_BODY_ARMOUR, kChainMail, {.magic_property = 61}));
+  c.jewellery[3] = store_item(12, item_of(ITEM_RING, 6, {.magic_property = 22}));
   compute_effective_attributes(c);
   EXPECT_EQ(c.agility, 29);
   EXPECT_EQ(c.charisma, 40);  // the add met before the set is overwritten
@@ -235,10 +247,11 @@ TEST_F(CharacterValuesTest, WornPropertiesAddAndTheFirstSetWins) {
 
   // Two sets of one attribute: the first in slot order wins, later adds are
   // ignored. Axe (slot 0) sets agility 100, the blade (slot 2) sets 30.
-  CharacterRecord d = make_human(CLASS_BRAVE, 20, 15, 25, 20);
-  d.equipment[ITEM_AXE] = make_item(13, ITEM_AXE, 3, 60);
-  d.equipment[ITEM_BLADE] = make_item(14, ITEM_BLADE, kGladius, 62);
-  d.jewellery[0] = make_item(15, ITEM_NECKLACE, 0, 24);  // agility +4, ignored
+  CharacterRecord d =
+      make_character({.kind = CLASS_BRAVE, .agility = 20, .charisma = 15, .strength = 25, .endurance = 20});
+  d.equipment[ITEM_AXE] = store_item(13, item_of(ITEM_AXE, 3, {.magic_property = 60}));
+  d.equipment[ITEM_BLADE] = store_item(14, item_of(ITEM_BLADE, kGladius, {.magic_property = 62}));
+  d.jewellery[0] = store_item(15, item_of(ITEM_NECKLACE, 0, {.magic_property = 24}));  // agility +4, ignored
   compute_effective_attributes(d);
   EXPECT_EQ(d.agility, 100);
   EXPECT_EQ(d.strength, 30);
@@ -246,7 +259,8 @@ TEST_F(CharacterValuesTest, WornPropertiesAddAndTheFirstSetWins) {
 }
 
 TEST_F(CharacterValuesTest, ExtraPropertiesApplyAndValuesAreClamped) {
-  CharacterRecord c = make_human(CLASS_BRAVE, 5, 5, 3, 5);
+  CharacterRecord c =
+      make_character({.kind = CLASS_BRAVE, .agility = 5, .charisma = 5, .strength = 3, .endurance = 5});
   c.extra_property_1 = 19;  // the curse: strength -5
   c.extra_property_2 = 60;  // agility set to 100, endurance -20
   compute_effective_attributes(c);
@@ -263,14 +277,15 @@ TEST_F(CharacterValuesTest, ExtraPropertiesApplyAndValuesAreClamped) {
   c.extra_property_1 = 74;
   c.extra_property_2 = 127;
   c.equipment[ITEM_BLADE] = 9000;
-  c.jewellery[0] = make_item(16, ITEM_NECKLACE, 0, 100);
+  c.jewellery[0] = store_item(16, item_of(ITEM_NECKLACE, 0, {.magic_property = 100}));
   compute_effective_attributes(c);
   EXPECT_EQ(c.strength, 3);
   EXPECT_EQ(c.agility, 5);
 }
 
 TEST_F(CharacterValuesTest, HealthEffectHealsAtEveryRecompute) {
-  CharacterRecord c = make_human(CLASS_BRAVE, 5, 5, 5, 5);
+  CharacterRecord c =
+      make_character({.kind = CLASS_BRAVE, .agility = 5, .charisma = 5, .strength = 5, .endurance = 5});
   c.hit_points = 100;
   c.extra_property_1 = 53;  // health +80, that is +1280 hit points
   compute_effective_attributes(c);
@@ -280,10 +295,12 @@ TEST_F(CharacterValuesTest, HealthEffectHealsAtEveryRecompute) {
 }
 
 TEST_F(CharacterValuesTest, BonusesComeFromArmourDamageAndHitEffects) {
-  CharacterRecord c = make_human(CLASS_BRAVE, 5, 5, 5, 5);
-  c.equipment[ITEM_HELMET] = make_item(20, ITEM_HELMET, kLeatherCap, 67);  // armour +30, damage -15
-  c.jewellery[1] = make_item(21, ITEM_BRACELET, 3, 58);                    // hit chance +20
-  c.jewellery[2] = make_item(22, ITEM_BRACELET, 3, 41);                    // armour +12
+  CharacterRecord c =
+      make_character({.kind = CLASS_BRAVE, .agility = 5, .charisma = 5, .strength = 5, .endurance = 5});
+  c.equipment[ITEM_HELMET] =
+      store_item(20, item_of(ITEM_HELMET, kLeatherCap, {.magic_property = 67}));  // armour +30, damage -15
+  c.jewellery[1] = store_item(21, item_of(ITEM_BRACELET, 3, {.magic_property = 58}));  // hit chance +20
+  c.jewellery[2] = store_item(22, item_of(ITEM_BRACELET, 3, {.magic_property = 41}));  // armour +12
   compute_effective_attributes(c);
   EXPECT_EQ(c.armour_bonus, 42);
   EXPECT_EQ(c.damage_bonus, -15);
@@ -300,11 +317,12 @@ TEST(CharacterValueTables, PropertyEffectsUseKnownCodesAndModes) {
 }
 
 TEST_F(CharacterValuesTest, ArmourSumsNaturalArmourPiecesAndBonus) {
-  CharacterRecord c = make_human(CLASS_WARRIOR, 5, 5, 5, 5);
+  CharacterRecord c =
+      make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 5, .endurance = 5});
   c.natural_armour = 5;
-  c.equipment[ITEM_BODY_ARMOUR] = make_item(30, ITEM_BODY_ARMOUR, kChainMail);
-  c.equipment[ITEM_HELMET] = make_item(31, ITEM_HELMET, kLeatherCap);
-  c.equipment[ITEM_BLADE] = make_item(32, ITEM_BLADE, kGladius);  // weapons do not count
+  c.equipment[ITEM_BODY_ARMOUR] = store_item(30, item_of(ITEM_BODY_ARMOUR, kChainMail));
+  c.equipment[ITEM_HELMET] = store_item(31, item_of(ITEM_HELMET, kLeatherCap));
+  c.equipment[ITEM_BLADE] = store_item(32, item_of(ITEM_BLADE, kGladius));  // weapons do not count
   EXPECT_EQ(compute_armour(c), 141);
   items[31].magic_property = 67;  // armour +30
   EXPECT_EQ(compute_armour(c), 171);
@@ -313,9 +331,10 @@ TEST_F(CharacterValuesTest, ArmourSumsNaturalArmourPiecesAndBonus) {
 }
 
 TEST_F(CharacterValuesTest, MeleeDamageOfWeaponsBanesCreaturesAndBareHands) {
-  CharacterRecord c = make_human(CLASS_WARRIOR, 5, 5, 28, 5);
+  CharacterRecord c =
+      make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 28, .endurance = 5});
   c.weapon_slot = ITEM_BLADE;
-  c.equipment[ITEM_BLADE] = make_item(40, ITEM_BLADE, kGladius);
+  c.equipment[ITEM_BLADE] = store_item(40, item_of(ITEM_BLADE, kGladius));
   items[40].poison = 3;
   EXPECT_EQ(compute_melee_damage(c, -1), 224);
   EXPECT_EQ(hit_poison_dose, 3);
@@ -335,7 +354,8 @@ TEST_F(CharacterValuesTest, MeleeDamageOfWeaponsBanesCreaturesAndBareHands) {
   c.extra_property_1 = 67;  // damage -15, added
   EXPECT_EQ(compute_melee_damage(c, -1), 42);
 
-  CharacterRecord creature = make_human(CREATURE | 'B', 5, 5, 50, 5);
+  CharacterRecord creature =
+      make_character({.kind = CREATURE | 'B', .agility = 5, .charisma = 5, .strength = 50, .endurance = 5});
   creature.hit_points = 1200;
   creature.venom = 7;
   creature.extra_property_1 = 0;  // creatures take no bonus
@@ -347,14 +367,15 @@ TEST_F(CharacterValuesTest, MeleeDamageOfWeaponsBanesCreaturesAndBareHands) {
 }
 
 TEST_F(CharacterValuesTest, HitChanceOfBlowsShotsAndCreatures) {
-  CharacterRecord c = make_human(CLASS_HUNTER, 40, 5, 5, 5);
+  CharacterRecord c =
+      make_character({.kind = CLASS_HUNTER, .agility = 40, .charisma = 5, .strength = 5, .endurance = 5});
   c.melee_skill = 100;
   c.weapon_slot = ITEM_BLADE;
   EXPECT_EQ(compute_hit_chance(c, 0), 47);
 
   c.weapon_slot = ITEM_BOW;
   c.bow_skill = 200;
-  c.equipment[ITEM_BOW] = make_item(50, ITEM_BOW, kShortBow);
+  c.equipment[ITEM_BOW] = store_item(50, item_of(ITEM_BOW, kShortBow));
   EXPECT_EQ(compute_hit_chance(c, 6), 45);
 
   c.effect_timer = 5;
@@ -372,26 +393,29 @@ TEST_F(CharacterValuesTest, HitChanceOfBlowsShotsAndCreatures) {
   EXPECT_EQ(compute_hit_chance(c, 0), 62);
   EXPECT_EQ(compute_hit_chance(c, 4), -86);
 
-  CharacterRecord creature = make_human(CREATURE | 'C', 30, 5, 5, 5);
+  CharacterRecord creature =
+      make_character({.kind = CREATURE | 'C', .agility = 30, .charisma = 5, .strength = 5, .endurance = 5});
   EXPECT_EQ(compute_hit_chance(creature, 0), 57);
   creature.agility = 0;
   EXPECT_EQ(compute_hit_chance(creature, 0), 50);
 }
 
 TEST_F(CharacterValuesTest, FightingStrengthSumsLeftToRight) {
-  CharacterRecord c = make_human(CLASS_WARRIOR, 20, 5, 28, 21);
+  CharacterRecord c =
+      make_character({.kind = CLASS_WARRIOR, .agility = 20, .charisma = 5, .strength = 28, .endurance = 21});
   c.natural_armour = 40;
   c.melee_skill = 100;
   EXPECT_EQ(compute_fighting_strength(c), 22);
   c.weapon_slot = ITEM_BLADE;
-  c.equipment[ITEM_BLADE] = make_item(60, ITEM_BLADE, kGladius);
+  c.equipment[ITEM_BLADE] = store_item(60, item_of(ITEM_BLADE, kGladius));
   EXPECT_EQ(compute_fighting_strength(c), 44);
   c.weapon_slot = ITEM_BOW;  // a bow in hand is no melee weapon
   EXPECT_EQ(compute_fighting_strength(c), 22);
 
   // 0.2 x 10 + 0.3 x 23 + 0.3 x 17 is 13.999999999999998 from the left
   // (14 summed from the right).
-  CharacterRecord creature = make_human(CREATURE | 'A', 10, 5, 23, 17);
+  CharacterRecord creature =
+      make_character({.kind = CREATURE | 'A', .agility = 10, .charisma = 5, .strength = 23, .endurance = 17});
   EXPECT_EQ(compute_fighting_strength(creature), 13);
 
   // A creature's sum takes the attributes as they stand, before the armour
@@ -403,7 +427,8 @@ TEST_F(CharacterValuesTest, FightingStrengthSumsLeftToRight) {
 }
 
 TEST_F(CharacterValuesTest, RequirementValuesByCode) {
-  CharacterRecord c = make_human(CLASS_WARRIOR, 21, 33, 28, 44);
+  CharacterRecord c =
+      make_character({.kind = CLASS_WARRIOR, .agility = 21, .charisma = 33, .strength = 28, .endurance = 44});
   c.hit_points = 95;
   c.natural_armour = 12;
   c.melee_skill = 100;

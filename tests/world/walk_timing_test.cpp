@@ -50,32 +50,37 @@ class WalkTimingTest : public test::CharacterTest {
   }
 };
 
-TEST_F(WalkTimingTest, FramesPerCellAndOneStepPerTurn) {
+struct FirstStep {
+  const char* name;
+  int8_t facing;
+  Cell dest;
+  int32_t turns;  // 45-degree steps before the first cell
+};
+void PrintTo(const FirstStep& k, std::ostream* os) { *os << k.name; }
+
+const FirstStep kFirstSteps[] = {
+    {"already facing east", DIR_E, {100, 51}, 0},
+    {"facing north-east", DIR_NE, {100, 51}, 1},
+    {"facing west: a turn by 4 goes round clockwise", DIR_W, {100, 51}, 4},
+    {"facing south-east, stepping west: three steps clockwise", DIR_SE, {100, 49}, 3},
+};
+
+class FirstStepTest : public WalkTimingTest, public ::testing::WithParamInterface<FirstStep> {};
+
+TEST_P(FirstStepTest, FramesPerCellAndOneStepPerTurn) {
+  const FirstStep& k = GetParam();
   const int32_t walk_frames = test::kHumanFrames[ACTION_WALK];
-  struct Case {
-    const char* name;
-    int8_t facing;
-    Cell dest;
-    int32_t turns;  // 45-degree steps before the first cell
-  };
-  const Case cases[] = {
-      {"already facing east", DIR_E, {100, 51}, 0},
-      {"facing north-east", DIR_NE, {100, 51}, 1},
-      {"facing west: a turn by 4 goes round clockwise", DIR_W, {100, 51}, 4},
-      {"facing south-east, stepping west: three steps clockwise", DIR_SE, {100, 49}, 3},
-  };
-  for (const auto& k : cases) {
-    reset_all_state();
-    SetUp();
-    CharacterRecord& c = place(0, {100, 50}, 0);
-    c.facing = k.facing;
-    ASSERT_EQ(start_character_walk(0, k.dest, ORDER_MOVE), 1) << k.name;
-    EXPECT_EQ(cell_of(c), k.dest) << k.name << ": the cell is claimed when the walk starts";
-    EXPECT_EQ(steps_until_drawn_on(0, k.dest), k.turns + walk_frames) << k.name;
-    EXPECT_EQ(c.path[0], DIR_NONE) << k.name;
-    EXPECT_EQ(c.frame, walk_frames - 1) << k.name;
-  }
+  CharacterRecord& c = place(0, {100, 50}, 0);
+  c.facing = k.facing;
+  ASSERT_EQ(start_character_walk(0, k.dest, ORDER_MOVE), 1);
+  EXPECT_EQ(cell_of(c), k.dest) << "the cell is claimed when the walk starts";
+  EXPECT_EQ(steps_until_drawn_on(0, k.dest), k.turns + walk_frames);
+  EXPECT_EQ(c.path[0], DIR_NONE);
+  EXPECT_EQ(c.frame, walk_frames - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(WalkTimingTest, FirstStepTest, ::testing::ValuesIn(kFirstSteps),
+                         [](const auto& info) { return test::case_name(info.param.name); });
 
 TEST_F(WalkTimingTest, EachCellIsClaimedAsItsStepStarts) {
   // East, east, then south-east: no turn, no turn, one turn.

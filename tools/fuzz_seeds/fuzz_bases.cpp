@@ -9,6 +9,7 @@
 #include "fixtures/lights_res_writer.h"
 #include "fixtures/objects_res_writer.h"
 #include "fixtures/quest_file_writer.h"
+#include "fixtures/rle_sprite_writer.h"
 #include "fixtures/screen_picture_writer.h"
 #include "fixtures/sounds_res_writer.h"
 #include "fixtures/world_file_writer.h"

@@ -1,8 +1,10 @@
 #include "fuzz_seeds/fuzz_seeds.h"
 
 #include "common/byte_io.h"
+#include "fixtures/data_file.h"
 #include "fixtures/minimal_data_set.h"
 #include "fixtures/rle_sprite_writer.h"
+#include "fixtures/settings_file_writer.h"
 #include "fuzz_seeds/fuzz_bases.h"
 #include "patched_image.h"
 
@@ -59,12 +61,9 @@ SeedInputs screen_picture_seeds() {
 // The display mode and six options, whole and cut partway through a field.
 SeedInputs settings_seeds() {
   SeedInputs seeds;
-  for (const auto& fields : {std::vector<int32_t>{0, 1, 1, 1, 1, 1, 1}, std::vector<int32_t>{1, 0, 1, 0, 1, 0, 1}}) {
-    std::vector<uint8_t> file;
-    ByteWriter out(file);
-    for (int32_t field : fields) out.i32(field);
-    seeds.push_back(file);
-  }
+  seeds.push_back(fixtures::write_settings_cfg({}));
+  seeds.push_back(fixtures::write_settings_cfg(
+      {.display_mode = 0x114, .additive_flames = 0, .night_lights = 0, .shadows = 0}));
   seeds.push_back({seeds[1].begin(), seeds[1].begin() + 10});
   return seeds;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/data_file.h"
 #include "fixtures/graph_res_writer.h"
 #include "fixtures/lights_res_writer.h"
 #include "fixtures/minimal_data_set.h"
