@@ -167,7 +167,7 @@ bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool 
   if (has_background) {
     const uint8_t* background = interface_pictures + write;
     write = place_screen_picture(bytes, *entry++, write);
-    queue_sprite_command(background, DRAW_RLE16, 0, 0, 0, 0, screen_right, screen_bottom);
+    queue_sprite_command(background, DRAW_RLE16, {0, 0}, {0, 0, screen_right, screen_bottom});
   }
   for (int32_t slot = first_slot; slot < kInterfaceImageCount; ++slot) {
     interface_images[slot].offset = static_cast<int32_t>(write);

@@ -56,7 +56,7 @@ class ScreenPictures : public test::GameTest {
 
 TEST_F(ScreenPictures, TheInGameFileFillsEverySlotWithItsPictureAndPalette) {
   write_interface_file(640);
-  queue_sprite_command(nullptr, DRAW_RLE16, 0, 0, 0, 0, 0, 0);  // dropped by the load
+  queue_sprite_command(nullptr, DRAW_RLE16, {0, 0}, {0, 0, 0, 0});  // dropped by the load
   redraw_flags = 0;
   ASSERT_EQ(load_interface_images(), 1);
   EXPECT_EQ(draw_queue_a_count, 0);
@@ -154,7 +154,7 @@ TEST_F(ScreenPictures, EachWidthReadsItsOwnFilesAndAMissingOneEndsTheGame) {
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(prefixes[i]);
     reset_shutdown_request();
-    queue_text_command("x", nullptr, 0, 0, 0, 0, 0, 0);
+    queue_text_command("x", nullptr, {0, 0}, {0, 0, 0, 0});
     EXPECT_EQ(loaders[i](), 0);
     EXPECT_EQ(fatal_message, std::string(prefixes[i]) + "800R.RES not found");
     EXPECT_EQ(fatal_code, 16);
