@@ -14,6 +14,7 @@
 #include "graphics/blend_tables.h"
 #include "graphics/display_device.h"
 #include "graphics/font_conversion.h"
+#include "graphics/frame_presentation.h"
 #include "graphics/light_maps.h"
 #include "graphics/light_tables.h"
 #include "graphics/pixel_format.h"
@@ -49,12 +50,14 @@ platform::FileHandle open_in(const char* directory, const char* name) {
   return platform::file_open_read(std::string(directory) + name);
 }
 
+// The cursor starts in the middle of the screen, and the first frame takes
+// it to have been drawn there: that frame restores only the centre.
 void reset_input_and_speed() {
   debug_mode = false;
   game_speed = 0;
   mouse_dx = mouse_dy = 0;
-  mouse_x = screen_width / 2;
-  mouse_y = screen_height / 2;
+  mouse_x = cursor_drawn_x = screen_width / 2;
+  mouse_y = cursor_drawn_y = screen_height / 2;
 }
 
 // The first entry of the selection stands for the hero until a new game or

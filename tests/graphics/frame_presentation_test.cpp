@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/resource_files.h"
+#include "fixtures/minimal_data_set.h"
 #include "fixtures/screen_picture_writer.h"
 #include "graphics/cursor_shapes.h"
 #include "graphics/display_device.h"
@@ -14,6 +16,7 @@
 #include "graphics/fonts.h"
 #include "interface/panel_buttons.h"
 #include "platform/call_log.h"
+#include "shell/app_state.h"
 #include "shell/screen_states.h"
 #include "shell/shutdown_request.h"
 #include "shell/video_clips.h"
@@ -90,6 +93,24 @@ TEST_F(FramePresentation, AnEmptyFrameChangesTheScreenOnlyInTheOldAndNewCursorRe
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(cursor_drawn_x, 300);
   EXPECT_EQ(cursor_save_under[0], static_cast<uint16_t>((200 * 640 + 300) * 7 + 1));
+}
+
+TEST_F(FramePresentation, TheFirstFrameAfterTheStartUpLoadRestoresAndCopiesOnlyTheCentre) {
+  fixtures::write_minimal_data_set(dir.path());
+  std::strcpy(disc_data_dir, "ORVELD\\");
+  fill_both_surfaces();
+  ASSERT_EQ(load_startup_data(), 1);
+  EXPECT_EQ((std::vector<int32_t>{cursor_drawn_x, cursor_drawn_y, mouse_x, mouse_y}),
+            (std::vector<int32_t>{320, 240, 320, 240}));
+  platform::clear_call_log();
+  present_frame();
+  EXPECT_EQ(logged("display.copy"), (std::vector<std::string>{"display.copy 320,240,352,272"}));
+  int wrong = 0;
+  for (int32_t y = 0; y < 480; ++y)
+    for (int32_t x = 0; x < 640; ++x)
+      if (!inside(x, y, 320, 240))
+        wrong += screen().at(x, y) != static_cast<uint16_t>((y * 640 + x) * 7 + 1);
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(FramePresentation, QueuesDrawInTheOrderSpritesImagesTextsAndEmpty) {
