@@ -30,7 +30,9 @@ namespace {
 constexpr uint8_t kEmptySprite[kRleHeaderBytes] = {0, 0, 0, 0};
 constexpr int32_t kTileTableBytes = kGraphTileCount * static_cast<int32_t>(sizeof(ImageRef));
 
-// Reads the file front to back into the resident graphics block.
+// Reads the file front to back into the resident graphics block. A file cut
+// short reads as zero where it ends: the pictures it cut are blanked by the
+// validator like any malformed one.
 class GraphReader {
  public:
   GraphReader(platform::FileHandle file, std::span<uint8_t> block, int64_t position)
@@ -40,14 +42,14 @@ class GraphReader {
   std::span<uint8_t> read_into_block(int64_t size) {
     if (size < 0 || size > static_cast<int64_t>(block_.size() - written_)) return fail();
     uint8_t* const at = block_.data() + written_;
-    if (!read_file_range(file_, position_, at, size)) return fail();
+    if (!read_file_range_zero_padded(file_, position_, at, size)) return fail();
     position_ += size;
     written_ += static_cast<size_t>(size);
     return {at, static_cast<size_t>(size)};
   }
   /// Reads bytes of the file that do not go into the block.
   bool read(uint8_t* out, int64_t size) {
-    if (!read_file_range(file_, position_, out, size)) {
+    if (!read_file_range_zero_padded(file_, position_, out, size)) {
       ok_ = false;
       return false;
     }

@@ -38,9 +38,10 @@ extern int32_t resident_graphics_block;
 /// The fixed palette of equipment set n (a byte offset in the bank).
 int32_t equipment_set_palette(int32_t set);
 
-/// Reads the open file. False when the file breaks its layout (too short for
-/// its palette bank, an entry running past the file or the block, a set
-/// header that does not hold) or the pool is short.
+/// Reads the open file; bytes it is too short for read as zero. False when
+/// the file breaks its layout (too short for its palette bank, an entry
+/// larger than the block or the file, a set header that does not hold) or
+/// the pool is short.
 bool load_graph_resource(platform::FileHandle file);
 
 void reset_graph_resource();

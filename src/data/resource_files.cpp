@@ -46,12 +46,13 @@ platform::FileHandle open_in(const char* directory, const char* name) {
   return platform::file_open_read(std::string(directory) + name);
 }
 
-// The game's own cursor starts at the middle of the screen, unmoved.
+// The cursor starts in the middle of the screen, and the first frame takes
+// it to have been drawn there: that frame restores only the centre.
 void reset_input() {
   debug_mode = false;
   mouse_dx = mouse_dy = 0;
-  mouse_x = screen_width / 2;
-  mouse_y = screen_height / 2;
+  mouse_x = cursor_drawn_x = screen_width / 2;
+  mouse_y = cursor_drawn_y = screen_height / 2;
 }
 
 // The first entry of the selection stands for the hero until a new game or

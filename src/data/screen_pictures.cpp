@@ -92,13 +92,14 @@ void compute_strip_metrics() {
 }
 
 // Copies a screen file's picture to the write position and prepares it; a
-// picture shorter than a header takes a header's room and stays empty.
+// picture shorter than a header takes a header's room and stays empty, and
+// the part of a picture that the file is too short for reads as zero.
 size_t place_screen_picture(std::span<const uint8_t> bytes, const PictureEntry& entry,
                             size_t write) {
   uint8_t* picture = interface_pictures + write;
   const size_t room = std::max<size_t>(entry.size, kRleHeaderBytes);
   std::memset(picture, 0, room);
-  std::memcpy(picture, bytes.data() + entry.file_offset, entry.size);
+  copy_zero_padded(bytes, entry.file_offset, picture, entry.size);
   if (accept_rle_sprite({picture, room}, RLE_PAYLOAD_RLE16) && colour_depth == 16)
     convert_rle16_sprite_to_565(picture);
   return write + room;
@@ -133,17 +134,21 @@ InterfaceImage interface_image(int32_t slot) {
 
 bool apply_interface_file(std::span<const uint8_t> bytes) {
   if (interface_pictures == nullptr) return false;
-  ByteReader in(bytes);
+  // A file cut short reads as zero where it ends: the slots it cut hold the
+  // empty picture.
+  std::vector<uint8_t> head(kInterfaceFileHeaderSize + kInterfaceTableSize);
+  copy_zero_padded(bytes, 0, head.data(), head.size());
+  ByteReader in(head);
   in.i32();  // ignored
   const int32_t data_size = in.i32();
-  if (!in.ok() || data_size < 0 || static_cast<size_t>(data_size) > kInterfacePictureBlockSize ||
-      in.remaining() < kInterfaceTableSize + static_cast<size_t>(data_size))
+  if (data_size < 0 || static_cast<size_t>(data_size) > kInterfacePictureBlockSize ||
+      static_cast<size_t>(data_size) > bytes.size())
     return false;
   for (ImageRef& ref : interface_images) {
     ref.offset = in.i32();
     ref.palette = in.i32();
   }
-  std::memcpy(interface_pictures, bytes.data() + in.position(), static_cast<size_t>(data_size));
+  copy_zero_padded(bytes, head.size(), interface_pictures, static_cast<size_t>(data_size));
   check_paletted_slots(static_cast<size_t>(data_size));
   compute_strip_metrics();
   return true;
@@ -154,8 +159,9 @@ bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool 
     return false;
   const int count = kInterfaceImageCount - first_slot + (has_background ? 1 : 0);
   // Every picture takes at least a header's room in the block.
-  const std::vector<PictureEntry> entries = parse_picture_entries(
-      bytes, count, kInterfacePictureBlockSize - count * kRleHeaderBytes);
+  const std::vector<PictureEntry> entries =
+      parse_picture_entries(bytes, count, kInterfacePictureBlockSize - count * kRleHeaderBytes,
+                            ShortFile::read_as_zero);
   if (entries.empty()) return false;
 
   // The slots before keep their references, but their pictures are
@@ -166,7 +172,7 @@ bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool 
   if (has_background) {
     const uint8_t* background = interface_pictures + write;
     write = place_screen_picture(bytes, *entry++, write);
-    queue_sprite_command(background, DRAW_RLE16, 0, 0, 0, 0, screen_right, screen_bottom);
+    queue_sprite_command(background, DRAW_RLE16, {0, 0}, {0, 0, screen_right, screen_bottom});
   }
   for (int32_t slot = first_slot; slot < kInterfaceImageCount; ++slot) {
     interface_images[slot].offset = static_cast<int32_t>(write);

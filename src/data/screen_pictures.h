@@ -61,14 +61,16 @@ int32_t load_menu_images();
 int32_t load_hero_creation_images();
 int32_t load_save_screen_images();
 
-/// The in-memory half of load_interface_images: checks that the header, the
-/// table and the picture data lie in the file and the data fits the block,
-/// then reads them. False (nothing changed) otherwise.
+/// The in-memory half of load_interface_images: reads the header, the table
+/// and the picture data, where the file is too short as zeros. False
+/// (nothing changed) when the data size is more than the block or the whole
+/// file holds.
 bool apply_interface_file(std::span<const uint8_t> bytes);
 /// The in-memory half of the screen loaders: the file's pictures fill the
 /// slots from first_slot to 511, after the queued background when the file
-/// has one. False (nothing changed) for a file whose pictures do not lie in
-/// it or do not fit the block.
+/// has one; what the file is too short for reads as zero. False (nothing
+/// changed) for a picture larger than the whole file, or pictures that do
+/// not fit the block.
 bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool has_background);
 
 void reset_screen_pictures();

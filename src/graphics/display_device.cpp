@@ -17,6 +17,7 @@ int32_t colour_depth = 15;
 
 int32_t display_mode_index = 0;
 std::array<uint16_t, kCursorSize * kCursorSize> cursor_save_under{};
+int32_t cursor_drawn_x = 0, cursor_drawn_y = 0;
 
 namespace {
 
@@ -87,6 +88,7 @@ void reset_display_device() {
   colour_depth = 15;
   display_mode_index = 0;
   cursor_save_under.fill(0);
+  cursor_drawn_x = cursor_drawn_y = 0;
 }
 
 }  // namespace orveld

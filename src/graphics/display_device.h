@@ -32,6 +32,8 @@ extern int32_t display_mode_index;
 // --- the cursor ---
 /// The background under the drawn cursor, 32 x 32 pixels.
 extern std::array<uint16_t, kCursorSize * kCursorSize> cursor_save_under;
+/// Where the cursor was drawn in the last frame: the origin of cursor_save_under.
+extern int32_t cursor_drawn_x, cursor_drawn_y;
 
 /// Sets up the display in a mode (0x111 = 640 x 480, any other 800 x 600):
 /// the layout values, the blitters' clip and pitch, then the device; 0 on

@@ -21,32 +21,27 @@ DrawCommand* append(std::array<DrawCommand, kDrawQueueCapacity>& queue, int32_t&
   return &queue[count++];
 }
 
-void fill(DrawCommand& c, const void* image, const void* palette, int32_t x, int32_t y,
-          int32_t clip_left, int32_t clip_top, int32_t clip_right, int32_t clip_bottom) {
-  c = {image, palette, x, clip_left, clip_right, y, clip_top, clip_bottom};
+void fill(DrawCommand& c, const void* image, const void* palette, Point at, const ClipRect& clip) {
+  c = {image, palette, at.x, clip.left, clip.right, at.y, clip.top, clip.bottom};
 }
 
 }  // namespace
 
 const uint16_t* const DRAW_RAW_KEYED = &kRawKeyedMarker;
 
-void queue_sprite_command(const uint8_t* image, const uint16_t* palette, int32_t x, int32_t y,
-                          int32_t clip_left, int32_t clip_top, int32_t clip_right,
-                          int32_t clip_bottom) {
+void queue_sprite_command(const uint8_t* image, const uint16_t* palette, Point at,
+                          const ClipRect& clip) {
   if (DrawCommand* c = append(draw_queue_a, draw_queue_a_count))
-    fill(*c, image, palette, x, y, clip_left, clip_top, clip_right, clip_bottom);
+    fill(*c, image, palette, at, clip);
 }
 
-void queue_image_command(const void* image, const uint16_t* palette, int32_t x, int32_t y,
-                         int32_t clip_left, int32_t clip_top, int32_t clip_right,
-                         int32_t clip_bottom) {
+void queue_image_command(const void* image, const uint16_t* palette, Point at,
+                         const ClipRect& clip) {
   if (DrawCommand* c = append(draw_queue_b, draw_queue_b_count))
-    fill(*c, image, palette, x, y, clip_left, clip_top, clip_right, clip_bottom);
+    fill(*c, image, palette, at, clip);
 }
 
-void queue_text_command(const char* text, const void* font, int32_t x, int32_t y,
-                        int32_t clip_left, int32_t clip_top, int32_t clip_right,
-                        int32_t clip_bottom) {
+void queue_text_command(const char* text, const void* font, Point at, const ClipRect& clip) {
   const int32_t slot = draw_queue_c_count;
   DrawCommand* c = append(draw_queue_c, draw_queue_c_count);
   if (!c) return;
@@ -54,7 +49,7 @@ void queue_text_command(const char* text, const void* font, int32_t x, int32_t y
   const size_t length = text ? strnlen(text, kDrawTextMax) : 0;
   if (length > 0) std::memcpy(copy, text, length);
   copy[length] = '\0';
-  fill(*c, copy, font, x, y, clip_left, clip_top, clip_right, clip_bottom);
+  fill(*c, copy, font, at, clip);
 }
 
 void clear_draw_queues() { draw_queue_a_count = draw_queue_b_count = draw_queue_c_count = 0; }

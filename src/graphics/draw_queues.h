@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/screen_geometry.h"
+
 namespace orveld {
 
 inline constexpr int32_t kDrawQueueCapacity = 100;
@@ -44,18 +46,14 @@ extern std::array<std::array<char, kDrawTextMax + 1>, kDrawQueueCapacity> draw_t
 /// Queues a sprite: an 8-bit sprite drawn with the palette, or a
 /// direct-colour sprite when the palette is DRAW_RLE16. A command beyond the
 /// queue's capacity is dropped.
-void queue_sprite_command(const uint8_t* image, const uint16_t* palette, int32_t x, int32_t y,
-                          int32_t clip_left, int32_t clip_top, int32_t clip_right,
-                          int32_t clip_bottom);
+void queue_sprite_command(const uint8_t* image, const uint16_t* palette, Point at,
+                          const ClipRect& clip);
 /// The same for the image queue, where DRAW_RAW_KEYED selects a raw image.
-void queue_image_command(const void* image, const uint16_t* palette, int32_t x, int32_t y,
-                         int32_t clip_left, int32_t clip_top, int32_t clip_right,
-                         int32_t clip_bottom);
+void queue_image_command(const void* image, const uint16_t* palette, Point at,
+                         const ClipRect& clip);
 /// Copies the text (cut to 255 characters) into its slot and queues it to be
 /// drawn in the font; the caller may reuse its buffer at once.
-void queue_text_command(const char* text, const void* font, int32_t x, int32_t y,
-                        int32_t clip_left, int32_t clip_top, int32_t clip_right,
-                        int32_t clip_bottom);
+void queue_text_command(const char* text, const void* font, Point at, const ClipRect& clip);
 /// Empties the three queues (what was queued is never drawn).
 void clear_draw_queues();
 

@@ -14,8 +14,8 @@ void draw_tiled_backdrop(int32_t left, int32_t top, int32_t right, int32_t botto
   const int32_t rows = (bottom - top + kTile) / kTile;
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) {
-      queue_sprite_command(tile.sprite, tile.palette, left + kTile * c, top + kTile * r, left, top,
-                           right, bottom);
+      queue_sprite_command(tile.sprite, tile.palette, {left + kTile * c, top + kTile * r},
+                           {left, top, right, bottom});
     }
   }
 }

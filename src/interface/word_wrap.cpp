@@ -43,7 +43,7 @@ void wrap_text(const char* text, const Font& font, int32_t width,
 
 void draw_wrapped_text(const char* text, const Font& font, int32_t x, int32_t& y, int32_t width) {
   wrap_text(text, font, width, [&](const char* line) {
-    queue_text_command(line, &font, x, y, x, y, screen_right, screen_bottom);
+    queue_text_command(line, &font, {x, y}, {x, y, screen_right, screen_bottom});
     y += wrap_line_step;
   });
 }

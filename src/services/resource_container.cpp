@@ -1,5 +1,7 @@
 #include "services/resource_container.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace orveld {
@@ -25,6 +27,16 @@ bool read_file_range(platform::FileHandle file, int64_t position, uint8_t* out, 
   if (size == 0) return true;
   if (!platform::file_seek(file, static_cast<uint32_t>(position))) return false;
   return platform::file_read(file, out, static_cast<uint32_t>(size)) == static_cast<uint32_t>(size);
+}
+
+bool read_file_range_zero_padded(platform::FileHandle file, int64_t position, uint8_t* out,
+                                 int64_t size) {
+  const int64_t length = platform::file_size(file);
+  if (length < 0 || position < 0 || size < 0 || position > length || size > length) return false;
+  const int64_t present = std::min(size, length - position);
+  if (!read_file_range(file, position, out, present)) return false;
+  std::memset(out + present, 0, static_cast<size_t>(size - present));
+  return true;
 }
 
 }  // namespace orveld

@@ -30,4 +30,12 @@ void read_resource_directory(platform::FileHandle file, std::span<ResourceDirEnt
 /// too large refuses). False, with nothing read, otherwise.
 bool read_file_range(platform::FileHandle file, int64_t position, uint8_t* out, int64_t size);
 
+/// Reads size bytes at `position` into out as far as the file goes; the
+/// bytes past its end read as zero, so a file cut short still loads and
+/// leaves what it cut to the usual checks. False, with nothing read, when
+/// the position lies past the end or the size is more than the whole file
+/// holds: no cut explains those.
+bool read_file_range_zero_padded(platform::FileHandle file, int64_t position, uint8_t* out,
+                                 int64_t size);
+
 }  // namespace orveld

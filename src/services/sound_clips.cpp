@@ -34,7 +34,9 @@ bool read_sound_clip(int32_t id, int32_t& fill) {
   if (!is_sound_id(id) || area == nullptr) return false;
   const ResourceDirEntry entry = sounds_res_directory[id];
   if (entry.size < kSmallestClip || fill < 0 || entry.size > kSoundAreaSize - fill) return false;
-  if (!read_file_range(sounds_res_handle, kSoundsDataBase + entry.offset, area + fill, entry.size))
+  // A clip that runs past the end of the file ends in silence.
+  if (!read_file_range_zero_padded(sounds_res_handle, kSoundsDataBase + entry.offset, area + fill,
+                                   entry.size))
     return false;
   sound_data[id] = fill;
   fill += entry.size;

@@ -40,8 +40,10 @@ constexpr bool is_sound_id(int32_t id) { return id >= 0 && id < kSoundIdCount; }
 /// Allocates the sound area, empty; false when the pool is short.
 bool allocate_sound_area();
 /// Reads clip `id` from the open "SOUNDS.RES" at offset `fill` of the sound
-/// area and moves `fill` past it. A clip that has no samples, lies outside
-/// the file or would not fit the area is skipped (false): it stays silent.
+/// area and moves `fill` past it; the part of a clip that runs past the end
+/// of the file is silence. A clip that has no samples, starts past the end
+/// of the file, is larger than the whole file or would not fit the area is
+/// skipped (false): it stays silent.
 bool read_sound_clip(int32_t id, int32_t& fill);
 /// The samples of a loaded clip; empty when it is not in memory.
 std::span<const uint8_t> sound_clip(int32_t id);

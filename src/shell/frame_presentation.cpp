@@ -22,7 +22,6 @@
 namespace orveld {
 
 uint16_t* frame_pixels = nullptr;
-int32_t cursor_drawn_x = 0, cursor_drawn_y = 0;
 
 namespace {
 
@@ -174,7 +173,6 @@ void present_frame() {
 
 void reset_frame_presentation() {
   frame_pixels = nullptr;
-  cursor_drawn_x = cursor_drawn_y = 0;
 }
 
 }  // namespace orveld

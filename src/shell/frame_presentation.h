@@ -10,8 +10,6 @@ namespace orveld {
 /// The first pixel of the locked frame surface while a frame is composed;
 /// rows lie screen_width pixels apart.
 extern uint16_t* frame_pixels;
-/// Where the cursor was drawn in the last frame: the origin of cursor_save_under.
-extern int32_t cursor_drawn_x, cursor_drawn_y;
 /// Tries of a lock that finds the surface still busy before the frame is dropped.
 inline constexpr int32_t kLockTries = 100;
 

@@ -50,8 +50,8 @@ void count_down_message_bar() {
   if (message_clear_ticks == 0 || --message_clear_ticks != 0) return;
   const InterfaceImage backdrop = interface_image(IMAGE_PANEL_BACKDROP);
   trace_step("queue_sprite_command");
-  queue_sprite_command(backdrop.sprite, backdrop.palette, 0, 0, view_left, view_bottom,
-                       screen_right, screen_bottom);
+  queue_sprite_command(backdrop.sprite, backdrop.palette, {0, 0},
+                       {view_left, view_bottom, screen_right, screen_bottom});
 }
 
 // Serves a pending map change; false when the new map cannot be loaded,

@@ -6,32 +6,36 @@
 namespace orveld {
 
 Pixel get_cell_centre_pixel(Cell c) {
-  const int32_t x = (c.row & 1) ? 58 * c.col + 29 : 58 * c.col + 58;
-  return {x, 16 * c.row + 16};
+  const int32_t x =
+      (c.row & 1) ? kCellWidth * c.col + kCellHalfWidth : kCellWidth * c.col + kCellWidth;
+  return {x, kCellHalfHeight * c.row + kCellHalfHeight};
 }
 
 Pixel get_tile_centre_pixel(Cell tile) {
-  const int32_t x = (tile.row & 1) ? 116 * tile.col + 116 : 116 * tile.col + 58;
-  return {x, 32 * tile.row + 32};
+  const int32_t x =
+      (tile.row & 1) ? kTileWidth * tile.col + kTileWidth : kTileWidth * tile.col + kTileHalfWidth;
+  return {x, kTileHalfHeight * tile.row + kTileHalfHeight};
 }
 
 Cell find_cell_at_pixel(Pixel p) {
   Cell c;
-  c.row = p.y / 16;
-  c.col = (c.row & 1) ? p.x / 58 : (p.x - 29) / 58;
+  c.row = p.y / kCellHalfHeight;
+  c.col = (c.row & 1) ? p.x / kCellWidth : (p.x - kCellHalfWidth) / kCellWidth;
   const int32_t cx = get_cell_centre_pixel(c).x;
   // The lower half of the row band belongs to this diamond; a pixel beyond
   // its upper slanted edges lies in the neighbour above-left or above-right.
-  if (p.x != cx && 29 * (p.y - 16 * c.row) < 16 * std::abs(p.x - cx))
+  if (p.x != cx &&
+      kCellHalfWidth * (p.y - kCellHalfHeight * c.row) < kCellHalfHeight * std::abs(p.x - cx))
     c = neighbour_of(c, p.x < cx ? DIR_NW : DIR_NE);
   return {std::clamp(c.row, 0, kGridRows - 1), std::clamp(c.col, 0, kGridCols - 1)};
 }
 
 Cell find_tile_at_pixel(Pixel p) {
-  int32_t row = p.y / 32;
-  int32_t col = (p.x - 58 * (row & 1)) / 116;
+  int32_t row = p.y / kTileHalfHeight;
+  int32_t col = (p.x - kTileHalfWidth * (row & 1)) / kTileWidth;
   const int32_t cx = get_tile_centre_pixel({row, col}).x;
-  if (p.x != cx && 58 * (p.y - 32 * row) < 32 * std::abs(p.x - cx)) {
+  if (p.x != cx &&
+      kTileHalfWidth * (p.y - kTileHalfHeight * row) < kTileHalfHeight * std::abs(p.x - cx)) {
     const bool was_odd = (row & 1) != 0;
     row -= 1;
     if (p.x < cx && !was_odd) col -= 1;

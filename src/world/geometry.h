@@ -16,6 +16,17 @@ inline constexpr int32_t kGridCols = 160;
 inline constexpr int32_t kTileRows = 160;
 inline constexpr int32_t kTileCols = 80;
 
+/// A cell's diamond in world pixels; rows of cells lie half a cell apart.
+inline constexpr int32_t kCellWidth = 58;
+inline constexpr int32_t kCellHeight = 32;
+inline constexpr int32_t kCellHalfWidth = kCellWidth / 2;    // 29
+inline constexpr int32_t kCellHalfHeight = kCellHeight / 2;  // 16, the row spacing
+/// A terrain tile's diamond: twice a cell's; rows lie half a tile apart.
+inline constexpr int32_t kTileWidth = 2 * kCellWidth;        // 116
+inline constexpr int32_t kTileHeight = 2 * kCellHeight;      // 64
+inline constexpr int32_t kTileHalfWidth = kTileWidth / 2;    // 58
+inline constexpr int32_t kTileHalfHeight = kTileHeight / 2;  // 32, the row spacing
+
 /// A cell of the grid (or a tile of the terrain grid): row and column.
 struct Cell {
   int32_t row = 0;

@@ -40,13 +40,13 @@ void apply_screen_layout(const ScreenLayout& l) {
   view_bottom = l.view_bottom;
   view_height = view_bottom - view_top + 1;
   view_width = view_right - view_left + 1;
-  visible_tile_cols = view_width / 116 + l.extra_tile_cols;
-  visible_tile_rows = view_height / 32 + l.extra_tile_rows;
+  visible_tile_cols = view_width / kTileWidth + l.extra_tile_cols;
+  visible_tile_rows = view_height / kTileHalfHeight + l.extra_tile_rows;
 }
 
 void center_view_on(int32_t x, int32_t y) {
-  scroll_x = centred_scroll(x, screen_width, 58, view_width, map_width_px);
-  scroll_y = centred_scroll(y, screen_height, 32, view_height, map_height_px);
+  scroll_x = centred_scroll(x, screen_width, kScrollMinX, view_width, map_width_px);
+  scroll_y = centred_scroll(y, screen_height, kScrollMinY, view_height, map_height_px);
   const Cell cell = find_cell_at_pixel({scroll_x, scroll_y});
   first_cell_row = cell.row;
   first_cell_col = cell.col;

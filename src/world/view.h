@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "world/geometry.h"
+
 namespace orveld {
 
 // --- the layout (written only when the display mode is set) ---
@@ -19,6 +21,9 @@ extern int32_t view_width, view_height;
 extern int32_t visible_tile_cols, visible_tile_rows;
 
 // --- the camera ---
+/// The smallest scroll position: the view keeps off the map's outer half tile.
+inline constexpr int32_t kScrollMinX = kTileHalfWidth;
+inline constexpr int32_t kScrollMinY = kTileHalfHeight;
 /// The world pixel shown at the play area's top-left corner.
 extern int32_t scroll_x, scroll_y;
 /// The map's size in pixels (set by the map loader).

@@ -3,9 +3,11 @@
 
 #include "data/screen_pictures.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "data/picture_entries.h"
 #include "fixtures/rle_sprite_writer.h"
 #include "fixtures/screen_picture_writer.h"
 #include "graphics/display_device.h"
@@ -57,7 +59,7 @@ class ScreenPictures : public test::GameTest {
 
 TEST_F(ScreenPictures, TheInGameFileFillsEverySlotWithItsPictureAndPalette) {
   write_interface_file(640);
-  queue_sprite_command(nullptr, DRAW_RLE16, 0, 0, 0, 0, 0, 0);  // dropped by the load
+  queue_sprite_command(nullptr, DRAW_RLE16, {0, 0}, {0, 0, 0, 0});  // dropped by the load
   redraw_flags = 0;
   ASSERT_EQ(load_interface_images(), 1);
   EXPECT_EQ(draw_queue_a_count, 0);
@@ -155,7 +157,7 @@ TEST_F(ScreenPictures, EachWidthReadsItsOwnFilesAndAMissingOneEndsTheGame) {
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(prefixes[i]);
     reset_shutdown_request();
-    queue_text_command("x", nullptr, 0, 0, 0, 0, 0, 0);
+    queue_text_command("x", nullptr, {0, 0}, {0, 0, 0, 0});
     EXPECT_EQ(loaders[i](), 0);
     EXPECT_EQ(fatal_message, std::string(prefixes[i]) + "800R.RES not found");
     EXPECT_EQ(fatal_code, 16);
@@ -165,17 +167,49 @@ TEST_F(ScreenPictures, EachWidthReadsItsOwnFilesAndAMissingOneEndsTheGame) {
   }
 }
 
-TEST_F(ScreenPictures, AFileThatDoesNotHoldItsPicturesIsRefusedLikeAMissingOne) {
-  std::vector<std::vector<uint8_t>> pictures(2, solid_rle16_picture(2, 2, 1));
-  std::vector<uint8_t> save = fixtures::write_screen_picture_file(pictures);
-  save.resize(save.size() - 1);  // the last picture runs past the end
+TEST_F(ScreenPictures, AFileCutShortLoadsAndThePictureItCutIsBlanked) {
+  // Each file loses the second row of its last picture: the row reads as
+  // zero, which no picture may hold.
+  const std::vector<uint8_t> picture16 = solid_rle16_picture(2, 2, 1);
+  const size_t row16 = (picture16.size() - 4) / 2;
+  std::vector<uint8_t> save =
+      fixtures::write_screen_picture_file(std::vector<std::vector<uint8_t>>(2, picture16));
+  save.resize(save.size() - row16);
+  dir.write("SAVE640R.RES", save);
+  ASSERT_EQ(load_save_screen_images(), 1);
+  EXPECT_EQ(width_of(510), 2);
+  EXPECT_EQ(width_of(511), 0);
+
+  const std::vector<uint8_t> picture8 = solid_rle8_picture(4, 2, 1);
+  const size_t row8 = (picture8.size() - 4) / 2;
+  fixtures::InterfaceFileBuilder file;
+  file.set_slot(1, file.add_picture(picture8), 512);
+  file.set_slot(2, file.add_picture(picture8), 512);
+  std::vector<uint8_t> intr = file.bytes();
+  intr.resize(intr.size() - row8);
+  dir.write("INTR640R.RES", intr);
+  ASSERT_EQ(load_interface_images(), 1);
+  EXPECT_EQ(width_of(1), 4);
+  EXPECT_EQ(width_of(2), 0);
+  EXPECT_EQ(quit_requested, 0);
+}
+
+TEST_F(ScreenPictures, ASizeLargerThanTheWholeFileIsRefusedLikeAMissingFile) {
+  std::vector<uint8_t> save = fixtures::write_screen_picture_file(
+      std::vector<std::vector<uint8_t>>(2, solid_rle16_picture(2, 2, 1)));
+  // The second entry's size field, behind the first entry.
+  const size_t second_size_at = kPictureEntryHeaderSize + solid_rle16_picture(2, 2, 1).size() + 4;
+  const auto too_large = static_cast<int32_t>(save.size() + 1);
+  std::memcpy(save.data() + second_size_at, &too_large, 4);
   dir.write("SAVE640R.RES", save);
   EXPECT_EQ(load_save_screen_images(), 0);
   EXPECT_STREQ(fatal_message, "SAVE640R.RES not found");
+
   fixtures::InterfaceFileBuilder file;
   file.add_picture(std::vector<uint8_t>(16));
   std::vector<uint8_t> intr = file.bytes();
-  intr.resize(intr.size() - 1);
+  const auto data_too_large = static_cast<int32_t>(intr.size() + 1);
+  std::memcpy(intr.data() + 4, &data_too_large, 4);  // the header's data size
   dir.write("INTR640R.RES", intr);
   reset_shutdown_request();
   EXPECT_EQ(load_interface_images(), 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -128,23 +129,44 @@ TEST_F(StartupLoad, ResidentClipsLieBackToBackAndEntriesWithoutSamplesTakeNoRoom
   }
 }
 
-TEST_F(StartupLoad, ClipsThatLieOrOverflowTheSoundAreaAreSkipped) {
+TEST_F(StartupLoad, ClipsThatOverflowTheSoundAreaAreSkippedAndOneCutByTheFileEndsInSilence) {
   std::map<int32_t, std::vector<uint8_t>> clips = {{0, std::vector<uint8_t>(2'000'000, 1)},
                                                    {1, std::vector<uint8_t>(1'000'002, 2)},
                                                    {2, numbered_clip(4, 3)},
                                                    {3, numbered_clip(4, 4)}};
   std::vector<uint8_t> file = fixtures::write_sounds_res(clips);
-  // Clip 3 claims more bytes than the file holds after its offset.
+  // Clip 3, the last in the file, claims more bytes than the file holds after its offset.
   const size_t at = fixtures::sounds_res_entry_position(3) + 4;
-  const int32_t lying = 400;
-  std::memcpy(file.data() + at, &lying, 4);
+  const int32_t cut = 400;
+  std::memcpy(file.data() + at, &cut, 4);
   replace("SOUNDS.RES", file);
   ASSERT_EQ(load_startup_data(), 1);
   EXPECT_EQ(sound_data[0], 0);
   EXPECT_EQ(sound_data[1], kNoClip);  // would run past the 3,000,000 bytes
   EXPECT_EQ(sound_data[2], 2'000'000);
-  EXPECT_EQ(sound_data[3], kNoClip);  // runs past the file
-  EXPECT_EQ(sound_area_resident_end, 2'000'004);
+  EXPECT_EQ(sound_data[3], 2'000'004);  // its samples, then silence
+  const auto clip = sound_clip(3);
+  ASSERT_EQ(clip.size(), 400u);
+  EXPECT_TRUE(std::equal(clip.begin(), clip.begin() + 4, clips[3].begin()));
+  EXPECT_EQ(std::count(clip.begin() + 4, clip.end(), 0), 396);
+  EXPECT_EQ(sound_area_resident_end, 2'000'404);
+}
+
+TEST_F(StartupLoad, ClipsThatStartPastTheFileOrAreLargerThanItAreSkipped) {
+  std::map<int32_t, std::vector<uint8_t>> clips = {
+      {0, numbered_clip(4, 1)}, {1, numbered_clip(4, 2)}, {2, numbered_clip(4, 3)}};
+  std::vector<uint8_t> file = fixtures::write_sounds_res(clips);
+  const auto file_size = static_cast<int32_t>(file.size());
+  const int32_t past_the_end = file_size - static_cast<int32_t>(kSoundsDataBase) + 1;
+  std::memcpy(file.data() + fixtures::sounds_res_entry_position(0), &past_the_end, 4);
+  const int32_t larger_than_the_file = file_size + 1;
+  std::memcpy(file.data() + fixtures::sounds_res_entry_position(1) + 4, &larger_than_the_file, 4);
+  replace("SOUNDS.RES", file);
+  ASSERT_EQ(load_startup_data(), 1);
+  EXPECT_EQ(sound_data[0], kNoClip);
+  EXPECT_EQ(sound_data[1], kNoClip);
+  EXPECT_EQ(sound_data[2], 0);
+  EXPECT_EQ(sound_area_resident_end, 4);
 }
 
 TEST_F(StartupLoad, ObjectHeadersUpToTheFirstNegativeOffsetWithTheirEntriesRewritten) {
@@ -246,7 +268,6 @@ TEST_F(StartupLoad, AGraphFileThatLiesFailsTheStartUp) {
          const int32_t size = -20;
          std::memcpy(f.data() + fixtures::kGraphCursorsPosition + 4, &size, 4);
        }},
-      {"the last set cut short", [](std::vector<uint8_t>& f) { f.resize(f.size() - 1); }},
       {"a set whose length is shorter than its header",
        [](std::vector<uint8_t>& f) {
          const size_t set_at = f.size() - fixtures::minimal_graph_res_content().human_sets[0].size();
@@ -264,6 +285,40 @@ TEST_F(StartupLoad, AGraphFileThatLiesFailsTheStartUp) {
     expect_shutdown("No file GRAPH.RES");
     EXPECT_EQ(platform::open_file_count(), 1);  // only "SOUNDS.RES", kept for the shutdown
   }
+}
+
+TEST_F(StartupLoad, AGraphFileCutShortStartsWithTheBytesItLacksReadAsZero) {
+  // The last sprite of the last set: a blank one, its header, its row
+  // lengths, then the rows' end bytes.
+  constexpr int32_t kLastHeight = fixtures::kFixtureSpriteHeight + kHumanFrameSlots - 1;
+  constexpr size_t kLastSprite = 4 + 3 * kLastHeight;
+  fixtures::GraphResContent content = fixtures::minimal_graph_res_content();
+  // The last set's first action shows every image, so each is checked.
+  const std::array<uint8_t, 1> all_frames = {kHumanFrameSlots};
+  content.human_sets.back() = fixtures::write_animation_set_entry(
+      fixtures::make_human_animation_set(all_frames), fixtures::make_human_animation_sprites());
+  const std::vector<uint8_t> whole = fixtures::write_graph_res(content);
+  const auto last_set = [] { return equipment_anim_sprites[kEquipmentAnimSets - 1]; };
+  const size_t set_size = fixtures::make_human_animation_sprites().size();
+
+  // Cut by a byte: an end byte, which reads as the zero it was.
+  std::vector<uint8_t> file(whole.begin(), whole.end() - 1);
+  replace("ORVELD/GRAPH.RES", file);
+  ASSERT_EQ(load_startup_data(), 1);
+  ASSERT_EQ(last_set().size(), set_size);
+  EXPECT_EQ(last_set().back(), 0);
+  EXPECT_EQ(load_u16(last_set().data() + set_size - kLastSprite),
+            fixtures::kFixtureSpriteWidth + kHumanFrameSlots - 1);
+
+  // Cut into the row lengths: the last row's length reads as zero, and the
+  // sprite is blanked where it lies.
+  start_again();
+  file.assign(whole.begin(), whole.end() - (kLastHeight + 2));
+  replace("ORVELD/GRAPH.RES", file);
+  ASSERT_EQ(load_startup_data(), 1);
+  ASSERT_EQ(last_set().size(), set_size);
+  EXPECT_EQ(load_u16(last_set().data() + set_size - kLastSprite), 0);
+  EXPECT_EQ(load_u16(last_set().data()), fixtures::kFixtureSpriteWidth);  // the first is whole
 }
 
 TEST_F(StartupLoad, BadPicturesAndTileReferencesAreMadeHarmless) {

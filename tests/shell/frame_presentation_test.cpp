@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/resource_files.h"
+#include "fixtures/minimal_data_set.h"
 #include "fixtures/rle_sprite_writer.h"
+#include "fixtures/screen_picture_writer.h"
 #include "graphics/blitter_state.h"
 #include "graphics/cursor_shapes.h"
 #include "graphics/display_device.h"
@@ -14,6 +17,7 @@
 #include "graphics/fonts.h"
 #include "interface/panel_buttons.h"
 #include "platform/call_log.h"
+#include "services/data_directories.h"
 #include "services/input_capture.h"
 #include "services/shutdown_request.h"
 #include "services/video_clips.h"
@@ -94,13 +98,31 @@ TEST_F(FramePresentation, AnEmptyFrameChangesTheScreenOnlyInTheOldAndNewCursorRe
   EXPECT_EQ(cursor_save_under[0], static_cast<uint16_t>((200 * 640 + 300) * 7 + 1));
 }
 
+TEST_F(FramePresentation, TheFirstFrameAfterTheStartUpLoadRestoresAndCopiesOnlyTheCentre) {
+  fixtures::write_minimal_data_set(dir.path());
+  std::strcpy(disc_data_dir, "ORVELD\\");
+  fill_both_surfaces();
+  ASSERT_EQ(load_startup_data(), 1);
+  EXPECT_EQ((std::vector<int32_t>{cursor_drawn_x, cursor_drawn_y, mouse_x, mouse_y}),
+            (std::vector<int32_t>{320, 240, 320, 240}));
+  platform::clear_call_log();
+  present_frame();
+  EXPECT_EQ(logged("display.copy"), (std::vector<std::string>{"display.copy 320,240,352,272"}));
+  int wrong = 0;
+  for (int32_t y = 0; y < 480; ++y)
+    for (int32_t x = 0; x < 640; ++x)
+      if (!inside(x, y, 320, 240))
+        wrong += screen().at(x, y) != static_cast<uint16_t>((y * 640 + x) * 7 + 1);
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(FramePresentation, QueuesDrawInTheOrderSpritesImagesTextsAndEmpty) {
   // The image is queued first but drawn after the sprite, over it.
   std::vector<uint16_t> green(10 * 10, 0x03E0);
   green[0] = 0;  // colour 0 of a raw image is transparent
-  queue_image_command(green.data(), DRAW_RAW_KEYED, 50, 60, 50, 60, 59, 69);
-  queue_sprite_command(red_.data(), DRAW_RLE16, 50, 60, 0, 0, 639, 479);
-  queue_text_command("text", &font_small, 55, 65, 0, 0, 639, 479);
+  queue_image_command(green.data(), DRAW_RAW_KEYED, {50, 60}, {50, 60, 59, 69});
+  queue_sprite_command(red_.data(), DRAW_RLE16, {50, 60}, {0, 0, 639, 479});
+  queue_text_command("text", &font_small, {55, 65}, {0, 0, 639, 479});
   mouse_x = mouse_y = 300;  // the cursor away from the pictures
   present_frame();
   EXPECT_EQ(screen().at(51, 60), 0x03E0);
@@ -125,7 +147,7 @@ TEST_F(FramePresentation, An8BitSpriteDrawsThroughItsPaletteInsideItsClip) {
   const std::vector<uint8_t> sprite = fixtures::solid_rle8_picture(10, 10, 5);
   std::vector<uint16_t> palette(256, 0);
   palette[5] = 0x1234;
-  queue_sprite_command(sprite.data(), palette.data(), 100, 100, 100, 100, 104, 109);
+  queue_sprite_command(sprite.data(), palette.data(), {100, 100}, {100, 100, 104, 109});
   present_frame();
   EXPECT_EQ(screen().at(104, 100), 0x1234);
   EXPECT_EQ(screen().at(105, 100), 0);
@@ -134,10 +156,10 @@ TEST_F(FramePresentation, An8BitSpriteDrawsThroughItsPaletteInsideItsClip) {
 
 TEST_F(FramePresentation, ATextIsDrawnAsItWasWhenQueuedAndCutAt255Characters) {
   char buffer[16] = "before";
-  queue_text_command(buffer, &font_small, 0, 0, 0, 0, 10, 10);
+  queue_text_command(buffer, &font_small, {0, 0}, {0, 0, 10, 10});
   std::strcpy(buffer, "after");
   const std::string long_text(300, 'x');
-  queue_text_command(long_text.c_str(), &font_small, 0, 0, 0, 0, 10, 10);
+  queue_text_command(long_text.c_str(), &font_small, {0, 0}, {0, 0, 10, 10});
   EXPECT_EQ(std::string(draw_texts[1].data()), std::string(255, 'x'));
   mouse_x = mouse_y = 300;  // the cursor away from the texts
   present_frame();
@@ -151,8 +173,8 @@ TEST_F(FramePresentation, ATextIsDrawnAsItWasWhenQueuedAndCutAt255Characters) {
 
 TEST_F(FramePresentation, AQueueKeepsItsFirstHundredCommands) {
   for (int i = 0; i < 105; ++i) {
-    queue_sprite_command(red_.data(), DRAW_RLE16, i, 0, i, 0, i, 0);
-    queue_text_command("t", &font_small, i, 0, 0, 0, 0, 0);
+    queue_sprite_command(red_.data(), DRAW_RLE16, {i, 0}, {i, 0, i, 0});
+    queue_text_command("t", &font_small, {i, 0}, {0, 0, 0, 0});
   }
   EXPECT_EQ(draw_queue_a_count, 100);
   EXPECT_EQ(draw_queue_c_count, 100);
@@ -162,8 +184,22 @@ TEST_F(FramePresentation, AQueueKeepsItsFirstHundredCommands) {
   EXPECT_EQ(screen().at(100, 0), 0);
 }
 
+TEST_F(FramePresentation, EachQueueStoresThePositionAndClipInItsRecordFields) {
+  const Point at{-7, 12};
+  const ClipRect clip{1, 2, 300, 400};
+  queue_sprite_command(red_.data(), DRAW_RLE16, at, clip);
+  queue_image_command(red_.data(), DRAW_RAW_KEYED, at, clip);
+  queue_text_command("t", &font_small, at, clip);
+  const DrawCommand* records[] = {&draw_queue_a[0], &draw_queue_b[0], &draw_queue_c[0]};
+  for (const DrawCommand* c : records) {
+    EXPECT_EQ((std::vector<int32_t>{c->x, c->clip_left, c->clip_right, c->y, c->clip_top,
+                                    c->clip_bottom}),
+              (std::vector<int32_t>{-7, 1, 300, 12, 2, 400}));
+  }
+}
+
 TEST_F(FramePresentation, ALostSurfaceIsRestoredAndTheFrameDroppedWithItsCommands) {
-  queue_sprite_command(red_.data(), DRAW_RLE16, 100, 100, 0, 0, 639, 479);
+  queue_sprite_command(red_.data(), DRAW_RLE16, {100, 100}, {0, 0, 639, 479});
   backend.failures().fail("display.lock");
   present_frame();
   EXPECT_EQ(platform::call_log(), (std::vector<std::string>{"display.lock", "display.restore"}));
@@ -179,7 +215,7 @@ TEST_F(FramePresentation, ABusySurfaceIsTriedAgainButNotForever) {
   EXPECT_EQ(logged("display.lock").size(), 4u);
   EXPECT_EQ(logged("display.copy").size(), 1u);
   platform::clear_call_log();
-  queue_sprite_command(red_.data(), DRAW_RLE16, 0, 0, 0, 0, 639, 479);
+  queue_sprite_command(red_.data(), DRAW_RLE16, {0, 0}, {0, 0, 639, 479});
   backend.failures().fail("display.lock_busy", kLockTries);
   present_frame();
   EXPECT_EQ(logged("display.lock").size(), static_cast<size_t>(kLockTries));
@@ -200,9 +236,9 @@ TEST_F(FramePresentation, ACopyToALostScreenIsRestoredAndMadeOnceMore) {
 }
 
 TEST_F(FramePresentation, AClipPastTheScreenDrawsOnlyOnTheScreen) {
-  queue_sprite_command(red_.data(), DRAW_RLE16, 635, 475, 600, 460, 700, 500);
+  queue_sprite_command(red_.data(), DRAW_RLE16, {635, 475}, {600, 460, 700, 500});
   std::vector<uint16_t> raw(30 * 30, 0x001F);
-  queue_image_command(raw.data(), DRAW_RAW_KEYED, -10, -10, -10, -10, 19, 19);
+  queue_image_command(raw.data(), DRAW_RAW_KEYED, {-10, -10}, {-10, -10, 19, 19});
   mouse_x = mouse_y = 300;  // the cursor elsewhere
   present_frame();
   EXPECT_EQ(screen().at(639, 479), 0x7C00);
@@ -222,7 +258,7 @@ TEST_F(FramePresentation, TheCopiedRectangleStaysOnTheScreenOnEverySide) {
 }
 
 TEST_F(FramePresentation, NothingIsDrawnDuringAShutdownOrAClip) {
-  queue_sprite_command(red_.data(), DRAW_RLE16, 0, 0, 0, 0, 639, 479);
+  queue_sprite_command(red_.data(), DRAW_RLE16, {0, 0}, {0, 0, 639, 479});
   quit_requested = 1;
   present_frame();
   quit_requested = 0;
