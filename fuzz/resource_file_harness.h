@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/state_registry.h"
 #include "data/game_memory.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/global_state.h"
 
 namespace orveld::fuzz {
 

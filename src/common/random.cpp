@@ -1,5 +1,7 @@
 #include "common/random.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 namespace {
 uint32_t g_seed = 1;
@@ -13,5 +15,17 @@ int32_t random_next() {
 }
 
 uint32_t random_state() { return g_seed; }
+
+namespace {
+
+void reset_random() { g_seed = 1; }
+
+void digest_state(StateDigest& d) {
+  d.add(g_seed);
+}
+
+const StateEntry kState{"random", reset_random, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

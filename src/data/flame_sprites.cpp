@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "common/cp866.h"
+#include "common/state_registry.h"
+#include "data/game_memory.h"
 #include "data/picture_entries.h"
 #include "graphics/display_device.h"
 #include "graphics/rle_sprite_validator.h"
@@ -63,5 +65,15 @@ int32_t load_flame_sprites() {
 }
 
 void reset_flame_sprites() { flame_sprites = {}; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  for (const uint8_t* sprite : flame_sprites) d.add_address(sprite, pool_base);
+}
+
+const StateEntry kState{"flame_sprites", reset_flame_sprites, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

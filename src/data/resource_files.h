@@ -22,6 +22,7 @@ extern int32_t interface_pictures_block;
 /// after a failure, for which it has already requested the shutdown.
 int32_t load_startup_data();
 
+/// Closes the resource files and forgets the interface pictures' block.
 void reset_resource_files();
 
 }  // namespace orveld

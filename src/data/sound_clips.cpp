@@ -1,5 +1,6 @@
 #include "data/sound_clips.h"
 
+#include "common/state_registry.h"
 #include "data/game_memory.h"
 #include "data/resource_files.h"
 
@@ -53,5 +54,15 @@ void reset_sound_clips() {
   sound_area_block = kNoPoolBlock;
   sound_area_resident_end = sound_area_fill = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(sounds_res_directory, sound_data, sound_area_block, sound_area_resident_end, sound_area_fill);
+}
+
+const StateEntry kState{"sound_clips", reset_sound_clips, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/state_registry.h"
 #include "graphics/blitter_state.h"
 #include "platform/backend.h"
 #include "platform/cursor.h"
@@ -152,5 +153,20 @@ void reset_display_device() {
   mouse_x = mouse_y = 0;
   cursor_save_under.fill(0);
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(direct_draw, primary_surface, back_surface, colour_depth, display_mode_index);
+  d.add_all(screen_width, screen_height, screen_right, screen_bottom);
+  d.add_all(view_left, view_right, view_top, view_bottom, view_width, view_height);
+  d.add_all(visible_tile_cols, visible_tile_rows, scroll_x, scroll_y, map_width_px, map_height_px);
+  d.add_all(first_cell_row, first_cell_col, first_tile_row, first_tile_col, mouse_x, mouse_y);
+  d.add(cursor_save_under);
+}
+
+const StateEntry kState{"display_device", reset_display_device, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

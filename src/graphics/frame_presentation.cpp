@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/state_registry.h"
 #include "graphics/blitter_state.h"
 #include "graphics/cursor_shapes.h"
 #include "graphics/display_device.h"
@@ -175,5 +176,16 @@ void reset_frame_presentation() {
   frame_pixels = nullptr;
   cursor_drawn_x = cursor_drawn_y = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_address(frame_pixels);
+  d.add_all(cursor_drawn_x, cursor_drawn_y);
+}
+
+const StateEntry kState{"frame_presentation", reset_frame_presentation, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/state_registry.h"
 #include "platform/call_log.h"
 
 namespace orveld {
@@ -31,5 +32,15 @@ void reset_panel_buttons_state() {
   redraw_flags = 0;
   selected_character = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(open_panel, panel_hides_world, redraw_flags, selected_character);
+}
+
+const StateEntry kState{"panel_buttons", reset_panel_buttons_state, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

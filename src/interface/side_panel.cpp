@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/state_registry.h"
 #include "platform/call_log.h"
 
 namespace orveld {
@@ -15,5 +16,15 @@ void draw_inventory_strip(int32_t character, int32_t pressed_arrow) {
 }
 
 void reset_side_panel() { strip_character = 0; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add(strip_character);
+}
+
+const StateEntry kState{"side_panel", reset_side_panel, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,5 +1,7 @@
 #include "platform/call_log.h"
 
+#include "common/state_registry.h"
+
 namespace platform {
 namespace {
 std::vector<std::string> g_log;
@@ -15,5 +17,21 @@ void clear_call_log() { g_log.clear(); }
 void set_call_observer(std::function<void(const std::string&)> observer) {
   g_observer = std::move(observer);
 }
+
+namespace {
+
+void reset_call_log() {
+  clear_call_log();
+  g_observer = nullptr;
+}
+
+void digest_state(orveld::StateDigest& d) {
+  for (const std::string& e : g_log) d.add_string(e);
+  d.add(static_cast<uint8_t>(g_observer != nullptr));
+}
+
+const orveld::StateEntry kState{"call_log", reset_call_log, digest_state};
+
+}  // namespace
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "shell/app_state.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 platform::WindowHandle main_window = platform::kNoWindow;
@@ -17,5 +19,17 @@ void reset_app_state() {
   last_tick_time = 0;
   disc_data_dir[0] = local_data_dir[0] = '\0';
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(main_window, app_active, main_loop_running, tick_interval_ms, last_tick_time);
+  d.add_string(disc_data_dir);
+  d.add_string(local_data_dir);
+}
+
+const StateEntry kState{"app_state", reset_app_state, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

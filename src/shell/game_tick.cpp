@@ -1,5 +1,6 @@
 #include "shell/game_tick.h"
 
+#include "common/state_registry.h"
 #include "graphics/display_device.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
@@ -111,5 +112,15 @@ void run_game_tick() {
 }
 
 void reset_game_tick() { game_speed = world_step_counter = message_clear_ticks = 0; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(game_speed, world_step_counter, message_clear_ticks);
+}
+
+const StateEntry kState{"game_tick", reset_game_tick, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

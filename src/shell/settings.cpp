@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/byte_io.h"
+#include "common/state_registry.h"
 #include "graphics/display_device.h"
 #include "platform/files.h"
 #include "shell/app_state.h"
@@ -76,5 +77,15 @@ void write_settings_file(int32_t display_mode) {
 void reset_settings() {
   for (int32_t* option : kOptionFields) *option = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  for (const int32_t* option : kOptionFields) d.add(*option);
+}
+
+const StateEntry kState{"settings", reset_settings, digest_state};
+
+}  // namespace
 
 }  // namespace orveld
