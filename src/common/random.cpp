@@ -4,7 +4,8 @@
 
 namespace orveld {
 namespace {
-uint32_t g_seed = 1;
+constexpr uint32_t kStartSeed = 1;
+uint32_t g_seed = kStartSeed;
 }
 
 void random_seed(uint32_t seed) { g_seed = seed; }
@@ -18,7 +19,7 @@ uint32_t random_state() { return g_seed; }
 
 namespace {
 
-void reset_random() { g_seed = 1; }
+void reset_random() { g_seed = kStartSeed; }
 
 void digest_state(StateDigest& d) {
   d.add(g_seed);

@@ -1,7 +1,6 @@
 // The program run whole on the headless back-end, as the runner runs it.
 
 #include "platform/clock.h"
-#include "platform/headless/input_script.h"
 #include "shell/input_capture.h"
 #include "shell/shutdown_request.h"
 #include "shell_fixture.h"
@@ -9,15 +8,7 @@
 namespace orveld {
 namespace {
 
-class HeadlessRun : public test::ShellTest {
- protected:
-  void schedule(const char* script) {
-    std::vector<platform::ScriptEvent> events;
-    std::string error;
-    ASSERT_TRUE(platform::parse_input_script(script, events, error)) << error;
-    for (const auto& e : events) backend.schedule(e);
-  }
-};
+using HeadlessRun = test::ShellTest;
 
 TEST_F(HeadlessRun, ScriptedInputDrivesTheGameUntilTheSystemClosesIt) {
   write_startup_files();

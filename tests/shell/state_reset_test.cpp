@@ -13,7 +13,6 @@
 #include "data/world_files.h"
 #include "fixtures/quest_file_writer.h"
 #include "fixtures/world_file_writer.h"
-#include "platform/headless/input_script.h"
 #include "shell/game_tick.h"
 #include "shell/screen_states.h"
 #include "shell/shutdown_request.h"
@@ -75,12 +74,6 @@ class StateReset : public test::ShellTest {
     game_in_progress = 1;
     pending_map_change = 4;
   }
-  void schedule(const char* script) {
-    std::vector<platform::ScriptEvent> events;
-    std::string error;
-    ASSERT_TRUE(platform::parse_input_script(script, events, error)) << error;
-    for (const auto& e : events) backend.schedule(e);
-  }
   void run_ticks(uint32_t ticks) {
     while (backend.ticks_sent() < ticks) {
       backend.advance(60);
@@ -124,6 +117,7 @@ TEST_F(StateReset, APlayedGameResetsToAFreshStartInEveryModule) {
   reset_all_state();
   EXPECT_EQ(differing(fresh, digest_every_module()), std::vector<std::string>{})
       << "modules whose reset leaves state behind";
+  EXPECT_TRUE(platform::call_log().empty());  // no reset does work of the game's that logs
 }
 
 }  // namespace
