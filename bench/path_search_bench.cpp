@@ -13,7 +13,7 @@
 #include <array>
 #include <cstring>
 
-#include "shell/global_state.h"
+#include "common/state_registry.h"
 #include "world/cell_grid.h"
 #include "world/path_search.h"
 

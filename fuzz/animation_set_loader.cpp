@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "common/state_registry.h"
 #include "fuzz_seeds/fuzz_bases.h"
-#include "shell/global_state.h"
 #include "world/animation_set.h"
 #include "world/character_animation.h"
 #include "world/world_tables.h"

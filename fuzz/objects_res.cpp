@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   objects_res_handle = platform::file_open_read(kObjectsFileName);
   if (objects_res_handle == platform::kNoFile) return 0;
   load_objects_res_headers();
-  reset_sprite_set_states();
+  reset_streaming();
   for (int32_t set = 0; set < kSpriteSetCount; ++set) {
     CharacterRecord& c = characters[set % kCreatureSetEntries];
     c = {};

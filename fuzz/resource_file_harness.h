@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "common/state_registry.h"
 #include "fixtures/data_file.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "services/game_memory.h"
-#include "shell/global_state.h"
 
 namespace orveld::fuzz {
 

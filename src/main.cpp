@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/cp866.h"
+#include "common/state_registry.h"
 #include "platform/backend.h"
 #include "platform/sdl/debug_log.h"
 #include "platform/sdl/sdl_backend.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
   }
   if (platform::debug_log_enabled()) backend.set_probe(log_input_changes);
   platform::set_backend(&backend);
+  // The game starts from the values every module's reset gives, as every test does.
+  orveld::reset_all_state();
 
   const int32_t result = orveld::WinMain(0, 0, "", platform::SW_SHOWNORMAL);
 

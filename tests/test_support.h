@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/state_registry.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/global_state.h"
 
 namespace orveld::test {
 

@@ -1,8 +1,11 @@
 #include "common/random.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 namespace {
-uint32_t g_seed = 1;
+constexpr uint32_t kStartSeed = 1;
+uint32_t g_seed = kStartSeed;
 }
 
 void random_seed(uint32_t seed) { g_seed = seed; }
@@ -13,5 +16,17 @@ int32_t random_next() {
 }
 
 uint32_t random_state() { return g_seed; }
+
+namespace {
+
+void reset_random() { g_seed = kStartSeed; }
+
+void digest_state(StateDigest& d) {
+  d.add(g_seed);
+}
+
+const StateEntry kState{"random", reset_random, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

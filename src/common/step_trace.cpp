@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/state_registry.h"
+
 namespace orveld {
 namespace {
 
@@ -67,5 +69,17 @@ void set_step_observer(std::function<void(const std::string&)> observer) {
 }
 
 void reset_step_trace() { g_trace = StepTrace{}; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(g_trace.on, g_trace.count, g_trace.dropped);
+  for (size_t i = 0; i < g_trace.count; ++i) d.add_string(step_text(g_trace.steps[i]));
+  d.add(static_cast<uint8_t>(g_trace.observer != nullptr));
+}
+
+const StateEntry kState{"step_trace", reset_step_trace, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

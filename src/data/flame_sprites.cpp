@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "common/cp866.h"
+#include "common/state_registry.h"
 #include "data/picture_entries.h"
 #include "graphics/display_device.h"
 #include "graphics/rle_sprite_validator.h"
 #include "graphics/sprite_preparation.h"
 #include "platform/files.h"
+#include "services/game_memory.h"
 #include "services/options.h"
 #include "services/shutdown_request.h"
 
@@ -62,5 +64,15 @@ int32_t load_flame_sprites() {
 }
 
 void reset_flame_sprites() { flame_sprites = {}; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  for (const uint8_t* sprite : flame_sprites) d.add_address(sprite, pool_base);
+}
+
+const StateEntry kState{"flame_sprites", reset_flame_sprites, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/byte_io.h"
+#include "common/state_registry.h"
 #include "data/animation_set_sprites.h"
 #include "graphics/display_device.h"
 #include "graphics/palette_bank.h"
@@ -178,12 +179,23 @@ bool load_graph_resource(platform::FileHandle file) {
 }
 
 void reset_graph_resource() {
-  cursor_sprites = {};
   graph_tiles = {};
   tile_pack = nullptr;
   tile_pack_size = 0;
   terrain_split_palettes = {};
   resident_graphics_block = kNoPoolBlock;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add(graph_tiles);
+  d.add_address(tile_pack, pool_base);
+  d.add_all(tile_pack_size, terrain_split_palettes, resident_graphics_block);
+}
+
+const StateEntry kState{"graph_resource", reset_graph_resource, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/state_registry.h"
 #include "platform/call_log.h"
 #include "platform/files.h"
 
@@ -25,5 +26,15 @@ void reset_map_loading() {
   current_map = 0;
   visited_maps.fill(0);
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(current_map, visited_maps);
+}
+
+const StateEntry kState{"map_loading", reset_map_loading, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

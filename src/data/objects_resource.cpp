@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/state_registry.h"
 #include "data/resource_files.h"
 #include "world/animation_set.h"
 #include "world/world_tables.h"
@@ -58,5 +59,15 @@ void reset_objects_resource() {
   objects_res_directory = {};
   objects_res_prepared = {};
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(objects_res_directory, objects_res_prepared);
+}
+
+const StateEntry kState{"objects_resource", reset_objects_resource, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

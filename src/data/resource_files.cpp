@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/cp866.h"
+#include "common/state_registry.h"
 #include "data/flame_sprites.h"
 #include "data/graph_resource.h"
 #include "data/objects_resource.h"
@@ -101,7 +102,7 @@ int32_t load_startup_data() {
   take_party_from_group_zero();
   if (!allocate_interface_and_flame_blocks()) return fail(kNoMemory.data());
 
-  reset_sprite_set_states();
+  reset_streaming();
   creature_anim_sets = {};
   object_types = {};
   load_save_slot_names();
@@ -134,15 +135,19 @@ void release_game_resources() {
 }
 
 void reset_resource_files() {
-  platform::file_close(sounds_res_handle);
   platform::file_close(objects_res_handle);
-  sounds_res_handle = objects_res_handle = platform::kNoFile;
+  objects_res_handle = platform::kNoFile;
   interface_pictures_block = kNoPoolBlock;
-  reset_sound_clips();
-  reset_graph_resource();
-  reset_objects_resource();
-  reset_save_slot_names();
-  reset_light_maps();
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(objects_res_handle, interface_pictures_block);
+}
+
+const StateEntry kState{"resource_files", reset_resource_files, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

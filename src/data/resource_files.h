@@ -24,6 +24,7 @@ int32_t load_startup_data();
 /// the window is destroyed.
 void release_game_resources();
 
+/// Closes the resource files and forgets the interface pictures' block.
 void reset_resource_files();
 
 }  // namespace orveld

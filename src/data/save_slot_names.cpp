@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cp866.h"
+#include "common/state_registry.h"
 #include "platform/files.h"
 #include "services/data_directories.h"
 
@@ -36,5 +37,15 @@ void reset_save_slot_names() {
   save_slot_names = {};
   save_slot = -1;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(save_slot_names, save_slot);
+}
+
+const StateEntry kState{"save_slot_names", reset_save_slot_names, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

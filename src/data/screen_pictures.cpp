@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/byte_io.h"
+#include "common/state_registry.h"
 #include "data/picture_entries.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
@@ -13,6 +14,7 @@
 #include "graphics/rle_sprite_validator.h"
 #include "graphics/sprite_preparation.h"
 #include "platform/files.h"
+#include "services/game_memory.h"
 #include "services/redraw_requests.h"
 #include "services/shutdown_request.h"
 
@@ -198,5 +200,17 @@ void reset_screen_pictures() {
   strip_slot_width = strip_arrow_width = strip_arrow_height = 0;
   strip_first_slot_x = strip_top = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(interface_images, g_slot_kinds);
+  d.add_address(interface_pictures, pool_base);
+  d.add_all(strip_slot_width, strip_arrow_width, strip_arrow_height, strip_first_slot_x, strip_top);
+}
+
+const StateEntry kState{"screen_pictures", reset_screen_pictures, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

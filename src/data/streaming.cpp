@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/state_registry.h"
 #include "data/animation_set_sprites.h"
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
@@ -59,12 +60,6 @@ void point_at_block(int32_t set) {
 }
 
 }  // namespace
-
-void reset_sprite_set_states() {
-  sprite_set_refs.fill(SPRITE_SET_ABSENT);
-  sprite_set_queue_count = 0;
-  sound_queue_count = 0;
-}
 
 int32_t count_sprite_set_user(int32_t set, CharacterRecord* creature) {
   if (!is_sprite_set(set)) return 0;
@@ -163,5 +158,15 @@ void reset_streaming() {
   sound_queue = {};
   sound_queue_count = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(sprite_set_refs, sprite_set_queue, sprite_set_queue_count, sound_queue, sound_queue_count);
+}
+
+const StateEntry kState{"streaming", reset_streaming, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -36,9 +36,6 @@ extern int32_t sprite_set_queue_count;
 extern std::array<int32_t, kSoundQueueCapacity> sound_queue;
 extern int32_t sound_queue_count;
 
-/// Every set absent, both queues empty (start-up).
-void reset_sprite_set_states();
-
 /// Counts one user of set s: a set in memory gains the user; an absent set
 /// is queued (its bytes are returned, for the caller to find room for) and
 /// an object type gets the queued mark; a set still waiting is left as it
@@ -68,6 +65,7 @@ void free_sprite_set(int32_t set);
 /// The sprite data of a set in memory; empty otherwise.
 std::span<const uint8_t> sprite_set_data(int32_t set);
 
+/// Every set absent, both queues empty (program start, and again at start-up).
 void reset_streaming();
 
 }  // namespace orveld

@@ -4,6 +4,7 @@
 
 #include "common/cp866.h"
 #include "common/record_tables.h"
+#include "common/state_registry.h"
 #include "dialogue/quest_tables.h"
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
@@ -122,5 +123,15 @@ int32_t load_world_files() {
 }
 
 void reset_world_files() { hero_copy = {}; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add(hero_copy);
+}
+
+const StateEntry kState{"world_files", reset_world_files, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

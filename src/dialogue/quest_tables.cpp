@@ -1,5 +1,7 @@
 #include "dialogue/quest_tables.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 std::array<DialogueRecord, kDialogueRecordCount> dialogue_records;
@@ -19,5 +21,16 @@ void reset_quest_tables() {
   text_word_lists = {};
   quest_flags = {};
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(dialogue_records, dialogue_roots, dialogue_word_pool, condition_lists, action_lists);
+  d.add_all(text_word_lists, quest_flags);
+}
+
+const StateEntry kState{"quest_tables", reset_quest_tables, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

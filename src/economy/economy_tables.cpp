@@ -1,5 +1,7 @@
 #include "economy/economy_tables.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 std::array<ItemRecord, kItemCount> items;
@@ -17,5 +19,15 @@ void reset_economy_tables() {
   pile_count = 0;
   villages = {};
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(items, stored_piles, stored_pile_count, ground_piles, pile_count, villages);
+}
+
+const StateEntry kState{"economy_tables", reset_economy_tables, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

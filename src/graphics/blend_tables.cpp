@@ -1,5 +1,7 @@
 #include "graphics/blend_tables.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 std::array<uint8_t, 65536> blend_weight_table;
@@ -44,5 +46,15 @@ void reset_blend_tables() {
   blend_red_green_table.fill(0);
   blend_blue_table.fill(0);
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(blend_weight_table, blend_red_green_table, blend_blue_table);
+}
+
+const StateEntry kState{"blend_tables", reset_blend_tables, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,7 +1,6 @@
 #include "graphics/blitter_state.h"
 
-#include "graphics/blend_tables.h"
-#include "graphics/palette_bank.h"
+#include "common/state_registry.h"
 
 namespace orveld {
 
@@ -17,8 +16,16 @@ void set_surface_pitch(int32_t pixels_per_row) { surface_pitch = pixels_per_row;
 void reset_sprite_core_state() {
   clip_rect = {};
   surface_pitch = 0;
-  reset_blend_tables();
-  reset_palette_bank();
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(clip_rect, surface_pitch);
+}
+
+const StateEntry kState{"blitter_state", reset_sprite_core_state, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -20,7 +20,7 @@ void set_clip_rect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 /// Sets the shared surface pitch, in pixels per row.
 void set_surface_pitch(int32_t pixels_per_row);
 
-/// Clears the clip rectangle and pitch, the blend tables and the palette bank.
+/// Clears the clip rectangle and pitch.
 void reset_sprite_core_state();
 
 }  // namespace orveld

@@ -1,5 +1,6 @@
 #include "graphics/cursor_shapes.h"
 
+#include "common/state_registry.h"
 #include "platform/call_log.h"
 
 namespace orveld {
@@ -13,5 +14,15 @@ int32_t choose_cursor_image() { return CURSOR_NORMAL; }
 void draw_world_map_regions(uint16_t*) { platform::log_call("draw_world_map_regions"); }
 
 void reset_cursor_shapes() { cursor_sprites = {}; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  for (const uint8_t* sprite : cursor_sprites) d.add_address(sprite);
+}
+
+const StateEntry kState{"cursor_shapes", reset_cursor_shapes, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/state_registry.h"
 #include "graphics/blitter_state.h"
 #include "platform/backend.h"
 #include "platform/cursor.h"
@@ -90,5 +91,16 @@ void reset_display_device() {
   cursor_save_under.fill(0);
   cursor_drawn_x = cursor_drawn_y = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(direct_draw, primary_surface, back_surface, colour_depth, display_mode_index);
+  d.add_all(cursor_save_under, cursor_drawn_x, cursor_drawn_y);
+}
+
+const StateEntry kState{"display_device", reset_display_device, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 std::array<DrawCommand, kDrawQueueCapacity> draw_queue_a, draw_queue_b, draw_queue_c;
@@ -59,5 +61,21 @@ void reset_draw_queues() {
   draw_queue_a = draw_queue_b = draw_queue_c = {};
   for (auto& text : draw_texts) text.fill('\0');
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  for (const auto* queue : {&draw_queue_a, &draw_queue_b, &draw_queue_c})
+    for (const DrawCommand& c : *queue) {
+      d.add_address(c.image);
+      d.add_address(c.palette);
+      d.add_all(c.x, c.clip_left, c.clip_right, c.y, c.clip_top, c.clip_bottom);
+    }
+  d.add_all(draw_queue_a_count, draw_queue_b_count, draw_queue_c_count, draw_texts);
+}
+
+const StateEntry kState{"draw_queues", reset_draw_queues, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

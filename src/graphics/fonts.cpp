@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/state_registry.h"
 #include "graphics/font_glyphs.h"
 #include "graphics/rle_blitters.h"
 #include "graphics/rle_sprite.h"
@@ -154,5 +155,19 @@ void reset_font_state() {
     }
   }
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  for (const BuiltInFont& built : built_in_fonts()) {
+    d.add_all(built.font.first_code, built.font.glyph_limit, built.font.missing_advance);
+    for (const uint8_t* glyph : built.font.glyphs) d.add_address(glyph, built.pictures.data());
+    d.add_bytes(built.pictures.data(), built.pictures.size());
+  }
+}
+
+const StateEntry kState{"fonts", reset_font_state, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,5 +1,7 @@
 #include "graphics/light_maps.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 std::array<uint8_t, 64 * 64> particle_light_map{};
@@ -20,5 +22,15 @@ void reset_light_maps() {
   pile_glow_map = {};
   terrain_light_maps = {};
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(particle_light_map, pile_glow_map, terrain_light_maps);
+}
+
+const StateEntry kState{"light_maps", reset_light_maps, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

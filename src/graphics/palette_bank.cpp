@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 std::array<uint16_t, kPaletteCount * kPaletteColours> palette_bank;
@@ -12,5 +14,15 @@ const uint16_t* palette_at_offset(int32_t offset) {
 }
 
 void reset_palette_bank() { palette_bank.fill(0); }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add(palette_bank);
+}
+
+const StateEntry kState{"palette_bank", reset_palette_bank, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

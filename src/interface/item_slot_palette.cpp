@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/state_registry.h"
 #include "economy/items.h"
 #include "graphics/light_tables.h"
 
@@ -39,5 +40,15 @@ void reset_item_slot_palettes() {
   for (auto& palette : tinted_palette_ring) palette.fill(0);
   tinted_palette_next = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(tinted_palette_ring, tinted_palette_next);
+}
+
+const StateEntry kState{"item_slot_palette", reset_item_slot_palettes, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

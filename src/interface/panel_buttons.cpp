@@ -1,5 +1,6 @@
 #include "interface/panel_buttons.h"
 
+#include "common/state_registry.h"
 #include "platform/call_log.h"
 
 namespace orveld {
@@ -19,5 +20,15 @@ void reset_panel_buttons_state() {
   panel_hides_world = 0;
   selected_character = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(open_panel, panel_hides_world, selected_character);
+}
+
+const StateEntry kState{"panel_buttons", reset_panel_buttons_state, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/state_registry.h"
 #include "platform/call_log.h"
 
 namespace orveld {
@@ -18,5 +19,15 @@ void reset_panels() {
   dialogue_answer_count = 0;
   journal_scroll = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(dialogue_answers, dialogue_answer_count, journal_scroll);
+}
+
+const StateEntry kState{"panels", reset_panels, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

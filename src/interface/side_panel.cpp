@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/state_registry.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "platform/call_log.h"
@@ -28,5 +29,15 @@ void serve_developed_characters() {
 }
 
 void reset_side_panel() { strip_character = 0; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add(strip_character);
+}
+
+const StateEntry kState{"side_panel", reset_side_panel, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,5 +1,7 @@
 #include "platform/call_log.h"
 
+#include "common/state_registry.h"
+
 namespace platform {
 namespace {
 std::vector<std::string> g_log;
@@ -22,5 +24,21 @@ CallLogRecording::CallLogRecording() { ++g_recordings; }
 CallLogRecording::~CallLogRecording() {
   if (--g_recordings == 0) clear_call_log();
 }
+
+namespace {
+
+void reset_call_log() {
+  clear_call_log();
+  g_observer = nullptr;
+}
+
+void digest_state(orveld::StateDigest& d) {
+  for (const std::string& e : g_log) d.add_string(e);
+  d.add(static_cast<uint8_t>(g_observer != nullptr));
+}
+
+const orveld::StateEntry kState{"call_log", reset_call_log, digest_state};
+
+}  // namespace
 
 }  // namespace platform

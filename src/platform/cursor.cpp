@@ -1,5 +1,6 @@
 #include "platform/cursor.h"
 
+#include "common/state_registry.h"
 #include "platform/backend.h"
 
 namespace platform {
@@ -27,5 +28,15 @@ void reset_cursor() {
   g_display_count = 0;
   g_no_shape = false;
 }
+
+namespace {
+
+void digest_state(orveld::StateDigest& d) {
+  d.add_all(g_display_count, g_no_shape);
+}
+
+const orveld::StateEntry kState{"system_cursor", reset_cursor, digest_state};
+
+}  // namespace
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "common/state_registry.h"
+
 namespace platform {
 namespace {
 
@@ -42,5 +44,18 @@ void global_free(MemoryHandle block) {
 
 void set_global_alloc_limit(size_t limit) { g_limit = limit; }
 int global_block_count() { return static_cast<int>(g_blocks.size()); }
+
+namespace {
+
+void reset_memory_limit() { g_limit = 0; }
+
+void digest_state(orveld::StateDigest& d) {
+  // Which handles the blocks got is the system's business; how many are held is not.
+  d.add_all(g_limit, g_blocks.size());
+}
+
+const orveld::StateEntry kState{"system_memory", reset_memory_limit, digest_state};
+
+}  // namespace
 
 }  // namespace platform

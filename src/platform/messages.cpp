@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "common/state_registry.h"
 #include "platform/backend.h"
 #include "platform/window.h"
 
@@ -60,5 +61,16 @@ int32_t default_window_proc(WindowHandle window, uint32_t message, uint32_t, int
 
 int queued_message_count() { return static_cast<int>(g_queue.size()); }
 void reset_message_queue() { g_queue.clear(); }
+
+namespace {
+
+void digest_state(orveld::StateDigest& d) {
+  d.add(g_queue.size());
+  for (const Message& m : g_queue) d.add_all(m.window, m.message, m.wparam, m.lparam);
+}
+
+const orveld::StateEntry kState{"message_queue", reset_message_queue, digest_state};
+
+}  // namespace
 
 }  // namespace platform

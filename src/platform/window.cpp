@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "common/state_registry.h"
 #include "platform/backend.h"
 
 namespace platform {
@@ -79,5 +80,17 @@ void reset_windows() {
   g_classes.clear();
   g_windows.clear();
 }
+
+namespace {
+
+void digest_state(orveld::StateDigest& d) {
+  for (const auto& [name, window_class] : g_classes) d.add_string(name);
+  d.add(g_windows.size());
+  for (const auto& [handle, window] : g_windows) d.add_all(window.shown, window.being_destroyed);
+}
+
+const orveld::StateEntry kState{"windows", reset_windows, digest_state};
+
+}  // namespace
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "services/disc_music.h"
 
+#include "common/state_registry.h"
 #include "platform/call_log.h"
 
 namespace orveld {
@@ -29,5 +30,15 @@ void stop_cd_music() { platform::log_call("stop_cd_music"); }
 void close_cd_audio() { platform::log_call("close_cd_audio"); }
 
 void reset_disc_music() { cd_audio_open = cd_music_started = 0; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(cd_audio_open, cd_music_started);
+}
+
+const StateEntry kState{"disc_music", reset_disc_music, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

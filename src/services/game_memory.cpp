@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 uint8_t* pool_base = nullptr;
@@ -88,5 +90,22 @@ void reset_game_memory() {
   pool_next_handle = 0;
   pool_blocks = {};
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_address(pool_base);
+  d.add_all(pool_size, pool_free_bytes, pool_next_handle);
+  for (const PoolBlock& block : pool_blocks) {
+    d.add_address(block.address, pool_base);
+    d.add(block.size);
+  }
+  d.add(static_cast<uint8_t>(game_memory_handle != platform::kNoMemory));
+  if (pool_base != nullptr) d.add_bytes(pool_base, static_cast<size_t>(pool_size - pool_free_bytes));
+}
+
+const StateEntry kState{"game_memory", reset_game_memory, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

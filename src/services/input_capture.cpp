@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 int32_t key_codes[kKeyRingSize] = {};
@@ -57,5 +59,16 @@ void reset_input_capture() {
   mouse_x = mouse_y = 0;
   click_latch = shift_held = ctrl_held = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(key_codes, key_down, key_head, key_tail, mouse_clicks, mouse_held, mouse_dx, mouse_dy);
+  d.add_all(click_latch, shift_held, ctrl_held, mouse_x, mouse_y);
+}
+
+const StateEntry kState{"input_capture", reset_input_capture, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,5 +1,7 @@
 #include "services/options.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 int32_t option_additive_flames = 0;
@@ -12,5 +14,15 @@ int32_t option_sound_effects = 0;
 void reset_options() {
   for (int32_t* option : kOptionsInFileOrder) *option = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  for (const int32_t* option : kOptionsInFileOrder) d.add(*option);
+}
+
+const StateEntry kState{"options", reset_options, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

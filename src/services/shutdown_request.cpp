@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/state_registry.h"
 #include "services/disc_music.h"
 
 namespace orveld {
@@ -24,5 +25,16 @@ void reset_shutdown_request() {
   fatal_message[0] = '\0';
   fatal_code = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(quit_requested, fatal_code);
+  d.add_string(fatal_message);
+}
+
+const StateEntry kState{"shutdown_request", reset_shutdown_request, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

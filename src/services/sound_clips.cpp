@@ -1,5 +1,6 @@
 #include "services/sound_clips.h"
 
+#include "common/state_registry.h"
 #include "services/game_memory.h"
 
 namespace orveld {
@@ -50,10 +51,22 @@ std::span<const uint8_t> sound_clip(int32_t id) {
 }
 
 void reset_sound_clips() {
+  platform::file_close(sounds_res_handle);
+  sounds_res_handle = platform::kNoFile;
   sounds_res_directory = {};
   sound_data.fill(kNoClip);
   sound_area_block = kNoPoolBlock;
   sound_area_resident_end = sound_area_fill = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(sounds_res_handle, sounds_res_directory, sound_data, sound_area_block, sound_area_resident_end, sound_area_fill);
+}
+
+const StateEntry kState{"sound_clips", reset_sound_clips, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,6 +1,7 @@
 #include "services/sound_effects.h"
 
 #include "common/random.h"
+#include "common/state_registry.h"
 #include "platform/backend.h"
 #include "services/options.h"
 #include "services/sound_clips.h"
@@ -93,5 +94,15 @@ void reset_sound_effects_state() {
   sound_channels = {};
   sound_channel_count = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(sound_device, primary_sound_buffer, sound_channels, sound_channel_count);
+}
+
+const StateEntry kState{"sound_effects", reset_sound_effects_state, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/state_registry.h"
 #include "platform/call_log.h"
 
 namespace orveld {
@@ -18,5 +19,15 @@ int32_t play_video_clip(const char* name) {
 void end_video_clip() { platform::log_call("end_video_clip"); }
 
 void reset_video_clips() { video_playing = 0; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add(video_playing);
+}
+
+const StateEntry kState{"video_clips", reset_video_clips, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,5 +1,7 @@
 #include "shell/app_state.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 platform::WindowHandle main_window = platform::kNoWindow;
@@ -14,5 +16,15 @@ void reset_app_state() {
   tick_interval_ms = 0;
   last_tick_time = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(main_window, app_active, main_loop_running, tick_interval_ms, last_tick_time);
+}
+
+const StateEntry kState{"app_state", reset_app_state, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/state_registry.h"
 #include "graphics/blitter_state.h"
 #include "graphics/cursor_shapes.h"
 #include "graphics/display_device.h"
@@ -174,5 +175,15 @@ void present_frame() {
 void reset_frame_presentation() {
   frame_pixels = nullptr;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_address(frame_pixels);
+}
+
+const StateEntry kState{"frame_presentation", reset_frame_presentation, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,8 +1,8 @@
 #include "shell/game_tick.h"
 
-#include <iterator>
-
+#include "common/state_registry.h"
 #include "common/step_trace.h"
+#include <iterator>
 #include "graphics/display_device.h"
 #include "interface/held_item.h"
 #include "interface/panel_buttons.h"
@@ -139,5 +139,15 @@ void run_game_tick() {
 }
 
 void reset_game_tick() { game_speed = message_clear_ticks = 0; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(game_speed, message_clear_ticks);
+}
+
+const StateEntry kState{"game_tick", reset_game_tick, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/state_registry.h"
 #include "common/step_trace.h"
 #include "data/screen_pictures.h"
 #include "graphics/draw_queues.h"
@@ -53,5 +54,15 @@ void reset_screen_states() {
   return_state = game_in_progress = 0;
   std::fill(std::begin(options_copy), std::end(options_copy), 0);
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(screen_state, return_state, game_in_progress, options_copy);
+}
+
+const StateEntry kState{"screen_states", reset_screen_states, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

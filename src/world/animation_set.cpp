@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 std::array<HumanAnimationSet, kBodyAnimSets> body_anim_sets;
@@ -153,5 +155,19 @@ void reset_animation_sets() {
   equipment_anim_sprites = {};
   creature_anim_sprites = {};
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(body_anim_sets, equipment_anim_sets, creature_anim_sets);
+  // The sprite data lives in the pool, wherever it was moved to: its size only.
+  for (const auto& sprites : body_anim_sprites) d.add(sprites.size());
+  for (const auto& sprites : equipment_anim_sprites) d.add(sprites.size());
+  for (const auto& sprites : creature_anim_sprites) d.add(sprites.size());
+}
+
+const StateEntry kState{"animation_sets", reset_animation_sets, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

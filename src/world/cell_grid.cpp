@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 uint16_t cell_grid[kGridRows][kGridCols];
@@ -27,5 +29,15 @@ bool find_free_neighbour_cell(Cell& out, Cell from) {
 }
 
 void reset_cell_grid_state() { std::memset(cell_grid, 0, sizeof(cell_grid)); }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add(cell_grid);
+}
+
+const StateEntry kState{"cell_grid", reset_cell_grid_state, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/saturate.h"
+#include "common/state_registry.h"
 #include "economy/economy_tables.h"
 #include "economy/item_kinds.h"
 #include "economy/item_record.h"
@@ -338,5 +339,17 @@ int32_t get_requirement_value(CharacterRecord& c, int code) {
     default: return 0;
   }
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(hit_poison_dose, debug_mode);
+  for (size_t i = 0; i < developed_characters.size(); ++i)
+    if (developed_characters.test(i)) d.add(i);
+}
+
+const StateEntry kState{"character_values", reset_character_values, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,9 +1,21 @@
 #include "world/decision_budget.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 int32_t ai_searches_this_tick = 0;
 
 void reset_decision_budget_state() { ai_searches_this_tick = 0; }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add(ai_searches_this_tick);
+}
+
+const StateEntry kState{"decision_budget", reset_decision_budget_state, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,5 +1,6 @@
 #include "world/party.h"
 
+#include "common/state_registry.h"
 #include "platform/call_log.h"
 #include "world/world_tables.h"
 
@@ -20,5 +21,15 @@ void place_party() { platform::log_call("place_party"); }
 void reset_party() {
   pending_map_change = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add(pending_map_change);
+}
+
+const StateEntry kState{"party", reset_party, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

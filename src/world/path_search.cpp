@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/state_registry.h"
 #include "world/cell_grid.h"
 #include "world/decision_budget.h"
 #include "world/wave_queue.h"
@@ -206,6 +207,17 @@ void reset_path_search_state() {
   fill_work_grid();
   std::memset(path_steps, 0x7F, sizeof(path_steps));
   path_generation_base = kPathBaseStart;
+  wave_queue.clear();
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(path_costs, path_steps, path_generation_base, wave_queue.size());
+}
+
+const StateEntry kState{"path_search", reset_path_search_state, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

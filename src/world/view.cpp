@@ -1,5 +1,6 @@
 #include "world/view.h"
 
+#include "common/state_registry.h"
 #include "world/geometry.h"
 
 namespace orveld {
@@ -62,5 +63,18 @@ void reset_view() {
   scroll_x = scroll_y = map_width_px = map_height_px = 0;
   first_cell_row = first_cell_col = first_tile_row = first_tile_col = 0;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(screen_width, screen_height, screen_right, screen_bottom);
+  d.add_all(view_left, view_right, view_top, view_bottom, view_width, view_height);
+  d.add_all(visible_tile_cols, visible_tile_rows, scroll_x, scroll_y, map_width_px, map_height_px);
+  d.add_all(first_cell_row, first_cell_col, first_tile_row, first_tile_col);
+}
+
+const StateEntry kState{"view", reset_view, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

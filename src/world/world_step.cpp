@@ -1,5 +1,6 @@
 #include "world/world_step.h"
 
+#include "common/state_registry.h"
 #include "common/step_trace.h"
 #include "economy/village_upkeep.h"
 #include "world/group_update.h"
@@ -23,5 +24,13 @@ void run_world_step() {
 }
 
 void reset_world_step() { world_step_counter = 0; }
+
+namespace {
+
+void digest_state(StateDigest& d) { d.add(world_step_counter); }
+
+const StateEntry kState{"world_step", reset_world_step, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

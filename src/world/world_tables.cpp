@@ -1,5 +1,7 @@
 #include "world/world_tables.h"
 
+#include "common/state_registry.h"
+
 namespace orveld {
 
 std::array<CharacterRecord, kCharacterCount> characters;
@@ -29,5 +31,16 @@ void reset_world_tables() {
   party_group = 0;
   last_decided = kNoCharacter;
 }
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(characters, groups, map_objects, map_object_count, object_types);
+  d.add_all(decorations, decoration_count, exit_zones, exit_zone_count, hero, party_group, last_decided);
+}
+
+const StateEntry kState{"world_tables", reset_world_tables, digest_state};
+
+}  // namespace
 
 }  // namespace orveld

@@ -1,6 +1,6 @@
 #pragma once
-// A test fixture that starts with no shutdown requested and checks the
-// request a loader makes when it gives up.
+// A test fixture that checks the request a loader makes when it gives up
+// (every test starts with none: the reset clears it).
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,6 @@ namespace orveld::test {
 
 class ShutdownCaptureTest : public GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    quit_requested = 0;
-    fatal_code = 0;
-    fatal_message[0] = '\0';
-  }
   /// A fatal request (code 16) with exactly this message.
   static void expect_shutdown(const char* message) {
     EXPECT_EQ(quit_requested, 1);

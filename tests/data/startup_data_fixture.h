@@ -30,9 +30,6 @@ class StartupDataTest : public ShutdownCaptureTest {
     reset_all_state();
     platform::set_file_root(dir.path().string());
     std::strcpy(disc_data_dir, "ORVELD\\");
-    quit_requested = 0;
-    fatal_code = 0;
-    fatal_message[0] = '\0';
   }
   void replace(const std::string& name, const std::vector<uint8_t>& bytes) {
     fixtures::write_data_file(dir.path(), name, bytes);

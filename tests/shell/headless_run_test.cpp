@@ -9,15 +9,7 @@
 namespace orveld {
 namespace {
 
-class HeadlessRun : public test::ShellTest {
- protected:
-  void schedule(const char* script) {
-    std::vector<platform::ScriptEvent> events;
-    std::string error;
-    ASSERT_TRUE(platform::parse_input_script(script, events, error)) << error;
-    for (const auto& e : events) backend.schedule(e);
-  }
-};
+using HeadlessRun = test::ShellTest;
 
 TEST_F(HeadlessRun, ScriptedInputDrivesTheGameUntilTheSystemClosesIt) {
   write_startup_files();

@@ -8,6 +8,7 @@
 #include "common/step_trace.h"
 #include "fixtures/minimal_data_set.h"
 #include "platform/call_log.h"
+#include "platform/headless/input_script.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "shell/app_state.h"
@@ -26,6 +27,13 @@ class ShellTest : public GameTest {
     write_startup_files();
     ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
     platform::clear_call_log();
+  }
+  /// Hands scripted input (the runner's script format) to the back-end.
+  void schedule(const char* script) {
+    std::vector<platform::ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(platform::parse_input_script(script, events, error)) << error;
+    for (const auto& e : events) backend.schedule(e);
   }
   void post(uint32_t message, uint32_t wparam = 0, int32_t lparam = 0) {
     platform::post_message(main_window, message, wparam, lparam);

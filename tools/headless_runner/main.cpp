@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/cp866.h"
+#include "common/state_registry.h"
 #include "headless_runner/frame_dumps.h"
 #include "headless_runner/runner_options.h"
 #include "platform/headless/headless_backend.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
   backend.set_auto_advance(true);
   backend.set_tick_limit(options.ticks);
   platform::set_backend(&backend);
+  // The game starts from the values every module's reset gives, as every test does.
+  orveld::reset_all_state();
 
   const int32_t result = orveld::WinMain(0, 0, "", platform::SW_SHOWNORMAL);
 
