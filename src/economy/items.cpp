@@ -167,10 +167,11 @@ void identify_character_items(CharacterRecord& character) {
     item.flags &= static_cast<uint16_t>(~ITEM_UNIDENTIFIED);
     ++lore_keeper.lore_skill;
   };
-  for (uint16_t number : character.equipment) identify(number);
+  // By index: a packed record's arrays may lie at odd addresses.
+  for (int i = 0; i < kEquipmentSlots; ++i) identify(character.equipment[i]);
   identify(character.quiver);
-  for (uint16_t number : character.backpack) identify(number);
-  for (uint16_t number : character.jewellery) identify(number);
+  for (int i = 0; i < kBackpackSlots; ++i) identify(character.backpack[i]);
+  for (int i = 0; i < kJewellerySlots; ++i) identify(character.jewellery[i]);
   lore_keeper.lore_skill = std::min<int16_t>(lore_keeper.lore_skill, 100);
 }
 

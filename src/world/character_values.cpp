@@ -210,8 +210,9 @@ struct EffectSums {
 
 CharacterRecord& compute_effective_attributes(CharacterRecord& c) {
   EffectSums s;
-  for (uint16_t number : c.equipment) s.apply_item(number);
-  for (uint16_t number : c.jewellery) s.apply_item(number);
+  // By index: a packed record's arrays may lie at odd addresses.
+  for (int i = 0; i < kEquipmentSlots; ++i) s.apply_item(c.equipment[i]);
+  for (int i = 0; i < kJewellerySlots; ++i) s.apply_item(c.jewellery[i]);
   if (c.extra_property_1 >= 0) s.apply(c.extra_property_1);
   if (c.extra_property_2 >= 0) s.apply(c.extra_property_2);
   s.sum[ATTR_HEALTH] *= 16;  // health effects count in hit points

@@ -10,6 +10,7 @@
 #include "economy/economy_tables.h"
 #include "economy/item_fixtures.h"
 #include "economy/item_kinds.h"
+#include "economy/items.h"
 #include "interface/panel_buttons.h"
 #include "interface/side_panel.h"
 #include "platform/call_log.h"
@@ -223,6 +224,22 @@ TEST_F(CharacterValuesTest, CharismaRankCountsReachedThresholds) {
     c.charisma_base = 0;  // the rank reads the effective value
     EXPECT_EQ(compute_charisma_rank(c), k.rank) << int(k.kind) << " " << k.charisma;
   }
+}
+
+// The tables are byte-packed, so a record may lie at an odd address: its
+// worn items are read without assuming alignment (UBSan stops the test
+// otherwise).
+TEST_F(CharacterValuesTest, ARecordAtAnOddAddressIsReadWithoutAssumingAlignment) {
+  alignas(4) unsigned char storage[sizeof(CharacterRecord) + 1];
+  CharacterRecord& c = *new (storage + 1) CharacterRecord(
+      make_character({.kind = CLASS_BRAVE, .agility = 20, .charisma = 15, .strength = 25, .endurance = 20}));
+  c.equipment[ITEM_BLADE] = store_item(10, item_of(ITEM_BLADE, kGladius, {.magic_property = 63}));
+  c.jewellery[3] = store_item(12, item_of(ITEM_RING, 6, {.magic_property = 22}));
+  compute_effective_attributes(c);
+  EXPECT_EQ(int{c.agility}, 29);  // a copy: gtest would bind a reference to the field
+  items[12].flags = ITEM_UNIDENTIFIED;
+  identify_character_items(c);
+  EXPECT_EQ(items[12].flags & ITEM_UNIDENTIFIED, 0);
 }
 
 TEST_F(CharacterValuesTest, WornPropertiesAddAndTheFirstSetWins) {
