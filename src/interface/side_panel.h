@@ -11,10 +11,6 @@ extern int32_t strip_character;
 
 /// Draws a character's inventory strip, with an arrow drawn pressed (0 none).
 void draw_inventory_strip(int32_t character, int32_t pressed_arrow);
-/// Serves the developed characters: when the one shown in the strip has
-/// developed, draws its character sheet (when open) and its strip again.
-/// Clears the request either way.
-void serve_developed_characters();
 
 void reset_side_panel();
 

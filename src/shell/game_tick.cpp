@@ -17,6 +17,7 @@
 #include "shell/options_screen.h"
 #include "shell/save_load_screens.h"
 #include "shell/screen_states.h"
+#include "world/character_values.h"
 
 namespace orveld {
 
@@ -126,6 +127,22 @@ void run_screen_state(int32_t key) {
   const ScreenHandler& handler = kScreenHandlers[screen_state - SCREEN_MAIN_MENU];
   trace_step(handler.name);
   handler.serve();
+}
+
+// A character shown in the inventory strip that developed during the tick
+// gets its character sheet (when open) and its strip drawn again.
+void serve_developed_characters() {
+  if (developed_characters.none()) return;
+  const bool shown_developed = strip_character >= 1 && strip_character <= kCharacterCount &&
+                               developed_characters.test(static_cast<size_t>(strip_character - 1));
+  developed_characters.reset();
+  if (!shown_developed) return;
+  if (open_panel == PANEL_CHARACTER) {
+    trace_step("draw_panel", PANEL_CHARACTER - 1);
+    draw_panel(PANEL_CHARACTER - 1);
+  }
+  trace_step("draw_inventory_strip", strip_character, 0);
+  draw_inventory_strip(strip_character, 0);
 }
 
 }  // namespace

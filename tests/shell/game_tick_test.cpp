@@ -228,22 +228,46 @@ TEST_F(GameTick, TheFatalStateEndsTheProgramWithoutAMessage) {
   EXPECT_LT(log_index("stop_cd_music"), log_index("close_cd_audio"));
 }
 
-// A character that develops during the tick (here: before it, as a kill in
-// the world step would) has its sheet and strip drawn within the same tick.
+// A character that develops during the tick's world step has its sheet and
+// strip drawn within the same tick, after the step.
 TEST_F(GameTick, TheStripCharacterDevelopingIsDrawnAgainInTheSameTick) {
   strip_character = 7;
   open_panel = PANEL_CHARACTER;
-  developed_characters.set(6);
-  developed_characters.set(20);
-  platform::clear_call_log();
+  set_step_observer([](const std::string& step) {
+    if (step != "update_groups") return;
+    developed_characters.set(6);  // as a kill paying experience would
+    developed_characters.set(20);
+  });
+  clear_step_trace();
   run_game_tick();
-  EXPECT_EQ(logged("draw_panel"), (std::vector<std::string>{"draw_panel 2"}));
-  EXPECT_EQ(logged("draw_inventory_strip"), (std::vector<std::string>{"draw_inventory_strip 7,0"}));
+  set_step_observer(nullptr);
+  ASSERT_GE(trace_index("update_groups"), 0);
+  EXPECT_GT(trace_index("draw_inventory_strip 7,0"), trace_index("update_groups"));
+  EXPECT_EQ(traced("draw_panel"), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_EQ(traced("draw_inventory_strip"), (std::vector<std::string>{"draw_inventory_strip 7,0"}));
   EXPECT_TRUE(developed_characters.none());
   // Served once: the next tick draws nothing for it.
-  platform::clear_call_log();
+  clear_step_trace();
   run_game_tick();
-  EXPECT_TRUE(logged("draw_inventory_strip").empty());
+  EXPECT_TRUE(traced("draw_inventory_strip").empty());
+
+  // Without the character sheet open only the strip is drawn.
+  open_panel = PANEL_NONE;
+  developed_characters.set(6);
+  clear_step_trace();
+  run_game_tick();
+  EXPECT_TRUE(traced("draw_panel").empty());
+  EXPECT_EQ(traced("draw_inventory_strip"), (std::vector<std::string>{"draw_inventory_strip 7,0"}));
+
+  // Another character developing, or none shown in the strip, draws nothing.
+  for (const int32_t shown : {8, 0}) {
+    strip_character = shown;
+    developed_characters.set(6);
+    clear_step_trace();
+    run_game_tick();
+    EXPECT_TRUE(traced("draw_inventory_strip").empty()) << shown;
+    EXPECT_TRUE(developed_characters.none());
+  }
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "economy/item_kinds.h"
 #include "economy/items.h"
 #include "interface/panel_buttons.h"
-#include "interface/side_panel.h"
 #include "platform/call_log.h"
 #include "test_support.h"
 #include "world/world_tables.h"
@@ -170,37 +169,25 @@ TEST_F(CharacterValuesTest, AutoDevelopBuysLevelsAndPointsInPasses) {
   EXPECT_EQ(add_experience(stuck, 1), 0);  // no level-up, and 1 buys no point
 }
 
-TEST_F(CharacterValuesTest, AutoDevelopRedrawsTheSheetAndStripOfTheShownCharacter) {
-  struct Case {
-    int32_t shown;  // strip_character
-    int32_t panel;
-    std::vector<std::string> redraws;
-  };
-  const Case cases[] = {
-      {5, PANEL_CHARACTER, {"draw_panel 2", "draw_inventory_strip 5,0"}},
-      {5, PANEL_NONE, {"draw_inventory_strip 5,0"}},
-      {6, PANEL_CHARACTER, {}},  // another character is shown
-      {0, PANEL_CHARACTER, {}},  // no strip
-  };
-  for (const Case& k : cases) {
-    CharacterRecord& c = characters[4];
-    c = make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 16, .endurance = 5});
-    c.flags = AUTO_DEVELOP;
-    strip_character = k.shown;
-    open_panel = k.panel;
-    platform::clear_call_log();
-    EXPECT_EQ(add_experience(c, 100), 1);
-    serve_developed_characters();
-    EXPECT_EQ(platform::call_log(), k.redraws) << k.shown << " " << k.panel;
-    EXPECT_TRUE(developed_characters.none());
-  }
-  // Nothing bought, nothing drawn.
-  platform::clear_call_log();
-  strip_character = 5;
-  characters[4].flags = 0;
-  EXPECT_EQ(add_experience(characters[4], 1), 0);
-  serve_developed_characters();
-  EXPECT_TRUE(platform::call_log().empty());
+// A character that buys anything is noted for the interface to draw again;
+// the tick serves the note (see the game tick's tests).
+TEST_F(CharacterValuesTest, AutoDevelopNotesTheCharacterForRedrawing) {
+  CharacterRecord& c = characters[4];
+  c = make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 16, .endurance = 5});
+  c.flags = AUTO_DEVELOP;
+  EXPECT_EQ(add_experience(c, 100), 1);
+  EXPECT_EQ(developed_characters.count(), 1u);
+  EXPECT_TRUE(developed_characters.test(4));
+
+  // Nothing bought, nothing noted; a record outside the table is never noted.
+  developed_characters.reset();
+  c.flags = 0;
+  EXPECT_EQ(add_experience(c, 1), 0);
+  CharacterRecord outside =
+      make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 16, .endurance = 5});
+  outside.flags = AUTO_DEVELOP;
+  EXPECT_EQ(add_experience(outside, 100), 1);
+  EXPECT_TRUE(developed_characters.none());
 }
 
 struct RankCase {
