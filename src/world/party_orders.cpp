@@ -21,7 +21,8 @@ bool is_sheathed_action(uint8_t action) {
 // Only the sheathed actions have an armed twin: a record whose action does
 // not match its ARMED flag keeps its action rather than wrap past zero.
 void draw_weapons(CharacterRecord& c) {
-  if (is_sheathed_action(c.action)) c.action = static_cast<uint8_t>(c.action - kUnarmedActionOffset);
+  if (is_sheathed_action(c.action))
+    c.action = static_cast<uint8_t>(c.action - kUnarmedActionOffset);
   c.flags |= ARMED;
 }
 

@@ -23,9 +23,7 @@ int32_t remembered_strip_character = 0;
 
 namespace {
 
-bool is_character_index(int32_t character) {
-  return character >= 0 && character < kCharacterCount;
-}
+bool is_character_index(int32_t character) { return character >= 0 && character < kCharacterCount; }
 
 }  // namespace
 
