@@ -32,7 +32,8 @@ void reset_economy_tables() {
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(items, stored_piles, stored_pile_count, ground_piles, pile_count, villages, current_village);
+  d.add_all(items, stored_piles, stored_pile_count, ground_piles, pile_count, villages);
+  d.add(current_village);
 }
 
 const StateEntry kState{"economy_tables", reset_economy_tables, digest_state};

@@ -38,7 +38,8 @@ namespace {
 
 void digest_state(StateDigest& d) {
   d.add_all(characters, groups, map_objects, map_object_count, object_types);
-  d.add_all(decorations, decoration_count, exit_zones, exit_zone_count, current_map, hero, party_group, last_decided);
+  d.add_all(decorations, decoration_count, exit_zones, exit_zone_count, hero, party_group, last_decided);
+  d.add(current_map);
 }
 
 const StateEntry kState{"world_tables", reset_world_tables, digest_state};

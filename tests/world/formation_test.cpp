@@ -44,10 +44,18 @@ struct Symmetry {
 };
 
 const Symmetry kSymmetries[] = {
-    {"half turn", [](int32_t d) { return (d + 4) % 8; }, [](Pixel p) { return Pixel{-p.x, -p.y}; }},
+    {"half turn", [](int32_t d) { return (d + 4) % 8; },
+     [](Pixel p) {
+       return Pixel{-p.x, -p.y};
+     }},
     {"left-right mirror", [](int32_t d) { return (11 - d) % 8; },
-     [](Pixel p) { return Pixel{-p.x, p.y}; }},
-    {"top-bottom mirror", [](int32_t d) { return 7 - d; }, [](Pixel p) { return Pixel{p.x, -p.y}; }},
+     [](Pixel p) {
+       return Pixel{-p.x, p.y};
+     }},
+    {"top-bottom mirror", [](int32_t d) { return 7 - d; },
+     [](Pixel p) {
+       return Pixel{p.x, -p.y};
+     }},
 };
 
 TEST(Formation, EveryWedgeIsTheTurnedAndMirroredImageOfItsPartners) {

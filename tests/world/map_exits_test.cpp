@@ -113,15 +113,15 @@ TEST_P(ClosedZone, DecidesWhetherThePartyLeaves) {
   EXPECT_EQ(pending_map_change, g.closed ? 0 : 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gates, ClosedZone,
-    ::testing::Values(GateCase{"under construction", 1, 2, 0, true},
-                      GateCase{"ageing", 1, 2, 4, true}, GateCase{"a ruin", 1, 0, 6, true},
-                      GateCase{"complete", 1, 2, BUILDING_COMPLETE, false},
-                      GateCase{"empty slot", 1, -1, 0, false},
-                      GateCase{"another village's number", 0, 2, 0, false},
-                      GateCase{"no village", kNoVillage, 2, 0, false}),
-    [](const auto& info) { return test::case_name(info.param.description); });
+INSTANTIATE_TEST_SUITE_P(Gates, ClosedZone,
+                         ::testing::Values(GateCase{"under construction", 1, 2, 0, true},
+                                           GateCase{"ageing", 1, 2, 4, true},
+                                           GateCase{"a ruin", 1, 0, 6, true},
+                                           GateCase{"complete", 1, 2, BUILDING_COMPLETE, false},
+                                           GateCase{"empty slot", 1, -1, 0, false},
+                                           GateCase{"another village's number", 0, 2, 0, false},
+                                           GateCase{"no village", kNoVillage, 2, 0, false}),
+                         [](const auto& info) { return test::case_name(info.param.description); });
 
 TEST_F(MapExits, AClosedZoneStillHidesTheLaterZonesOverTheSameCell) {
   add_zone(fixtures::exit_zone(kMap, 12, 40, 20, 40, 20, 1, 1));

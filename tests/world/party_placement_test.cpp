@@ -35,9 +35,9 @@ class PartyPlacement : public test::CharacterTest {
   // on this map, arriving at `entry` facing `facing`.
   void make_party(int32_t count, Cell entry, int32_t facing = DIR_SE, int32_t first = 0) {
     hero = first;
-    groups[kPartyGroup] = fixtures::party_group_record(static_cast<uint8_t>(count),
-                                                       static_cast<uint16_t>(entry.row),
-                                                       static_cast<uint16_t>(entry.col), kMap - 1);
+    groups[kPartyGroup] =
+        fixtures::party_group_record(static_cast<uint8_t>(count), static_cast<uint16_t>(entry.row),
+                                     static_cast<uint16_t>(entry.col), kMap - 1);
     groups[kPartyGroup].first_member = static_cast<int16_t>(first);
     groups[kPartyGroup].home_row_max = static_cast<uint16_t>(facing);
     for (int32_t i = first; i < first + count && i < kCharacterCount; ++i) {
@@ -52,7 +52,8 @@ class PartyPlacement : public test::CharacterTest {
   }
 
   // The entries 0 to 5 of every direction around `entry`: the cells a member may take.
-  static std::set<std::pair<int32_t, int32_t>> placement_cells(Cell entry, std::vector<int32_t> dirs) {
+  static std::set<std::pair<int32_t, int32_t>> placement_cells(Cell entry,
+                                                               std::vector<int32_t> dirs) {
     std::set<std::pair<int32_t, int32_t>> cells;
     for (int32_t d : dirs)
       for (int32_t k = 0; k < 6; ++k) {
@@ -215,12 +216,14 @@ TEST_P(HeroOffTheEntry, IsPlacedInFormation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EntryCells, HeroOffTheEntry,
-    ::testing::Values(RimCase{"row 0", {0, 80}, false}, RimCase{"row 319", {319, 80}, false},
-                      RimCase{"column 0", {150, 0}, false}, RimCase{"column 159", {150, 159}, false},
-                      RimCase{"corner", {0, 0}, false}, RimCase{"a wall", {150, 80}, true}),
-    [](const auto& info) { return test::case_name(info.param.description); });
+INSTANTIATE_TEST_SUITE_P(EntryCells, HeroOffTheEntry,
+                         ::testing::Values(RimCase{"row 0", {0, 80}, false},
+                                           RimCase{"row 319", {319, 80}, false},
+                                           RimCase{"column 0", {150, 0}, false},
+                                           RimCase{"column 159", {150, 159}, false},
+                                           RimCase{"corner", {0, 0}, false},
+                                           RimCase{"a wall", {150, 80}, true}),
+                         [](const auto& info) { return test::case_name(info.param.description); });
 
 TEST_F(PartyPlacement, NearTheMapsEdgeNobodyIsPutOnTheRim) {
   for (const Cell entry : {Cell{1, 1}, Cell{318, 158}, Cell{2, 157}, Cell{317, 1}}) {
