@@ -100,6 +100,7 @@ struct GateCase {
   int8_t stage;
   bool closed;
 };
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.description; }
 
 class ClosedZone : public MapExits, public ::testing::WithParamInterface<GateCase> {};
 

@@ -87,7 +87,7 @@ class PartyPlacement : public test::CharacterTest {
       EXPECT_LE(c.row, 318);
       EXPECT_GE(c.col, 1);
       EXPECT_LE(c.col, 158);
-      if (cell_of(c) != entry) EXPECT_TRUE(formation.count({c.row, c.col}));
+      EXPECT_TRUE(cell_of(c) == entry || formation.count({c.row, c.col}));
       EXPECT_EQ(c.dest_row, c.row);
       EXPECT_EQ(c.dest_col, c.col);
       EXPECT_EQ(c.facing, facing);
@@ -198,6 +198,7 @@ struct RimCase {
   Cell entry;
   bool entry_taken;
 };
+void PrintTo(const RimCase& c, std::ostream* os) { *os << c.description; }
 
 class HeroOffTheEntry : public PartyPlacement, public ::testing::WithParamInterface<RimCase> {};
 
