@@ -8,7 +8,6 @@
 
 namespace orveld {
 
-int32_t current_map = 0;
 std::array<uint8_t, kMapCount> visited_maps{};
 
 // TODO(orveld): the whole map load. For now a map loads exactly when its map
@@ -23,14 +22,13 @@ int32_t load_map(int32_t from_save) {
 }
 
 void reset_map_loading() {
-  current_map = 0;
   visited_maps.fill(0);
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(current_map, visited_maps);
+  d.add(visited_maps);
 }
 
 const StateEntry kState{"map_loading", reset_map_loading, digest_state};

@@ -4,12 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "world/world_tables.h"
+
 namespace orveld {
-
-/// The map being played, 1..56 (0 before the first map).
-extern int32_t current_map;
-
-inline constexpr int32_t kMapCount = 56;
 
 /// One byte per map 1..56 (index map - 1): nonzero for the maps the party knows.
 extern std::array<uint8_t, kMapCount> visited_maps;

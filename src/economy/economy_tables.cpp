@@ -10,6 +10,14 @@ int32_t stored_pile_count = 0;
 std::array<GroundPileRecord, kGroundPileCount> ground_piles;
 int32_t pile_count = 0;
 std::array<VillageRecord, kVillageCount> villages;
+int32_t current_village = kNoVillage;
+
+int32_t find_village(int32_t map) {
+  if (map == 0) return kNoVillage;  // map 0 marks the records not in use
+  for (int32_t v = 0; v < kVillageCount; ++v)
+    if (villages[v].map == map) return v;
+  return kNoVillage;
+}
 
 void reset_economy_tables() {
   items = {};
@@ -18,12 +26,14 @@ void reset_economy_tables() {
   ground_piles = {};
   pile_count = 0;
   villages = {};
+  current_village = kNoVillage;
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
   d.add_all(items, stored_piles, stored_pile_count, ground_piles, pile_count, villages);
+  d.add(current_village);
 }
 
 const StateEntry kState{"economy_tables", reset_economy_tables, digest_state};

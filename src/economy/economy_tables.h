@@ -22,6 +22,13 @@ extern int32_t stored_pile_count;
 extern std::array<GroundPileRecord, kGroundPileCount> ground_piles;
 extern int32_t pile_count;
 extern std::array<VillageRecord, kVillageCount> villages;
+inline constexpr int32_t kNoVillage = -1;
+/// The village of the current map, as an index into `villages`; kNoVillage
+/// outside a village map.
+extern int32_t current_village;
+
+/// The first village whose map is `map`, or kNoVillage.
+int32_t find_village(int32_t map);
 
 /// Puts the item, pile and village tables back to the start-of-program state.
 void reset_economy_tables();

@@ -15,4 +15,9 @@ void draw_inventory_strip(int32_t character, int32_t pressed_arrow) {
                      std::to_string(pressed_arrow));
 }
 
+// TODO(orveld): the portrait painter.
+void draw_party_portrait(int32_t character) {
+  platform::log_call("draw_party_portrait " + std::to_string(character));
+}
+
 }  // namespace orveld

@@ -13,4 +13,8 @@ void draw_panel_buttons();
 /// Draws a character's inventory strip, with an arrow drawn pressed (0 none).
 void draw_inventory_strip(int32_t character, int32_t pressed_arrow);
 
+/// Queues one party member's portrait (by index), its selection frame and
+/// health bar.
+void draw_party_portrait(int32_t character);
+
 }  // namespace orveld

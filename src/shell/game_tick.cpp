@@ -18,6 +18,7 @@
 #include "shell/save_load_screens.h"
 #include "shell/screen_states.h"
 #include "world/character_values.h"
+#include "world/party.h"
 
 namespace orveld {
 
@@ -145,6 +146,17 @@ void serve_developed_characters() {
   draw_inventory_strip(strip_character, 0);
 }
 
+// Portraits asked for during the tick are queued once each, in party order.
+void serve_portrait_requests() {
+  if (portrait_requests.none()) return;
+  for (int32_t i = 0; i < kCharacterCount; ++i) {
+    if (!portrait_requests.test(static_cast<size_t>(i))) continue;
+    trace_step("draw_party_portrait", i);
+    draw_party_portrait(i);
+  }
+  portrait_requests.reset();
+}
+
 }  // namespace
 
 void run_game_tick() {
@@ -153,6 +165,7 @@ void run_game_tick() {
   if (mouse_dx != 0 || mouse_dy != 0) apply_mouse_motion();
   run_screen_state(key);
   serve_developed_characters();
+  serve_portrait_requests();
 }
 
 void reset_game_tick() { game_speed = message_clear_ticks = 0; }

@@ -88,7 +88,9 @@ bool serve_map_change() {
 }
 
 void serve_streaming() {
-  if (sprite_set_queue_count > 0) load_next_sprite_set();
+  // A map change asked for in this tick's steps or commands holds the sets
+  // back until the next tick has served it.
+  if (pending_map_change == 0 && sprite_set_queue_count > 0) load_next_sprite_set();
   if (sound_queue_count > 0) {
     trace_step("load_next_queued_sound");
     load_next_queued_sound();

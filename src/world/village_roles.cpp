@@ -5,12 +5,6 @@
 
 namespace orveld {
 
-int32_t find_village(int32_t map) {
-  for (int32_t v = 0; v < kVillageCount; ++v)
-    if (villages[v].map == map) return v;
-  return kNoVillage;
-}
-
 int32_t get_village_role(int32_t character) {
   if (character < 0 || character >= kCharacterCount) return 0;
   const uint8_t group = characters[character].group;

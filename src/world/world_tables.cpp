@@ -13,6 +13,7 @@ std::array<DecorationRecord, kDecorationCapacity> decorations;
 int32_t decoration_count = 0;
 std::array<ExitZoneRecord, kExitZoneCount> exit_zones;
 int32_t exit_zone_count = 0;
+int32_t current_map = 0;
 int32_t hero = 0;
 int32_t party_group = 0;
 int32_t last_decided = kNoCharacter;
@@ -27,6 +28,7 @@ void reset_world_tables() {
   decoration_count = 0;
   exit_zones = {};
   exit_zone_count = 0;
+  current_map = 0;
   hero = 0;
   party_group = 0;
   last_decided = kNoCharacter;
@@ -37,6 +39,7 @@ namespace {
 void digest_state(StateDigest& d) {
   d.add_all(characters, groups, map_objects, map_object_count, object_types);
   d.add_all(decorations, decoration_count, exit_zones, exit_zone_count, hero, party_group, last_decided);
+  d.add(current_map);
 }
 
 const StateEntry kState{"world_tables", reset_world_tables, digest_state};

@@ -23,6 +23,7 @@ inline constexpr int kDecorationCapacity = 1000;
 inline constexpr int kDecorationsInUse = 999;
 inline constexpr int kExitZoneCount = 250;
 inline constexpr int32_t kNoCharacter = -1;
+inline constexpr int32_t kMapCount = 56;  // maps 1 to 56
 
 extern std::array<CharacterRecord, kCharacterCount> characters;
 extern std::array<GroupRecord, kGroupCount> groups;
@@ -35,6 +36,8 @@ extern std::array<ExitZoneRecord, kExitZoneCount> exit_zones;
 /// Leading exit zones in use; records after the first free one are not looked at.
 extern int32_t exit_zone_count;
 
+/// The map being played, 1..56 (0 before the first map).
+extern int32_t current_map;
 /// The hero, as an index into `characters`.
 extern int32_t hero;
 /// The party's group, an index into `groups`.

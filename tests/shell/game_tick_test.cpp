@@ -11,6 +11,7 @@
 #include "shell/window_procedure.h"
 #include "shell_fixture.h"
 #include "world/character_values.h"
+#include "world/party.h"
 
 namespace orveld {
 namespace {
@@ -268,6 +269,25 @@ TEST_F(GameTick, TheStripCharacterDevelopingIsDrawnAgainInTheSameTick) {
     EXPECT_TRUE(traced("draw_inventory_strip").empty()) << shown;
     EXPECT_TRUE(developed_characters.none());
   }
+}
+
+TEST_F(GameTick, PortraitsAskedForInTheTickAreQueuedOnceEachInPartyOrder) {
+  set_step_observer([](const std::string& step) {
+    if (step != "update_groups") return;
+    request_portrait(3);  // as a revival or a blow would
+    request_portrait(1);
+    request_portrait(3);
+  });
+  clear_step_trace();
+  run_game_tick();
+  set_step_observer(nullptr);
+  EXPECT_GT(trace_index("draw_party_portrait 1"), trace_index("update_groups"));
+  EXPECT_EQ(traced("draw_party_portrait"),
+            (std::vector<std::string>{"draw_party_portrait 1", "draw_party_portrait 3"}));
+  EXPECT_TRUE(portrait_requests.none());
+  clear_step_trace();
+  run_game_tick();
+  EXPECT_TRUE(traced("draw_party_portrait").empty());
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "shell/screen_states.h"
 #include "shell_fixture.h"
 #include "sound_test_support.h"
+#include "fixtures/records.h"
+#include "world/cell_grid.h"
+#include "world/map_exits.h"
 #include "world/party.h"
 #include "world/world_tables.h"
 #include "world/world_step.h"
@@ -132,6 +135,60 @@ TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
   EXPECT_EQ(sprite_set_queue_count, 0);  // every set was loaded within the tick
   EXPECT_EQ(current_map, 5);
   EXPECT_EQ(pending_map_change, 0);
+}
+
+// The party on map 2 with the hero standing in an exit zone to map 5.
+void stand_in_an_exit_zone() {
+  groups[party_group] = fixtures::party_group_record(1, 0, 0, 2);
+  characters[hero] = fixtures::make_character({.row = 40, .col = 20});
+  occupy_cell({40, 20}, character_number(hero));
+  exit_zones[0] = fixtures::exit_zone(2, 5, 38, 18, 42, 22, 100, 50);
+  exit_zone_count = 1;
+}
+
+TEST_F(InGameTick, AnExitTakenInTheWorldStepIsServedAtTheStartOfTheNextTick) {
+  dir.write("ORVELD.5", {0});
+  stand_in_an_exit_zone();
+  sprite_set_queue_count = 2;
+  sound_queue_count = 1;
+  bool walked_in = false;
+  set_step_observer([&](const std::string& e) {
+    if (e != "update_groups" || walked_in) return;
+    walked_in = true;
+    check_map_exit(hero);  // the hero's walk ends on the exit cell
+  });
+  // The request holds the sprite sets back; sounds still stream.
+  EXPECT_EQ(log_of_tick(), concat({{"scroll_view"}, kWorldStep, {"load_next_queued_sound",
+                                                                 "handle_game_mouse"}}));
+  EXPECT_EQ(pending_map_change, 5);
+  EXPECT_EQ(sprite_set_queue_count, 2);
+  EXPECT_EQ(current_map, 2);
+  EXPECT_EQ(log_of_tick(),
+            concat({{"scroll_view", "remove_dead_characters 2", "store_visible_piles", "load_map 0",
+                     "load_next_queued_sprite_set", "load_next_queued_sprite_set", "center_view_on",
+                     "reset_panel_buttons", "draw_panel -1"},
+                    kWorldStep,
+                    {"handle_game_mouse"}}));
+  EXPECT_EQ(current_map, 5);
+  EXPECT_EQ(pending_map_change, 0);
+  EXPECT_EQ(groups[party_group].home_row_min, 100);
+  EXPECT_EQ(groups[party_group].home_col_min, 50);
+}
+
+TEST_F(InGameTick, ARequestForTheCurrentMapPutsThePartyDownAtTheNewEntry) {
+  stand_in_an_exit_zone();
+  groups[party_group].map = 2;
+  request_map_change(2, 120, 60, DIR_S);
+  EXPECT_EQ(log_of_tick(), concat({{"scroll_view", "place_party", "center_view_on",
+                                    "reset_panel_buttons", "draw_panel -1"},
+                                   kWorldStep,
+                                   {"handle_game_mouse"}}));
+  const CharacterRecord& h = characters[hero];
+  EXPECT_EQ(h.row, 120);
+  EXPECT_EQ(h.col, 60);
+  EXPECT_EQ(h.facing, DIR_S);
+  EXPECT_EQ(cell_occupant({120, 60}), character_number(hero));
+  EXPECT_EQ(cell_occupant({40, 20}), 0);  // the old cell is left
 }
 
 TEST_F(InGameTick, AMapThatCannotBeLoadedEndsTheProgram) {
