@@ -22,6 +22,9 @@ extern int32_t stored_pile_count;
 extern std::array<GroundPileRecord, kGroundPileCount> ground_piles;
 extern int32_t pile_count;
 extern std::array<VillageRecord, kVillageCount> villages;
+inline constexpr int32_t kNoVillage = -1;
+/// The village of the current map (an index into `villages`), kNoVillage none.
+extern int32_t current_village;
 
 /// Puts the item, pile and village tables back to the start-of-program state.
 void reset_economy_tables();
