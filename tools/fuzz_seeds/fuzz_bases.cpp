@@ -7,6 +7,7 @@
 #include "fixtures/flames_file_writer.h"
 #include "fixtures/graph_res_writer.h"
 #include "fixtures/lights_res_writer.h"
+#include "fixtures/map_file_writer.h"
 #include "fixtures/objects_res_writer.h"
 #include "fixtures/quest_file_writer.h"
 #include "fixtures/rle_sprite_writer.h"
@@ -57,6 +58,26 @@ std::vector<uint8_t> sounds_res_base() {
 
 std::vector<uint8_t> world_file_base() {
   return fixtures::write_world_file(*fixtures::make_minimal_world(1, 4, 100, 50));
+}
+
+std::vector<uint8_t> map_file_base() {
+  auto map = fixtures::make_map_image(40, 20);
+  for (int32_t i = 0; i < kCellCount; i += 37) map->cells[i] = static_cast<uint8_t>(i % 5 == 0 ? 0xFF : i & 0xF0);
+  for (int16_t d = 0; d < 5; ++d)
+    map->decorations[d] = {.sprite = 0, .palette = 0, .unused = {}, .pixel_x = int16_t(100 * d), .pixel_y = 64};
+  map->decorations[5].sprite = -1;
+  for (int16_t m = 0; m < 6; ++m)
+    map->map_objects[m] = {.type = m % 3, .palette = 0, .part_frames = {}, .countdown = 0,
+                           .pixel_x = int16_t(3 + m), .pixel_y = int16_t(10 + m), .flags = 0, .frame = 0};
+  map->map_objects[6].type = -1;
+  return fixtures::write_map_file(*map);
+}
+
+std::vector<uint8_t> light_file_base() {
+  fixtures::LightFileImage lights;
+  for (int32_t i = 0; i < kTileCount; i += 101) lights.tile_light[i] = static_cast<uint8_t>(i % 20);
+  for (int32_t i = 0; i < kCellCount; i += 53) lights.cell_light[i] = 1;
+  return fixtures::write_light_file(lights);
 }
 
 std::vector<uint8_t> interface_file_base() {

@@ -19,6 +19,11 @@ std::vector<uint8_t> quest_file_base();
 /// A tone for a few resident, streamed and effect ids.
 std::vector<uint8_t> sounds_res_base();
 std::vector<uint8_t> world_file_base();
+/// Map 4 of that world: ground, walls and flagged cells, a few decorations
+/// and map objects of the three object types.
+std::vector<uint8_t> map_file_base();
+/// A light file with a few lit tiles and unlit cells.
+std::vector<uint8_t> light_file_base();
 /// The in-game screen picture file: every slot a small 8-bit picture.
 std::vector<uint8_t> interface_file_base();
 /// A screen picture file of fifteen 16-bit pictures.
