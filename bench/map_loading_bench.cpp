@@ -20,6 +20,7 @@
 #include "fixtures/records.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
+#include "world/cell_grid.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -114,8 +115,16 @@ void BM_LoadBusyMap(benchmark::State& state) {
     fill_world();
     current_map = kMap;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(load_map(0));
+    if (!load_map(0)) {
+      state.SkipWithError("the busy map did not load");
+      break;
+    }
   }
+  // Every character stands on the grid.
+  int32_t placed = 0;
+  for (const auto& row : cell_grid)
+    for (uint16_t cell : row) placed += (cell & CELL_OCCUPANT_MASK) != 0 && (cell & CELL_OCCUPANT_MASK) != CELL_BLOCKED;
+  state.counters["placed"] = placed;
   reset_all_state();
   platform::set_file_root("");
   platform::set_backend(nullptr);
