@@ -136,6 +136,14 @@ TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
   EXPECT_EQ(pending_map_change, 0);
 }
 
+TEST_F(InGameTick, AMapNumberPastTheWorldEndsTheProgramLikeAMissingMap) {
+  dir.write("ORVELD.60", {0});
+  pending_map_change = 60;
+  log_of_tick();
+  EXPECT_STREQ(fatal_message, "Map not load!");
+  EXPECT_EQ(visited_maps, decltype(visited_maps){});  // no table was touched
+}
+
 TEST_F(InGameTick, TheTickThatAsksForAMapChangeLoadsNoSpriteSet) {
   sprite_set_queue_count = 2;
   sound_queue_count = 1;
