@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
   static const std::vector<uint8_t> map_base = fuzz::map_file_base();
   static const std::vector<uint8_t> light_base = fuzz::light_file_base();
-  static const std::vector<uint8_t> world_base = fuzz::world_file_base();
+  static const std::vector<uint8_t> world_base = fuzz::map_world_file_base();
   fuzz::start_input(1 << 20);
   ByteReader in(data, size);
   const uint8_t mode = in.u8();
@@ -26,8 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lights != 0)
     fuzz::write_input_file(light_file_name(map),
                            {light_base.begin(), light_base.begin() + (lights == 1 ? light_base.size() : 1000)});
-  fuzz::write_input_file(map_file_name(map), fuzz::patched_image(map_base, in));
-  apply_world_file(world_base);
+  // Bit 6: the patches change the world file instead of the map file.
+  if (mode & 0x40) {
+    fuzz::write_input_file(map_file_name(map), map_base);
+    apply_world_file(fuzz::patched_image(world_base, in));
+  } else {
+    fuzz::write_input_file(map_file_name(map), fuzz::patched_image(map_base, in));
+    apply_world_file(world_base);
+  }
   current_map = map;
   load_map((mode & 0x80) ? 1 : 0);
   return 0;

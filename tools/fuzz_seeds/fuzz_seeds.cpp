@@ -77,12 +77,15 @@ std::vector<uint8_t> world_prefix(int16_t hero, int16_t party_group) {
   return prefix;
 }
 
-// One byte: the light file (0 none, 1 whole, 2 cut short) and, in bit 7,
-// the load of a saved game; then the map file.
+// One byte: the light file (0 none, 1 whole, 2 cut short), in bit 6 the
+// world file patched instead of the map file, in bit 7 the load of a saved
+// game; then the file patched.
 SeedInputs map_file_seeds() {
   SeedInputs seeds;
   for (uint8_t mode : {0, 1, 2, 0x81})
     for (auto& seed : whole_file_seeds(map_file_base(), {mode})) seeds.push_back(std::move(seed));
+  for (uint8_t mode : {0x41, 0xC1})
+    for (auto& seed : whole_file_seeds(map_world_file_base(), {mode})) seeds.push_back(std::move(seed));
   return seeds;
 }
 
