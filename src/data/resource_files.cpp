@@ -23,6 +23,7 @@
 #include "services/sound_clips.h"
 #include "world/animation_set.h"
 #include "world/character_values.h"
+#include "world/selection.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -62,6 +63,7 @@ void take_party_from_group_zero() {
   party_group = 0;
   const int32_t first = groups[0].first_member;
   hero = first >= 0 && first < kCharacterCount ? first : 0;
+  selection[0] = hero;
 }
 
 void load_resident_sound_clips() {

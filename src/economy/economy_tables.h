@@ -7,6 +7,7 @@
 #include "economy/ground_pile_record.h"
 #include "economy/item_record.h"
 #include "economy/village_record.h"
+#include "world/village_roles.h"
 
 namespace orveld {
 
@@ -22,7 +23,6 @@ extern int32_t stored_pile_count;
 extern std::array<GroundPileRecord, kGroundPileCount> ground_piles;
 extern int32_t pile_count;
 extern std::array<VillageRecord, kVillageCount> villages;
-inline constexpr int32_t kNoVillage = -1;
 /// The village of the current map (an index into `villages`), kNoVillage none.
 extern int32_t current_village;
 

@@ -158,6 +158,17 @@ int can_use_item(CharacterRecord& character, const ItemRecord& item) {
              : 0;
 }
 
+std::array<uint16_t, kCarriedItemSlots> carried_items(const CharacterRecord& character) {
+  std::array<uint16_t, kCarriedItemSlots> numbers{};
+  size_t n = 0;
+  // By index: a packed record's arrays may lie at odd addresses.
+  for (int i = 0; i < kEquipmentSlots; ++i) numbers[n++] = character.equipment[i];
+  numbers[n++] = character.quiver;
+  for (int i = 0; i < kBackpackSlots; ++i) numbers[n++] = character.backpack[i];
+  for (int i = 0; i < kJewellerySlots; ++i) numbers[n++] = character.jewellery[i];
+  return numbers;
+}
+
 void identify_character_items(CharacterRecord& character) {
   CharacterRecord& lore_keeper = characters[hero];
   auto identify = [&](uint16_t number) {
@@ -167,11 +178,7 @@ void identify_character_items(CharacterRecord& character) {
     item.flags &= static_cast<uint16_t>(~ITEM_UNIDENTIFIED);
     ++lore_keeper.lore_skill;
   };
-  // By index: a packed record's arrays may lie at odd addresses.
-  for (int i = 0; i < kEquipmentSlots; ++i) identify(character.equipment[i]);
-  identify(character.quiver);
-  for (int i = 0; i < kBackpackSlots; ++i) identify(character.backpack[i]);
-  for (int i = 0; i < kJewellerySlots; ++i) identify(character.jewellery[i]);
+  for (const uint16_t number : carried_items(character)) identify(number);
   lore_keeper.lore_skill = std::min<int16_t>(lore_keeper.lore_skill, 100);
 }
 

@@ -3,6 +3,7 @@
 // weighs and costs, whether a character may use it, identification, and how
 // strong the magic of loot may be.
 
+#include <array>
 #include <cstdint>
 
 #include "economy/item_kinds.h"
@@ -56,6 +57,13 @@ int32_t get_item_price(const ItemRecord& item);
 /// 1 when the character meets the item's requirements, else 0; the item's
 /// property demands its requirement even while unidentified.
 int can_use_item(CharacterRecord& character, const ItemRecord& item);
+
+inline constexpr int kCarriedItemSlots = kEquipmentSlots + 1 + kBackpackSlots + kJewellerySlots;
+
+/// The item numbers of every slot a character carries, as stored (0 for an
+/// empty slot): the six equipment slots, the quiver, the backpack, the
+/// jewellery.
+std::array<uint16_t, kCarriedItemSlots> carried_items(const CharacterRecord& character);
 
 /// Identifies everything the character carries; the hero's lore grows by one
 /// for each item identified, up to 100.

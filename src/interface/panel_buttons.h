@@ -2,6 +2,7 @@
 // Interface state kept between ticks: the open panel, the held item and the
 // side-panel buttons.
 
+#include <array>
 #include <cstdint>
 
 #include "services/redraw_requests.h"
@@ -23,6 +24,17 @@ extern int32_t open_panel;
 extern int32_t panel_hides_world;
 /// The character whose sheet, strip or trade goods are shown (number, 0 none).
 extern int32_t selected_character;
+
+inline constexpr int kPanelButtons = 7;
+/// Bit 7 of a button's state: drawn pressed.
+inline constexpr uint8_t kButtonPressed = 0x80;
+
+/// The interface picture of each side-panel button, with kButtonPressed.
+extern std::array<uint8_t, kPanelButtons> panel_button_states;
+
+/// Shows button 0..6 pressed with `picture` and draws the buttons; the
+/// game tick draws them released again after the tick that pressed none.
+void press_panel_button(int32_t button, uint8_t picture);
 
 /// Draws the side-panel buttons released.
 void reset_panel_buttons();

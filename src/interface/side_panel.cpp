@@ -2,29 +2,17 @@
 
 #include <string>
 
-#include "common/state_registry.h"
 #include "platform/call_log.h"
 
 namespace orveld {
 
-int32_t strip_character = 0;
+// TODO(orveld): the button painter.
+void draw_panel_buttons() { platform::log_call("draw_panel_buttons"); }
 
 // TODO(orveld): the strip painter.
 void draw_inventory_strip(int32_t character, int32_t pressed_arrow) {
   platform::log_call("draw_inventory_strip " + std::to_string(character) + "," +
                      std::to_string(pressed_arrow));
 }
-
-void reset_side_panel() { strip_character = 0; }
-
-namespace {
-
-void digest_state(StateDigest& d) {
-  d.add(strip_character);
-}
-
-const StateEntry kState{"side_panel", reset_side_panel, digest_state};
-
-}  // namespace
 
 }  // namespace orveld

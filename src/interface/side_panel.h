@@ -3,15 +3,14 @@
 
 #include <cstdint>
 
+#include "world/selection.h"  // strip_character
+
 namespace orveld {
 
-/// The character whose inventory strip is shown, as a character number
-/// (index + 1); 0 when no strip is shown.
-extern int32_t strip_character;
+/// Draws the seven side-panel buttons as `panel_button_states` shows them.
+void draw_panel_buttons();
 
 /// Draws a character's inventory strip, with an arrow drawn pressed (0 none).
 void draw_inventory_strip(int32_t character, int32_t pressed_arrow);
-
-void reset_side_panel();
 
 }  // namespace orveld

@@ -34,6 +34,7 @@
 #include "services/sound_clips.h"
 #include "startup_data_fixture.h"
 #include "world/animation_set.h"
+#include "world/selection.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -66,6 +67,8 @@ TEST_F(StartupLoad, MinimalDataSetBootsWithItsFourBlocksFirstInThePool) {
 
   EXPECT_EQ(mouse_x, 400);
   EXPECT_EQ(mouse_y, 300);
+  EXPECT_EQ(selection[0], hero);  // until a new game or a saved game sets it again
+  EXPECT_EQ(selection_length(), 1);
   for (int32_t state : sprite_set_refs) EXPECT_EQ(state, SPRITE_SET_ABSENT);
   for (const uint8_t* cursor : cursor_sprites) ASSERT_NE(cursor, nullptr);
   EXPECT_EQ(cursor_sprites[0], pool_blocks[3].address);

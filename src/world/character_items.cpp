@@ -1,0 +1,22 @@
+#include "world/character_items.h"
+
+#include "economy/economy_tables.h"
+#include "economy/items.h"
+
+namespace orveld {
+
+void free_character_items(const CharacterRecord& character) {
+  for (const uint16_t number : carried_items(character)) {
+    if (checked_item_number(number) != 0) free_item(items[number]);
+  }
+}
+
+int32_t insert_item_into_backpack(CharacterRecord& character, uint16_t item) {
+  if (character.backpack[kBackpackSlots - 1] != 0) return 0;
+  // By index: a packed record's arrays may lie at odd addresses.
+  for (int i = kBackpackSlots - 1; i > 0; --i) character.backpack[i] = character.backpack[i - 1];
+  character.backpack[0] = item;
+  return 1;
+}
+
+}  // namespace orveld

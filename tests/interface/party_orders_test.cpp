@@ -1,0 +1,160 @@
+// The party's orders as the buttons give them: the click, the held item put
+// back before anything else, the buttons shown pressed and the redraws.
+
+#include "interface/party_orders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures/records.h"
+#include "interface/panel_buttons.h"
+#include "platform/call_log.h"
+#include "services/input_capture.h"
+#include "sound_test_support.h"
+#include "world/character_fixture.h"
+#include "world/selection.h"
+
+namespace orveld {
+namespace {
+
+class PartyOrderCommandsTest : public test::CharacterTest {
+ protected:
+  void SetUp() override {
+    CharacterTest::SetUp();
+    party_group = 0;
+    hero = 0;
+    groups[0] = fixtures::party_group_record(3, 100, 50, 1);
+    for (int i = 0; i < 3; ++i) {
+      place(i, {100, 50 + 2 * i}, 0);
+      characters[i].path[0] = DIR_NONE;
+      characters[i].equipment[0] = 5;
+      characters[i].equipment[1] = 6;
+    }
+    test::make_every_sound_playable();
+    // What a member's orders and weapon were when the held item went back.
+    platform::set_call_observer([this](const std::string& entry) {
+      if (entry == "return_held_item 1") {
+        orders_at_return = characters[1].orders;
+        weapon_at_return = characters[1].weapon_slot;
+      }
+    });
+  }
+  void TearDown() override {
+    platform::set_call_observer(nullptr);
+    CharacterTest::TearDown();
+  }
+  void select(std::vector<int32_t> members) {
+    selection.fill(kNoCharacter);
+    std::copy(members.begin(), members.end(), selection.begin());
+  }
+  // The log without the sound device's setting up: its started effects stay.
+  static std::vector<std::string> calls() {
+    std::vector<std::string> out;
+    for (const std::string& e : platform::call_log())
+      if (!e.starts_with("sound.") || e == "sound.play") out.push_back(e);
+    return out;
+  }
+  std::vector<test::HeardEffect> heard() { return test::heard_effects(backend.headless_sound()); }
+
+  platform::CallLogRecording recording;
+  int32_t orders_at_return = -1;
+  int32_t weapon_at_return = -1;
+};
+
+const test::HeardEffect kClick{SOUND_CLICK, 0, 0, false};
+
+TEST_F(PartyOrderCommandsTest, AttackClicksPutsTheHeldItemBackAndPressesItsButton) {
+  characters[1].orders = ORDER_FOLLOW;
+  order_party_attack();
+  EXPECT_EQ(heard(), (std::vector<test::HeardEffect>{kClick}));
+  EXPECT_EQ(calls(),
+            (std::vector<std::string>{"sound.play", "return_held_item 1", "draw_panel_buttons"}));
+  EXPECT_EQ(orders_at_return, ORDER_FOLLOW);  // the orders come after
+  EXPECT_EQ(panel_button_states[1], 10);      // weapons drawn, not pressed
+  EXPECT_EQ(panel_button_states[4], 7 | kButtonPressed);
+  EXPECT_TRUE(redraw_flags & REDRAW_PANEL_BUTTONS);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(characters[i].orders, ORDER_THINK | ORDER_CHASE) << i;
+}
+
+TEST_F(PartyOrderCommandsTest, ToggleShowsTheFirstEntrysNewState) {
+  characters[0].flags = 0;  // sheathed; the second is armed
+  characters[0].action = ACTION_STAND_UNARMED;
+  select({0, 1});
+  toggle_weapons_drawn();
+  EXPECT_TRUE(characters[0].flags & ARMED);
+  EXPECT_EQ(panel_button_states[1], 10 | kButtonPressed);
+  EXPECT_EQ(heard().front(), kClick);
+
+  toggle_weapons_drawn();  // now both sheathe
+  EXPECT_FALSE(characters[0].flags & ARMED);
+  EXPECT_FALSE(characters[1].flags & ARMED);
+  EXPECT_EQ(panel_button_states[1], 15 | kButtonPressed);
+}
+
+TEST_F(PartyOrderCommandsTest, ToggleWithNobodySelectedOnlyClicks) {
+  select({});
+  toggle_weapons_drawn();
+  EXPECT_EQ(heard(), (std::vector<test::HeardEffect>{kClick}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"sound.play", "return_held_item 1"}));
+  EXPECT_EQ(panel_button_states[1], 0);
+  EXPECT_FALSE(redraw_flags & REDRAW_PANEL_BUTTONS);
+}
+
+TEST_F(PartyOrderCommandsTest, WeaponChoiceGoesToTheFirstEntryOrWithShiftToAll) {
+  select({1, 2});
+  select_active_weapon(1);
+  EXPECT_EQ(characters[1].weapon_slot, 1);
+  EXPECT_EQ(characters[2].weapon_slot, 0);
+  EXPECT_EQ(weapon_at_return, 0);  // the held item went back before the choice
+
+  shift_held = 1;
+  select_active_weapon(-1);
+  EXPECT_EQ(characters[1].weapon_slot, 0);  // from the bow: no blade, so the axe
+  EXPECT_EQ(characters[2].weapon_slot, 1);
+}
+
+TEST_F(PartyOrderCommandsTest, WeaponChoiceSkipsTheDead) {
+  characters[1].kind |= DEAD;
+  shift_held = 1;
+  select({1, 2});
+  select_active_weapon(1);
+  EXPECT_EQ(characters[1].weapon_slot, 0);
+  EXPECT_EQ(characters[2].weapon_slot, 1);
+}
+
+TEST_F(PartyOrderCommandsTest, WeaponChoiceRedrawsTheSheetOrTheStrip) {
+  struct Case {
+    const char* what;
+    int32_t panel;
+    int32_t strip;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"the sheet open",
+       PANEL_CHARACTER,
+       3,
+       {"sound.play", "return_held_item 1", "draw_panel 2", "draw_inventory_strip 2,0",
+        "draw_panel_buttons"}},
+      {"a strip shown",
+       PANEL_NONE,
+       3,
+       {"sound.play", "return_held_item 1", "draw_inventory_strip 3,0", "draw_panel_buttons"}},
+      {"neither", PANEL_NONE, 0, {"sound.play", "return_held_item 1", "draw_panel_buttons"}},
+  };
+  select({0});
+  for (const Case& k : cases) {
+    open_panel = k.panel;
+    strip_character = k.strip;
+    selected_character = 2;
+    panel_button_states[0] = 9;
+    platform::clear_call_log();
+    select_active_weapon(2);
+    EXPECT_EQ(calls(), k.log) << k.what;
+    EXPECT_EQ(panel_button_states[0], 9 | kButtonPressed) << k.what;
+  }
+}
+
+}  // namespace
+}  // namespace orveld
