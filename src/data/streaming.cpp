@@ -5,6 +5,7 @@
 
 #include "common/state_registry.h"
 #include "data/animation_set_sprites.h"
+#include "data/map_loading.h"
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
 #include "services/game_memory.h"
@@ -67,6 +68,9 @@ int32_t count_sprite_set_user(int32_t set, CharacterRecord* creature) {
   int32_t need = 0;
   if (state >= SPRITE_SET_LOADED_UNUSED) {
     ++state;
+    // Counted now: a mark left from a visit before its set arrived must not
+    // count it a second time when it is drawn.
+    if (creature != nullptr) creature->flags &= static_cast<uint8_t>(~GRAPHICS_PENDING);
     return 0;
   }
   if (state == SPRITE_SET_ABSENT && objects_res_prepared[set]) {
@@ -144,6 +148,30 @@ void free_sprite_set(int32_t set) {
   if (is_creature_set(set)) creature_anim_sprites[set] = {};
   for (int32_t s = 0; s < kSpriteSetCount; ++s)
     if (sprite_set_refs[s] >= SPRITE_SET_LOADED_UNUSED) point_at_block(s);
+}
+
+bool sprite_set_has_pending_users(int32_t set) {
+  if (!is_sprite_set(set)) return false;
+  if (!is_creature_set(set)) {
+    for (int32_t i = 0; i < map_object_count; ++i)
+      if (map_objects[i].type == set - kCreatureSetEntries && (map_objects[i].flags & OBJECT_GRAPHICS_PENDING))
+        return true;
+    return false;
+  }
+  for (const GroupRecord& g : groups) {
+    if (g.kind == GROUP_UNUSED || g.map != current_map || g.first_member < 0) continue;
+    const int32_t end = std::min<int32_t>(g.first_member + g.member_count, kCharacterCount);
+    for (int32_t i = g.first_member; i < end; ++i)
+      if (characters[i].body_set == set && (characters[i].flags & GRAPHICS_PENDING)) return true;
+  }
+  return false;
+}
+
+bool make_room_for_sprite_sets(int32_t need) {
+  for (int32_t set = 0; set < kSpriteSetCount && pool_free_bytes < need; ++set)
+    if (sprite_set_refs[set] == SPRITE_SET_LOADED_UNUSED && !sprite_set_has_pending_users(set))
+      free_sprite_set(set);
+  return pool_free_bytes >= need;
 }
 
 std::span<const uint8_t> sprite_set_data(int32_t set) {

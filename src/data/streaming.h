@@ -62,6 +62,14 @@ void count_arrived_map_object(MapObjectRecord& object);
 /// Frees a loaded set's data (the set becomes absent) and points the sets
 /// whose data the pool moved down at their new place.
 void free_sprite_set(int32_t set);
+/// True while a user of the set on the current map waits with the pending
+/// mark: the set arrived in this tick and the drawing has not counted it yet.
+bool sprite_set_has_pending_users(int32_t set);
+/// Frees sets that are in memory without a user on the current map, in
+/// ascending set number (creature sets first), until `need` bytes of the
+/// pool are free; a set whose users still wait to be counted stays. False
+/// when even that does not free enough (the sets freed so far stay freed).
+bool make_room_for_sprite_sets(int32_t need);
 /// The sprite data of a set in memory; empty otherwise.
 std::span<const uint8_t> sprite_set_data(int32_t set);
 

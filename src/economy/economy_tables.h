@@ -7,6 +7,7 @@
 #include "economy/ground_pile_record.h"
 #include "economy/item_record.h"
 #include "economy/village_record.h"
+#include "world/village_roles.h"
 
 namespace orveld {
 

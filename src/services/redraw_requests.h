@@ -12,6 +12,7 @@ enum RedrawFlags : uint8_t {
   REDRAW_REGION_MAP = 0x02,
   REDRAW_STRIP = 0x04,
   REDRAW_TRADE = 0x08,
+  REDRAW_TRAVEL_MAP = 0x10,  // a map became known: the travel map, when open
 };
 
 extern uint8_t redraw_flags;

@@ -54,6 +54,17 @@ void count_down_message_bar() {
                        {view_left, view_bottom, screen_right, screen_bottom});
 }
 
+// A map that became known shows on the travel map when it is open.
+constexpr int32_t kTravelMapPanel = PANEL_MAP - 1;  // draw_panel counts panels from 0
+
+void redraw_travel_map() {
+  if (!(redraw_flags & REDRAW_TRAVEL_MAP)) return;
+  redraw_flags &= static_cast<uint8_t>(~REDRAW_TRAVEL_MAP);
+  if (open_panel != PANEL_MAP) return;
+  trace_step("draw_panel", kTravelMapPanel);
+  draw_panel(kTravelMapPanel);
+}
+
 // Serves a pending map change; false when the new map cannot be loaded,
 // after which the tick ends.
 bool serve_map_change() {
@@ -75,6 +86,7 @@ bool serve_map_change() {
       request_shutdown("Map not load!", kFatalCode);
       return false;
     }
+    redraw_travel_map();
     // Every set of the new map is present before its first frame.
     while (sprite_set_queue_count > 0) load_next_sprite_set();
   }

@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "data/map_loading.h"
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
 #include "fixtures/animation_set_writer.h"
@@ -144,6 +145,40 @@ TEST_F(Streaming, ASetWhoseEntryWasNotPreparedIsNeverQueued) {
   EXPECT_EQ(count_sprite_set_user(kType0 + 100), 0);  // past the directory's end
   EXPECT_EQ(count_sprite_set_user(-1), 0);
   EXPECT_EQ(count_sprite_set_user(kSpriteSetCount), 0);
+}
+
+TEST_F(Streaming, ACreatureCountedIntoALoadedSetIsCountedOnlyOnce) {
+  CharacterRecord& c = creature(1, 4);
+  count_sprite_set_user(4, &c);
+  load_next_queued_sprite_set();
+  // The map is left before the creature is drawn; on the next visit it is
+  // counted at once and its old mark must not count it again.
+  sprite_set_refs[4] = SPRITE_SET_LOADED_UNUSED;
+  EXPECT_EQ(count_sprite_set_user(4, &c), 0);
+  EXPECT_EQ(sprite_set_refs[4], 1);
+  EXPECT_FALSE(c.flags & GRAPHICS_PENDING);
+  count_arrived_creature(1);
+  EXPECT_EQ(sprite_set_refs[4], 1);
+}
+
+TEST_F(Streaming, ASetWhoseUsersStillWaitIsNotFreedForRoom) {
+  CharacterRecord& c = creature(1, 4);
+  c.group = 1;
+  groups[1] = {};
+  groups[1].kind = 'E';
+  groups[1].map = 3;
+  groups[1].first_member = 1;
+  groups[1].member_count = 1;
+  current_map = 3;
+  count_sprite_set_user(4, &c);
+  count_sprite_set_user(2);
+  while (sprite_set_queue_count > 0) load_next_queued_sprite_set();
+  // Both sets arrived in this tick: set 4's creature waits to be counted.
+  EXPECT_TRUE(sprite_set_has_pending_users(4));
+  EXPECT_FALSE(sprite_set_has_pending_users(2));
+  EXPECT_FALSE(make_room_for_sprite_sets(pool_free_bytes + 2 * objects_res_directory[4].size));
+  EXPECT_EQ(sprite_set_refs[2], SPRITE_SET_ABSENT);
+  EXPECT_EQ(sprite_set_refs[4], SPRITE_SET_LOADED_UNUSED);
 }
 
 TEST_F(Streaming, FreeingASetPointsTheSetsBehindItAtTheirNewPlace) {

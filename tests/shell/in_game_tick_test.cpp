@@ -125,10 +125,12 @@ TEST_F(InGameTick, AMapChangeToTheCurrentMapOnlyPlacesTheParty) {
 TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
   dir.write("ORVELD.5", {0});
   pending_map_change = 5;
+  // Sets still waiting for the old map are dropped with its queue; the new
+  // map (no creatures, no objects) queues none.
   sprite_set_queue_count = 2;
   EXPECT_EQ(log_of_tick(),
             concat({{"scroll_view", "remove_dead_characters 2", "store_visible_piles", "load_map 0",
-                     "load_next_queued_sprite_set", "load_next_queued_sprite_set", "center_view_on",
+                     "center_view_on",
                      "reset_panel_buttons", "draw_panel -1"},
                     kWorldStep,
                     {"handle_game_mouse"}}));
@@ -163,12 +165,13 @@ TEST_F(InGameTick, AnExitTakenInTheWorldStepIsServedAtTheStartOfTheNextTick) {
   EXPECT_EQ(pending_map_change, 5);
   EXPECT_EQ(sprite_set_queue_count, 2);
   EXPECT_EQ(current_map, 2);
+  // The sets held back are dropped with the old map's queue.
   EXPECT_EQ(log_of_tick(),
             concat({{"scroll_view", "remove_dead_characters 2", "store_visible_piles", "load_map 0",
-                     "load_next_queued_sprite_set", "load_next_queued_sprite_set", "center_view_on",
-                     "reset_panel_buttons", "draw_panel -1"},
+                     "center_view_on", "reset_panel_buttons", "draw_panel -1"},
                     kWorldStep,
                     {"handle_game_mouse"}}));
+  EXPECT_EQ(sprite_set_queue_count, 0);
   EXPECT_EQ(current_map, 5);
   EXPECT_EQ(pending_map_change, 0);
   EXPECT_EQ(groups[party_group].home_row_min, 100);
@@ -189,6 +192,37 @@ TEST_F(InGameTick, ARequestForTheCurrentMapPutsThePartyDownAtTheNewEntry) {
   EXPECT_EQ(h.facing, DIR_S);
   EXPECT_EQ(cell_occupant({120, 60}), character_number(hero));
   EXPECT_EQ(cell_occupant({40, 20}), 0);  // the old cell is left
+}
+
+TEST_F(InGameTick, AMapNumberPastTheWorldEndsTheProgramLikeAMissingMap) {
+  dir.write("ORVELD.60", {0});
+  pending_map_change = 60;
+  log_of_tick();
+  EXPECT_STREQ(fatal_message, "Map not load!");
+  EXPECT_EQ(visited_maps, decltype(visited_maps){});  // no table was touched
+}
+
+TEST_F(InGameTick, TheTickThatAsksForAMapChangeLoadsNoSpriteSet) {
+  sprite_set_queue_count = 2;
+  sound_queue_count = 1;
+  // A party member reaches an exit zone during the world step.
+  set_step_observer([](const std::string& e) {
+    if (e == "update_groups") pending_map_change = 5;
+  });
+  EXPECT_EQ(log_of_tick(), concat({{"scroll_view"}, kWorldStep,
+                                   {"load_next_queued_sound", "handle_game_mouse"}}));
+  EXPECT_EQ(sprite_set_queue_count, 2);  // the sets wait for the change
+  EXPECT_EQ(pending_map_change, 5);
+}
+
+TEST_F(InGameTick, AMapChangeRedrawsTheOpenTravelMap) {
+  dir.write("ORVELD.5", {0});
+  pending_map_change = 5;
+  open_panel = PANEL_MAP;
+  const Log log = log_of_tick();
+  ASSERT_GE(log.size(), 6u);
+  EXPECT_EQ(Log(log.begin() + 3, log.begin() + 6), (Log{"load_map 0", "draw_panel 4", "center_view_on"}));
+  EXPECT_EQ(visited_maps[4], 1);
 }
 
 TEST_F(InGameTick, AMapThatCannotBeLoadedEndsTheProgram) {

@@ -7,8 +7,10 @@
 #include "fixtures/flames_file_writer.h"
 #include "fixtures/graph_res_writer.h"
 #include "fixtures/lights_res_writer.h"
+#include "fixtures/map_file_writer.h"
 #include "fixtures/objects_res_writer.h"
 #include "fixtures/quest_file_writer.h"
+#include "fixtures/records.h"
 #include "fixtures/rle_sprite_writer.h"
 #include "fixtures/screen_picture_writer.h"
 #include "fixtures/sounds_res_writer.h"
@@ -57,6 +59,65 @@ std::vector<uint8_t> sounds_res_base() {
 
 std::vector<uint8_t> world_file_base() {
   return fixtures::write_world_file(*fixtures::make_minimal_world(1, 4, 100, 50));
+}
+
+std::vector<uint8_t> map_file_base() {
+  auto map = fixtures::make_map_image(40, 20);
+  for (int32_t i = 0; i < kCellCount; i += 37) map->cells[i] = static_cast<uint8_t>(i % 5 == 0 ? 0xFF : i & 0xF0);
+  for (int16_t d = 0; d < 5; ++d)
+    map->decorations[d] = {.sprite = 0, .palette = 0, .unused = {}, .pixel_x = int16_t(100 * d), .pixel_y = 64};
+  map->decorations[5].sprite = -1;
+  for (int16_t m = 0; m < 6; ++m)
+    map->map_objects[m] = {.type = m % 3, .palette = 0, .part_frames = {}, .countdown = 0,
+                           .pixel_x = int16_t(3 + m), .pixel_y = int16_t(10 + m), .flags = 0, .frame = 0};
+  map->map_objects[6].type = -1;
+  return fixtures::write_map_file(*map);
+}
+
+std::vector<uint8_t> map_world_file_base() {
+  constexpr uint8_t kMap = 4;
+  auto world = fixtures::make_minimal_world(1, kMap, 100, 50);
+  struct Band {
+    uint8_t kind;
+    int16_t first;
+    uint8_t members;
+    uint16_t row, col;
+  };
+  const Band bands[] = {{'D', 10, 3, 40, 20}, {'D', 20, 2, 60, 30}, {VILLAGE_GROUP | 1, 30, 3, 80, 40}};
+  for (uint8_t g = 1; g <= 3; ++g) {
+    const Band& b = bands[g - 1];
+    GroupRecord& group = world->groups[g];
+    group.kind = b.kind;
+    group.map = kMap;
+    group.first_member = b.first;
+    group.member_count = b.members;
+    group.target_size = static_cast<uint8_t>(b.members + 2);
+    group.capacity = static_cast<uint8_t>(b.members + 3);
+    group.reinforcement_credit = -4000;
+    group.home_row_min = static_cast<uint16_t>(b.row - 6);
+    group.home_row_max = static_cast<uint16_t>(b.row + 6);
+    group.home_col_min = static_cast<uint16_t>(b.col - 3);
+    group.home_col_max = static_cast<uint16_t>(b.col + 3);
+    const uint8_t kind = (b.kind & VILLAGE_GROUP) ? CLASS_BRAVE : b.kind;
+    for (int16_t i = 0; i < b.members; ++i)
+      world->characters[b.first + i] = fixtures::make_character(
+          {.kind = kind, .people = 3, .group = g, .row = b.row, .col = static_cast<uint16_t>(b.col + i)});
+  }
+  VillageRecord& village = world->villages[0];
+  village.map = kMap;
+  village.group = 3;
+  village.extra_buildings = 1;
+  for (int8_t s = 0; s < 8; ++s) village.buildings[s] = {.kind = s, .stage = s, .map_object = uint16_t(s), .unused = {}, .timer = 0};
+  for (uint16_t p = 0; p < 4; ++p) world->stored_piles[p] = fixtures::stored_pile(kMap, uint16_t(20 + 2 * p), 30, 1);
+  world->exit_zones[0] = fixtures::exit_zone(kMap, 1, 2, 2, 4, 6, 50, 50);
+  return fixtures::write_world_file(*world);
+}
+
+std::vector<uint8_t> light_file_base() {
+  fixtures::LightFileImage lights;
+  for (int32_t i = 0; i < kTileCount; i += 101) lights.tile_light[i] = static_cast<uint8_t>(i % 20);
+  for (int32_t i = 0; i < kCellCount; i += 53) lights.cell_light[i] = 1;
+  return fixtures::write_light_file(lights);
 }
 
 std::vector<uint8_t> interface_file_base() {

@@ -19,6 +19,15 @@ std::vector<uint8_t> quest_file_base();
 /// A tone for a few resident, streamed and effect ids.
 std::vector<uint8_t> sounds_res_base();
 std::vector<uint8_t> world_file_base();
+/// Map 4 of that world: ground, walls and flagged cells, a few decorations
+/// and map objects of the three object types.
+std::vector<uint8_t> map_file_base();
+/// The world the map fuzz target enters map 4 of: the party, two monster
+/// groups owing members, a village with its group and buildings, piles and
+/// an exit zone on that map.
+std::vector<uint8_t> map_world_file_base();
+/// A light file with a few lit tiles and unlit cells.
+std::vector<uint8_t> light_file_base();
 /// The in-game screen picture file: every slot a small 8-bit picture.
 std::vector<uint8_t> interface_file_base();
 /// A screen picture file of fifteen 16-bit pictures.

@@ -77,6 +77,18 @@ std::vector<uint8_t> world_prefix(int16_t hero, int16_t party_group) {
   return prefix;
 }
 
+// One byte: the light file (0 none, 1 whole, 2 cut short), in bit 6 the
+// world file patched instead of the map file, in bit 7 the load of a saved
+// game; then the file patched.
+SeedInputs map_file_seeds() {
+  SeedInputs seeds;
+  for (uint8_t mode : {0, 1, 2, 0x81})
+    for (auto& seed : whole_file_seeds(map_file_base(), {mode})) seeds.push_back(std::move(seed));
+  for (uint8_t mode : {0x41, 0xC1})
+    for (auto& seed : whole_file_seeds(map_world_file_base(), {mode})) seeds.push_back(std::move(seed));
+  return seeds;
+}
+
 }  // namespace
 
 std::map<std::string, SeedInputs> fuzz_seeds() {
@@ -87,6 +99,7 @@ std::map<std::string, SeedInputs> fuzz_seeds() {
       {"flame_file", whole_file_seeds(flames_file_base())},
       {"graph_res", whole_file_seeds(graph_res_base())},
       {"lights_res", whole_file_seeds(lights_res_base())},
+      {"map_file", map_file_seeds()},
       {"objects_res", whole_file_seeds(objects_res_base())},
       {"quest_file", whole_file_seeds(quest_file_base())},
       {"rle_sprite", rle_sprite_seeds()},

@@ -10,6 +10,8 @@
 #include "fixtures/data_file.h"
 #include "fixtures/graph_res_writer.h"
 #include "fixtures/lights_res_writer.h"
+#include "data/map_files.h"
+#include "fixtures/map_file_writer.h"
 #include "fixtures/minimal_data_set.h"
 #include "fixtures/objects_res_writer.h"
 #include "fixtures/rle_sprite_writer.h"
@@ -131,6 +133,28 @@ fixtures::LightsResContent make_lights() {
   return lights;
 }
 
+// The first map of a people: ground over the whole terrain, a wall around
+// the edge, a pond of blocked cells in the middle and a bank of cells that
+// stop arrows but not walkers; its lights mark a few lamp-lit tiles.
+void write_first_map(const std::filesystem::path& dir, int32_t map_number) {
+  auto map = fixtures::make_map_image(60, 30);
+  for (int32_t r = 0; r < 120; ++r)
+    for (int32_t c = 0; c < 60; ++c) {
+      const bool edge = r < 2 || r >= 118 || c == 0 || c >= 58;
+      const int32_t dr = r - 60, dc = 2 * (c - 30);
+      const int32_t d2 = dr * dr + dc * dc;
+      if (edge || d2 < 100)
+        fixtures::set_cell_byte(*map, r, c, 0xFF);
+      else if (d2 < 160)
+        fixtures::set_cell_byte(*map, r, c, 0xC0);
+    }
+  fixtures::write_data_file(dir, map_file_name(map_number), fixtures::write_map_file(*map));
+  fixtures::LightFileImage lights;
+  for (int32_t r = 10; r < 60; r += 12)
+    for (int32_t c = 4; c < 30; c += 8) lights.tile_light[r * kTileCols + c] = static_cast<uint8_t>(1 + (r + c) % 19);
+  fixtures::write_data_file(dir, light_file_name(map_number), fixtures::write_light_file(lights));
+}
+
 }  // namespace
 
 void write_sample_data_set(const std::filesystem::path& dir) {
@@ -143,6 +167,8 @@ void write_sample_data_set(const std::filesystem::path& dir) {
   fixtures::write_data_file(dir, "ORVELD/GRAPH.RES", fixtures::write_graph_res(graph));
   fixtures::write_data_file(dir, "ORVELD/LIGHTS.RES", fixtures::write_lights_res(make_lights()));
   fixtures::write_data_file(dir, "SOUNDS.RES", fixtures::write_sounds_res(make_sounds()));
+  // A new game starts on map 3 x people + 1.
+  for (int32_t people = 0; people < 3; ++people) write_first_map(dir, 3 * people + 1);
 }
 
 }  // namespace orveld::sample_data
