@@ -1,4 +1,4 @@
-// Blitting a whole 800 x 600 frame's worth of opaque run-length sprites,
+// Blitting a whole 800 x 600 frame's worth of opaque run-length sprites (and darkening a busy frame's shadows),
 // beside a plain memcpy of the same frame. Each figure is in pixels per
 // second (items) and bytes of frame per second; "x_memcpy" is how many times
 // longer the frame took than a memcpy of the frame timed alongside it.
@@ -13,7 +13,9 @@
 #include "fixtures/rle_sprite_writer.h"
 #include "graphics/blend_tables.h"
 #include "graphics/blitter_state.h"
+#include "graphics/display_device.h"
 #include "graphics/rle_blitters.h"
+#include "graphics/shadow_spans.h"
 #include "graphics/sprite_preparation.h"
 
 namespace {
@@ -117,5 +119,33 @@ void BM_AdditiveFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_AdditiveFrame)->UseManualTime();
+
+// A busy frame's shadows: 300 elliptic masks of 60 x 24 spread over the frame
+// (many overlapping), collected and then darkened in one pass.
+void BM_ShadowFrame(benchmark::State& state) {
+  set_up_full_screen();
+  screen_height = kFrameHeight;
+  colour_depth = 16;
+  constexpr int32_t kMaskWidth = 60, kMaskHeight = 24;
+  std::vector<uint8_t> opaque;
+  for (int32_t y = 0; y < kMaskHeight; ++y)
+    for (int32_t x = 0; x < kMaskWidth; ++x) {
+      const double dx = (x + 0.5) / kMaskWidth * 2 - 1, dy = (y + 0.5) / kMaskHeight * 2 - 1;
+      opaque.push_back(dx * dx + dy * dy <= 1);
+    }
+  const std::vector<uint8_t> mask = fixtures::encode_rle_sprite(kMaskWidth, kMaskHeight, opaque, {}, 0);
+  std::mt19937 rng(7);
+  std::vector<Point> places(300);
+  for (Point& at : places)
+    at = {std::uniform_int_distribution<int32_t>(-20, kFrameWidth - 40)(rng),
+          std::uniform_int_distribution<int32_t>(-10, kFrameHeight - 14)(rng)};
+  std::vector<uint16_t> frame(kFramePixels, 0xFFFF);
+  run_frame_benchmark(state, frame, [&] {
+    reset_shadow_spans();
+    for (const Point at : places) add_shadow_spans(RleSprite(mask.data()), at);
+    darken_shadow_spans(frame.data());
+  });
+}
+BENCHMARK(BM_ShadowFrame)->UseManualTime();
 
 }  // namespace
