@@ -93,7 +93,7 @@ TEST(DepthKeys, TallCreaturesSortSixtyRowsLower) {
   } cases[] = {
       {static_cast<uint8_t>(MONSTER_MOROK), 200 + 80 + 60},
       {static_cast<uint8_t>(KIND_V), 200 + 80 + 60},
-      {static_cast<uint8_t>(KIND_V + DEAD), 200 + 80 + 60},
+      {static_cast<uint8_t>(int{KIND_V} | int{DEAD}), 200 + 80 + 60},
       {static_cast<uint8_t>('A'), 200 + 80},
       {0, 200 + 80},  // a human
   };

@@ -33,7 +33,7 @@ const std::vector<std::string> kStateModules = {
     "item_slot_palette", "light_maps", "map_loading", "map_terrain", "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_tables",
     "random", "redraw_requests", "resource_files", "save_slot_names", "screen_pictures",
-    "screen_states", "selection", "shutdown_request", "sound_clips", "sound_effects", "step_trace",
+    "screen_states", "selection", "shutdown_request", "sound_clips", "sound_effects", "sprite_hit_test", "step_trace",
     "streaming", "system_cursor", "system_memory", "video_clips", "view", "windows", "world_files",
     "world_step", "world_tables", "world_view",
 };
