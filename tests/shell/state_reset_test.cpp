@@ -27,13 +27,14 @@ namespace {
 // its name here and one registration beside its globals.
 const std::vector<std::string> kStateModules = {
     "animation_sets", "app_state", "blend_tables", "blitter_state", "call_log", "cell_grid",
-    "character_values", "cursor_shapes", "data_directories", "decision_budget", "disc_music",
+    "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "disc_music",
     "display_device", "draw_queues", "economy_tables", "flame_sprites", "fonts",
     "frame_presentation", "game_memory", "game_tick", "graph_resource", "input_capture",
     "item_slot_palette", "light_maps", "map_loading", "map_terrain", "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_tables",
     "random", "redraw_requests", "resource_files", "save_slot_names", "screen_pictures",
-    "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects", "step_trace",
+    "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects",
+    "sprite_hit_test", "step_trace",
     "streaming", "system_cursor", "system_memory", "video_clips", "view", "windows", "world_files",
     "world_step", "world_tables", "world_view",
 };
