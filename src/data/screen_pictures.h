@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "data/image_ref.h"
+#include "graphics/image_ref.h"
 
 namespace orveld {
 

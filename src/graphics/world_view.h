@@ -13,7 +13,16 @@ struct MapObjectRecord;
 extern CharacterRecord* hovered_character;
 extern MapObjectRecord* hovered_object;
 
-/// Draws the play area of the frame.
+/// Screen position of the world's top-left corner in this frame.
+extern int32_t view_origin_x, view_origin_y;
+/// The ambient light of this frame.
+extern int32_t ambient_light;
+/// The screen point this frame's hover test looks under (the mouse).
+extern int32_t hit_test_x, hit_test_y;
+/// The flicker of the lights in this frame: 8 to 11 and 16 to 23.
+extern int32_t flicker_mid, flicker_high;
+
+/// Draws the play area of the frame: the ground layer, then the object layer.
 void draw_world_view(uint16_t* frame);
 
 void reset_world_view();
