@@ -27,7 +27,7 @@ namespace {
 // its name here and one registration beside its globals.
 const std::vector<std::string> kStateModules = {
     "animation_sets", "app_state", "blend_tables", "blitter_state", "call_log", "cell_grid",
-    "character_values", "cursor_shapes", "data_directories", "decision_budget", "disc_music",
+    "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "disc_music",
     "display_device", "draw_queues", "economy_tables", "flame_sprites", "fonts",
     "frame_presentation", "game_memory", "game_tick", "graph_resource", "input_capture",
     "item_slot_palette", "light_maps", "map_loading", "map_terrain", "message_queue", "missiles",
