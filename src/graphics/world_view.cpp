@@ -7,6 +7,7 @@
 #include "graphics/ground_layer.h"
 #include "graphics/object_layer.h"
 #include "services/input_capture.h"
+#include "world/selection.h"
 #include "world/view.h"
 #include "world/world_tables.h"
 
@@ -22,14 +23,14 @@ int32_t hit_test_y = 0;
 int32_t flicker_mid = 0;
 int32_t flicker_high = 0;
 
-// TODO(orveld): while the inventory strip is shown, the world stops above it.
 void draw_world_view(uint16_t* frame) {
   view_origin_x = view_left - scroll_x;
   view_origin_y = view_top - scroll_y;
   ambient_light = compute_ambient_light();
   hit_test_x = mouse_x;
   hit_test_y = mouse_y;
-  set_clip_rect(view_left, view_top, view_right, view_bottom);
+  // The world stays clear of the inventory strip while it is shown.
+  set_clip_rect(view_left, view_top, view_right, strip_character != 0 ? strip_top - 1 : view_bottom);
   // Two draws of the one generator per frame drawn, the middle one first.
   flicker_mid = random_next() % 4 + 8;
   flicker_high = random_next() % 8 + 16;

@@ -14,6 +14,7 @@
 #include "services/input_capture.h"
 #include "test_support.h"
 #include "world/map_terrain.h"
+#include "world/selection.h"
 #include "world/view.h"
 #include "world/world_tables.h"
 
@@ -135,6 +136,21 @@ TEST_F(WorldViewTest, NothingOfTheWorldIsDrawnOutsideThePlayArea) {
   EXPECT_EQ(pixel(116, 0), kBlank);
   for (int32_t y = view_bottom + 1; y < screen_height; ++y)
     for (int32_t x = 0; x < screen_width; ++x) ASSERT_EQ(pixel(x, y), kBlank) << x << "," << y;
+}
+
+// While the inventory strip is shown, the world stops one row above it.
+TEST_F(WorldViewTest, TheWorldStaysClearOfTheInventoryStrip) {
+  add_picture(0, 40, 2, 0x7C00);
+  set_tile(12, 0, 1, 0);  // screen rows 384 to 423
+  strip_top = 400;
+  for (int32_t shown : {0, 1}) {
+    strip_character = shown;
+    frame.assign(frame.size(), kBlank);
+    draw();
+    EXPECT_EQ(pixel(112, 399), 0x7C00) << shown;
+    EXPECT_EQ(pixel(112, 400), shown != 0 ? kBlank : 0x7C00) << shown;
+    EXPECT_EQ(pixel(112, 423), shown != 0 ? kBlank : 0x7C00) << shown;
+  }
 }
 
 // A tile number without a picture (outside the pack, or the loader refused
