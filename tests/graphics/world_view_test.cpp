@@ -68,12 +68,11 @@ TEST_F(WorldViewTest, TilesLieInStaggeredRowsFromTheViewOrigin) {
   struct Case {
     int32_t row, col, x, y;
   };
-  const Case cases[] = {{0, 0, 112, 0}, {1, 0, 170, 32}, {2, 1, 228, 64}, {3, 2, 402, 96}, {16, 6, 808, 512}};
+  const Case cases[] = {{0, 0, 112, 0}, {1, 0, 170, 32}, {2, 1, 228, 64}, {3, 2, 402, 96}, {13, 4, 634, 416}};
   add_picture(0, 4, 2, 0x7C00);
   for (const Case& c : cases) set_tile(c.row, c.col, 1, 0);
   draw();
   for (const Case& c : cases) {
-    if (c.x > screen_right || c.y > view_bottom) continue;  // the last lies beyond the play area
     EXPECT_EQ(pixel(c.x, c.y), 0x7C00) << c.row << "," << c.col;
     EXPECT_EQ(pixel(c.x + 3, c.y + 3), 0x7C00) << c.row << "," << c.col;
     EXPECT_EQ(pixel(c.x - 1, c.y + 1), kBlank) << c.row << "," << c.col;
