@@ -19,10 +19,6 @@
 
 namespace orveld {
 
-std::array<ImageRef, kGraphTileCount> graph_tiles{};
-const uint8_t* tile_pack = nullptr;
-int32_t tile_pack_size = 0;
-std::array<std::array<uint8_t, 4>, kTerrainSplitPaletteCount * 256> terrain_split_palettes{};
 int32_t resident_graphics_block = kNoPoolBlock;
 
 namespace {
@@ -179,19 +175,13 @@ bool load_graph_resource(platform::FileHandle file) {
 }
 
 void reset_graph_resource() {
-  graph_tiles = {};
-  tile_pack = nullptr;
-  tile_pack_size = 0;
-  terrain_split_palettes = {};
   resident_graphics_block = kNoPoolBlock;
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add(graph_tiles);
-  d.add_address(tile_pack, pool_base);
-  d.add_all(tile_pack_size, terrain_split_palettes, resident_graphics_block);
+  d.add(resident_graphics_block);
 }
 
 const StateEntry kState{"graph_resource", reset_graph_resource, digest_state};

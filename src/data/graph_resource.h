@@ -12,26 +12,15 @@
 #include <array>
 #include <cstdint>
 
-#include "data/image_ref.h"
+#include "graphics/terrain_pictures.h"
 #include "graphics/cursor_shapes.h"
 #include "platform/files.h"
 
 namespace orveld {
 
-inline constexpr int kGraphTileCount = 512;
-inline constexpr int kTerrainSplitFirstPalette = 11;
-inline constexpr int kTerrainSplitPaletteCount = 8;  // palettes 11 to 18
 inline constexpr uint32_t kEntryHeaderSize = 8;       // i32 ignored, i32 size
 inline constexpr char kGraphFileName[] = "GRAPH.RES";
 
-
-extern std::array<ImageRef, kGraphTileCount> graph_tiles;
-/// The terrain tiles and decorations (8-bit palette pictures).
-extern const uint8_t* tile_pack;
-extern int32_t tile_pack_size;
-/// Palettes 11 to 18 as read (5-5-5), each colour split into
-/// {red, green, blue, 0} of 5 bits each, for the day-and-night light.
-extern std::array<std::array<uint8_t, 4>, kTerrainSplitPaletteCount * 256> terrain_split_palettes;
 /// Pool handle of the resident graphics block.
 extern int32_t resident_graphics_block;
 

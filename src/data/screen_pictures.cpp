@@ -22,8 +22,6 @@ namespace orveld {
 
 std::array<ImageRef, kInterfaceImageCount> interface_images{};
 uint8_t* interface_pictures = nullptr;
-int32_t strip_slot_width = 0, strip_arrow_width = 0, strip_arrow_height = 0;
-int32_t strip_first_slot_x = 0, strip_top = 0;
 
 namespace {
 
@@ -197,8 +195,6 @@ void reset_screen_pictures() {
   interface_images = {};
   g_slot_kinds = {};
   interface_pictures = nullptr;
-  strip_slot_width = strip_arrow_width = strip_arrow_height = 0;
-  strip_first_slot_x = strip_top = 0;
 }
 
 namespace {
@@ -206,7 +202,6 @@ namespace {
 void digest_state(StateDigest& d) {
   d.add_all(interface_images, g_slot_kinds);
   d.add_address(interface_pictures, pool_base);
-  d.add_all(strip_slot_width, strip_arrow_width, strip_arrow_height, strip_first_slot_x, strip_top);
 }
 
 const StateEntry kState{"screen_pictures", reset_screen_pictures, digest_state};

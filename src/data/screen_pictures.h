@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <span>
 
-#include "data/image_ref.h"
+#include "graphics/image_ref.h"
+#include "world/view.h"  // the strip metrics these pictures set
 
 namespace orveld {
 
@@ -36,10 +37,6 @@ inline constexpr int32_t IMAGE_SAVE_SCREEN_SET = 510;
 extern std::array<ImageRef, kInterfaceImageCount> interface_images;
 /// The 2,100,000-byte interface picture block (taken by the start-up load).
 extern uint8_t* interface_pictures;
-
-/// Metrics of the inventory strip, derived from the strip slot and arrow pictures.
-extern int32_t strip_slot_width, strip_arrow_width, strip_arrow_height;
-extern int32_t strip_first_slot_x, strip_top;
 
 /// An interface picture and the palette it is drawn with (DRAW_RLE16 for
 /// the 16-bit-colour pictures of the screen files).

@@ -13,7 +13,14 @@ struct MapObjectRecord;
 extern CharacterRecord* hovered_character;
 extern MapObjectRecord* hovered_object;
 
-/// Draws the play area of the frame.
+/// Screen position of the world's top-left corner in this frame.
+extern int32_t view_origin_x, view_origin_y;
+/// The ambient light of this frame.
+extern int32_t ambient_light;
+/// The flicker of the lights in this frame: 8 to 11 and 16 to 23.
+extern int32_t flicker_mid, flicker_high;
+
+/// Draws the play area of the frame: the ground layer, then the object layer.
 void draw_world_view(uint16_t* frame);
 
 void reset_world_view();

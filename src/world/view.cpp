@@ -10,6 +10,8 @@ int32_t screen_right = 0, screen_bottom = 0;
 int32_t view_left = 0, view_right = 0, view_top = 0, view_bottom = 0;
 int32_t view_width = 0, view_height = 0;
 int32_t visible_tile_cols = 0, visible_tile_rows = 0;
+int32_t strip_slot_width = 0, strip_arrow_width = 0, strip_arrow_height = 0;
+int32_t strip_first_slot_x = 0, strip_top = 0;
 
 int32_t scroll_x = 0, scroll_y = 0;
 int32_t map_width_px = 0, map_height_px = 0;
@@ -60,6 +62,8 @@ void reset_view() {
   screen_width = screen_height = screen_right = screen_bottom = 0;
   view_left = view_right = view_top = view_bottom = view_width = view_height = 0;
   visible_tile_cols = visible_tile_rows = 0;
+  strip_slot_width = strip_arrow_width = strip_arrow_height = 0;
+  strip_first_slot_x = strip_top = 0;
   scroll_x = scroll_y = map_width_px = map_height_px = 0;
   first_cell_row = first_cell_col = first_tile_row = first_tile_col = 0;
 }
@@ -69,6 +73,7 @@ namespace {
 void digest_state(StateDigest& d) {
   d.add_all(screen_width, screen_height, screen_right, screen_bottom);
   d.add_all(view_left, view_right, view_top, view_bottom, view_width, view_height);
+  d.add_all(strip_slot_width, strip_arrow_width, strip_arrow_height, strip_first_slot_x, strip_top);
   d.add_all(visible_tile_cols, visible_tile_rows, scroll_x, scroll_y, map_width_px, map_height_px);
   d.add_all(first_cell_row, first_cell_col, first_tile_row, first_tile_col);
 }

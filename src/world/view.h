@@ -19,6 +19,10 @@ extern int32_t view_left, view_right, view_top, view_bottom;
 extern int32_t view_width, view_height;
 /// Terrain tile columns and rows the ground layer draws.
 extern int32_t visible_tile_cols, visible_tile_rows;
+/// The inventory strip along the play area's bottom, as the interface
+/// pictures of its slots and arrows size it.
+extern int32_t strip_slot_width, strip_arrow_width, strip_arrow_height;
+extern int32_t strip_first_slot_x, strip_top;
 
 // --- the camera ---
 /// The smallest scroll position: the view keeps off the map's outer half tile.

@@ -275,9 +275,9 @@ TEST_F(FramePresentation, InGameTheWorldIsDrawnUnlessAPanelHidesIt) {
     std::vector<std::string> want;
   };
   const Case cases[] = {
-      {PANEL_NONE, 1, {"draw_world_view"}},
-      {PANEL_JOURNAL, 0, {"draw_world_view", "draw_panel 1"}},
-      {PANEL_TRADE, 0, {"draw_world_view", "draw_trade_screen 0"}},
+      {PANEL_NONE, 1, {"draw_object_layer"}},
+      {PANEL_JOURNAL, 0, {"draw_object_layer", "draw_panel 1"}},
+      {PANEL_TRADE, 0, {"draw_object_layer", "draw_trade_screen 0"}},
       {PANEL_JOURNAL, 1, {}},
   };
   for (const Case& c : cases) {

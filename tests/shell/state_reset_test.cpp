@@ -34,8 +34,8 @@ const std::vector<std::string> kStateModules = {
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_tables",
     "random", "redraw_requests", "resource_files", "save_slot_names", "screen_pictures",
     "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects",
-    "sprite_hit_test", "step_trace",
-    "streaming", "system_cursor", "system_memory", "video_clips", "view", "windows", "world_files",
+    "sprite_hit_test", "step_trace", "streaming", "system_cursor", "system_memory", "terrain_pictures",
+    "video_clips", "view", "windows", "world_files",
     "world_step", "world_tables", "world_view",
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+// The ground layer of the world view: everything that lies flat and never
+// hides a standing figure, drawn first.
+
+#include <cstdint>
+
+namespace orveld {
+
+/// Draws the terrain tiles of the visible window, then the decorations.
+void draw_ground_layer(uint16_t* frame);
+
+}  // namespace orveld
