@@ -23,6 +23,12 @@ inline void write_record(ByteWriter& out, uint16_t value) { out.u16(value); }
 inline void read_record(ByteReader& in, uint8_t& value) { value = in.u8(); }
 inline void write_record(ByteWriter& out, uint8_t value) { out.u8(value); }
 
+/// The part of a file image from `offset` on (empty past its end): where a
+/// table of the file starts.
+inline std::span<const uint8_t> bytes_from(std::span<const uint8_t> bytes, size_t offset) {
+  return offset < bytes.size() ? bytes.subspan(offset) : std::span<const uint8_t>{};
+}
+
 /// The stored size of one record of type R (its packed size).
 template <typename R>
 inline constexpr size_t kStoredSize = sizeof(R);

@@ -11,11 +11,6 @@
 namespace orveld {
 namespace {
 
-/// The part of the file image from `offset` on (empty past its end).
-std::span<const uint8_t> from(std::span<const uint8_t> bytes, size_t offset) {
-  return offset < bytes.size() ? bytes.subspan(offset) : std::span<const uint8_t>{};
-}
-
 constexpr uint8_t kWallByte = 0xFF;
 constexpr uint8_t kOccupantNibble = 0x0F;
 constexpr int32_t kOccupantShift = 8;
@@ -46,8 +41,8 @@ uint16_t expand_cell_byte(uint8_t b) {
 }
 
 void apply_light_file(std::span<const uint8_t> bytes) {
-  read_table_prefix(from(bytes, kLightFileTileLightOffset), tile_light_index);
-  read_table_prefix(from(bytes, kLightFileCellLightOffset), cell_light_flags);
+  read_table_prefix(bytes_from(bytes, kLightFileTileLightOffset), tile_light_index);
+  read_table_prefix(bytes_from(bytes, kLightFileCellLightOffset), cell_light_flags);
 }
 
 void clear_map_lights() {
@@ -56,10 +51,10 @@ void clear_map_lights() {
 }
 
 void apply_map_file(std::span<const uint8_t> bytes) {
-  read_table_prefix(from(bytes, kMapFileTerrainOffset), terrain_map);
-  expand_cells(from(bytes, kMapFileCellsOffset));
-  read_table_prefix(from(bytes, kMapFileDecorationsOffset), decorations);
-  read_table_prefix(from(bytes, kMapFileMapObjectsOffset), map_objects);
+  read_table_prefix(bytes_from(bytes, kMapFileTerrainOffset), terrain_map);
+  expand_cells(bytes_from(bytes, kMapFileCellsOffset));
+  read_table_prefix(bytes_from(bytes, kMapFileDecorationsOffset), decorations);
+  read_table_prefix(bytes_from(bytes, kMapFileMapObjectsOffset), map_objects);
 }
 
 void compute_scroll_limits() {

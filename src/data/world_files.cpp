@@ -23,11 +23,6 @@ constexpr auto kNoWorldFile = u8"File with game resources not found"_cp866;
 // The message names "QUEST.RES" although the file is "QUEST_R.RES".
 constexpr auto kNoQuestFile = u8"File QUEST.RES not found"_cp866;
 
-/// The part of the file image from `offset` on (empty past its end).
-std::span<const uint8_t> from(std::span<const uint8_t> bytes, size_t offset) {
-  return offset < bytes.size() ? bytes.subspan(offset) : std::span<const uint8_t>{};
-}
-
 template <typename Table>
 int32_t count_leading(const Table& table, auto in_use) {
   int32_t n = 0;
@@ -78,12 +73,12 @@ void set_village_flags(const CharacterRecord* the_hero) {
 std::string world_file_name(uint8_t people) { return "GAME." + std::to_string(people); }
 
 void apply_world_file(std::span<const uint8_t> bytes) {
-  read_table_prefix(from(bytes, kWorldItemsOffset), items);
-  read_table_prefix(from(bytes, kWorldGroupsOffset), groups);
-  read_table_prefix(from(bytes, kWorldStoredPilesOffset), stored_piles);
-  read_table_prefix(from(bytes, kWorldExitZonesOffset), exit_zones);
-  read_table_prefix(from(bytes, kWorldCharactersOffset), characters);
-  read_table_prefix(from(bytes, kWorldVillagesOffset), villages);
+  read_table_prefix(bytes_from(bytes, kWorldItemsOffset), items);
+  read_table_prefix(bytes_from(bytes, kWorldGroupsOffset), groups);
+  read_table_prefix(bytes_from(bytes, kWorldStoredPilesOffset), stored_piles);
+  read_table_prefix(bytes_from(bytes, kWorldExitZonesOffset), exit_zones);
+  read_table_prefix(bytes_from(bytes, kWorldCharactersOffset), characters);
+  read_table_prefix(bytes_from(bytes, kWorldVillagesOffset), villages);
 
   count_stored_piles();
   count_exit_zones();
@@ -93,13 +88,13 @@ void apply_world_file(std::span<const uint8_t> bytes) {
 }
 
 void apply_quest_file(std::span<const uint8_t> bytes) {
-  read_table_prefix(from(bytes, kQuestRecordsOffset), dialogue_records);
-  read_table_prefix(from(bytes, kQuestRootsOffset), dialogue_roots);
-  read_table_prefix(from(bytes, kQuestWordPoolOffset), dialogue_word_pool);
-  read_table_prefix(from(bytes, kQuestConditionListsOffset), condition_lists);
-  read_table_prefix(from(bytes, kQuestActionListsOffset), action_lists);
-  read_table_prefix(from(bytes, kQuestTextWordListsOffset), text_word_lists);
-  read_table_prefix(from(bytes, kQuestFlagsOffset), quest_flags);
+  read_table_prefix(bytes_from(bytes, kQuestRecordsOffset), dialogue_records);
+  read_table_prefix(bytes_from(bytes, kQuestRootsOffset), dialogue_roots);
+  read_table_prefix(bytes_from(bytes, kQuestWordPoolOffset), dialogue_word_pool);
+  read_table_prefix(bytes_from(bytes, kQuestConditionListsOffset), condition_lists);
+  read_table_prefix(bytes_from(bytes, kQuestActionListsOffset), action_lists);
+  read_table_prefix(bytes_from(bytes, kQuestTextWordListsOffset), text_word_lists);
+  read_table_prefix(bytes_from(bytes, kQuestFlagsOffset), quest_flags);
 }
 
 int32_t load_world_files() {

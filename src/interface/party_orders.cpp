@@ -22,7 +22,6 @@ inline constexpr int32_t kAttackButton = 4;
 inline constexpr uint8_t kPictureWeaponsDrawn = 10;
 inline constexpr uint8_t kPictureWeaponsSheathed = 15;
 inline constexpr uint8_t kPictureAttack = 7;
-inline constexpr int32_t kCharacterSheetPanel = PANEL_CHARACTER - 1;  // draw_panel's number
 
 // The click, and the held item back where it came from before the order
 // looks at anyone's slots.
@@ -56,7 +55,7 @@ void select_active_weapon(int32_t slot) {
     if (is_alive(characters[selection[k]])) choose_active_weapon(selection[k], slot);
   }
   if (open_panel == PANEL_CHARACTER) {
-    draw_panel(kCharacterSheetPanel);
+    draw_panel(panel_drawing_number(PANEL_CHARACTER));
     draw_inventory_strip(selected_character, 0);
   } else if (strip_character != 0) {
     draw_inventory_strip(strip_character, 0);

@@ -75,7 +75,7 @@ void draw_world_and_panel(ChangedRect& changed) {
   if (open_panel == PANEL_TRADE)
     draw_trade_screen(0);
   else if (open_panel != PANEL_NONE)
-    draw_panel(open_panel - 1);
+    draw_panel(panel_drawing_number(open_panel));
 }
 
 void draw_command(QueueKind queue, const DrawCommand& c) {

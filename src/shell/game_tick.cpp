@@ -139,8 +139,8 @@ void serve_developed_characters() {
   developed_characters.reset();
   if (!shown_developed) return;
   if (open_panel == PANEL_CHARACTER) {
-    trace_step("draw_panel", PANEL_CHARACTER - 1);
-    draw_panel(PANEL_CHARACTER - 1);
+    trace_step("draw_panel", panel_drawing_number(PANEL_CHARACTER));
+    draw_panel(panel_drawing_number(PANEL_CHARACTER));
   }
   trace_step("draw_inventory_strip", strip_character, 0);
   draw_inventory_strip(strip_character, 0);
