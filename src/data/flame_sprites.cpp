@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "common/cp866.h"
-#include "common/state_registry.h"
 #include "data/picture_entries.h"
 #include "graphics/display_device.h"
 #include "graphics/rle_sprite_validator.h"
@@ -15,8 +14,6 @@
 #include "services/shutdown_request.h"
 
 namespace orveld {
-
-std::array<uint8_t*, kFlameSpriteCount> flame_sprites{};
 
 namespace {
 
@@ -62,17 +59,5 @@ int32_t load_flame_sprites() {
   }
   return 1;
 }
-
-void reset_flame_sprites() { flame_sprites = {}; }
-
-namespace {
-
-void digest_state(StateDigest& d) {
-  for (const uint8_t* sprite : flame_sprites) d.add_address(sprite, pool_base);
-}
-
-const StateEntry kState{"flame_sprites", reset_flame_sprites, digest_state};
-
-}  // namespace
 
 }  // namespace orveld

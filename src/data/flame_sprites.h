@@ -6,16 +6,13 @@
 #include <cstdint>
 #include <span>
 
+#include "graphics/flame_pictures.h"
+
 namespace orveld {
 
-inline constexpr int kFlameSpriteCount = 74;
 inline constexpr int32_t kFlameBlockSize = 1'550'000;
 inline constexpr size_t kFlameEntryHeaderSize = 8;  // i32 ignored, i32 picture size
 inline constexpr char kFlamesFileName[] = "FLAMES.RES";
-
-/// The address of each flame picture; entry 0 is the start of the flame
-/// block (set by the start-up load), null while no block is held.
-extern std::array<uint8_t*, kFlameSpriteCount> flame_sprites;
 
 /// Reads the 74 pictures into the flame block and prepares them for the way
 /// flames are drawn. Returns 1, or 0 after requesting the shutdown.
@@ -25,8 +22,5 @@ int32_t load_flame_sprites();
 /// file and together in the flame block, then copies the pictures into the
 /// block. False (nothing changed) for a file that does not fit or no block.
 bool apply_flame_file(std::span<const uint8_t> bytes);
-
-/// Forgets the flame block (the start-of-program state).
-void reset_flame_sprites();
 
 }  // namespace orveld

@@ -12,11 +12,11 @@
 #include <cstdint>
 
 #include "services/resource_container.h"
+#include "world/sprite_sets.h"  // kCreatureSetEntries
 
 namespace orveld {
 
 inline constexpr int kObjectsResEntries = 512;
-inline constexpr int kCreatureSetEntries = 30;  // entries 0 to 29; object type t is entry t + 30
 inline constexpr int64_t kObjectsDataBase = 8 + 8 * kObjectsResEntries;  // 4104
 inline constexpr char kObjectsFileName[] = "OBJECTS.RES";
 

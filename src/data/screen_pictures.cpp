@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/byte_io.h"
-#include "common/state_registry.h"
 #include "data/picture_entries.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
@@ -20,16 +19,9 @@
 
 namespace orveld {
 
-std::array<ImageRef, kInterfaceImageCount> interface_images{};
-uint8_t* interface_pictures = nullptr;
 
 namespace {
 
-
-/// What a slot may be drawn as; a slot whose picture or palette failed its
-/// checks holds nothing and draws the empty picture.
-enum class SlotKind : uint8_t { none, paletted, direct };
-std::array<SlotKind, kInterfaceImageCount> g_slot_kinds{};
 
 std::string picture_file_name(const char* prefix) {
   return std::string(prefix) + std::to_string(screen_width) + "R.RES";
@@ -51,14 +43,14 @@ int32_t load_picture_file(const char* prefix, bool (*apply)(std::span<const uint
 
 // An 8-bit slot is usable when its palette is one of the bank's and its
 // picture starts inside the data and passes the validator there.
-SlotKind check_paletted_slot(const ImageRef& ref, size_t data_size) {
+InterfaceSlotKind check_paletted_slot(const ImageRef& ref, size_t data_size) {
   if (!is_palette_offset(ref.palette) || ref.offset < 0 ||
       static_cast<size_t>(ref.offset) >= data_size)
-    return SlotKind::none;
+    return InterfaceSlotKind::none;
   const size_t offset = static_cast<size_t>(ref.offset);
   return accept_rle_sprite({interface_pictures + offset, data_size - offset}, RLE_PAYLOAD_RLE8)
-             ? SlotKind::paletted
-             : SlotKind::none;
+             ? InterfaceSlotKind::paletted
+             : InterfaceSlotKind::none;
 }
 
 // Slots may share or overlap pictures, and blanking a malformed one writes
@@ -68,10 +60,10 @@ void check_paletted_slots(size_t data_size) {
   for (int pass = 0; changed && pass <= kInterfaceImageCount; ++pass) {
     changed = false;
     for (int32_t slot = 0; slot < kInterfaceImageCount; ++slot) {
-      if (pass > 0 && g_slot_kinds[slot] == SlotKind::none) continue;
-      const SlotKind kind = check_paletted_slot(interface_images[slot], data_size);
-      changed |= pass > 0 && kind != g_slot_kinds[slot];
-      g_slot_kinds[slot] = kind;
+      if (pass > 0 && interface_slot_kinds[slot] == InterfaceSlotKind::none) continue;
+      const InterfaceSlotKind kind = check_paletted_slot(interface_images[slot], data_size);
+      changed |= pass > 0 && kind != interface_slot_kinds[slot];
+      interface_slot_kinds[slot] = kind;
     }
   }
 }
@@ -117,21 +109,6 @@ bool apply_save_screen_file(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-InterfaceImage interface_image(int32_t slot) {
-  if (slot < 0 || slot >= kInterfaceImageCount || interface_pictures == nullptr)
-    return {kEmptyRleSpriteBytes, DRAW_RLE16};
-  const ImageRef& ref = interface_images[slot];
-  switch (g_slot_kinds[slot]) {
-    case SlotKind::paletted:
-      return {interface_pictures + ref.offset, palette_at_offset(ref.palette)};
-    case SlotKind::direct:
-      return {interface_pictures + ref.offset, DRAW_RLE16};
-    case SlotKind::none:
-      break;
-  }
-  return {kEmptyRleSpriteBytes, DRAW_RLE16};
-}
-
 bool apply_interface_file(std::span<const uint8_t> bytes) {
   if (interface_pictures == nullptr) return false;
   // A file cut short reads as zero where it ends: the slots it cut hold the
@@ -166,7 +143,7 @@ bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool 
 
   // The slots before keep their references, but their pictures are
   // overwritten: none of them is drawn until its file is read again.
-  std::fill(g_slot_kinds.begin(), g_slot_kinds.begin() + first_slot, SlotKind::none);
+  std::fill(interface_slot_kinds.begin(), interface_slot_kinds.begin() + first_slot, InterfaceSlotKind::none);
   size_t write = 0;
   auto entry = entries.begin();
   if (has_background) {
@@ -176,7 +153,7 @@ bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool 
   }
   for (int32_t slot = first_slot; slot < kInterfaceImageCount; ++slot) {
     interface_images[slot].offset = static_cast<int32_t>(write);
-    g_slot_kinds[slot] = SlotKind::direct;
+    interface_slot_kinds[slot] = InterfaceSlotKind::direct;
     write = place_screen_picture(bytes, *entry++, write);
   }
   return true;
@@ -190,22 +167,5 @@ int32_t load_interface_images() {
 int32_t load_menu_images() { return load_picture_file("MENU", apply_menu_file); }
 int32_t load_hero_creation_images() { return load_picture_file("NEWH", apply_new_hero_file); }
 int32_t load_save_screen_images() { return load_picture_file("SAVE", apply_save_screen_file); }
-
-void reset_screen_pictures() {
-  interface_images = {};
-  g_slot_kinds = {};
-  interface_pictures = nullptr;
-}
-
-namespace {
-
-void digest_state(StateDigest& d) {
-  d.add_all(interface_images, g_slot_kinds);
-  d.add_address(interface_pictures, pool_base);
-}
-
-const StateEntry kState{"screen_pictures", reset_screen_pictures, digest_state};
-
-}  // namespace
 
 }  // namespace orveld

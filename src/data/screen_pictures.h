@@ -10,44 +10,16 @@
 #include <cstdint>
 #include <span>
 
-#include "graphics/image_ref.h"
+#include "graphics/interface_images.h"
 #include "world/view.h"  // the strip metrics these pictures set
 
 namespace orveld {
 
-inline constexpr int32_t kInterfaceImageCount = 512;
 inline constexpr size_t kInterfacePictureBlockSize = 2'100'000;
 /// Header {i32 ignored, i32 data size} and the reference table before the
 /// picture data of the in-game file.
 inline constexpr size_t kInterfaceFileHeaderSize = 8;
 inline constexpr size_t kInterfaceTableSize = kInterfaceImageCount * 8;
-
-// Interface picture slots.
-inline constexpr int32_t IMAGE_PANEL_BACKDROP = 3;
-inline constexpr int32_t IMAGE_STRIP_SLOT = 17;
-inline constexpr int32_t IMAGE_STRIP_ARROW = 18;
-/// The first slot a screen file fills; the menu file fills 498 to 511.
-inline constexpr int32_t IMAGE_SCREEN_SET = 498;
-inline constexpr int32_t IMAGE_NEW_HERO_SET = 499;
-inline constexpr int32_t IMAGE_SAVE_SCREEN_SET = 510;
-
-
-/// The 512 slots. A screen file's slots hold the offset at which their
-/// 16-bit-colour picture was placed; their palette fields keep what they held.
-extern std::array<ImageRef, kInterfaceImageCount> interface_images;
-/// The 2,100,000-byte interface picture block (taken by the start-up load).
-extern uint8_t* interface_pictures;
-
-/// An interface picture and the palette it is drawn with (DRAW_RLE16 for
-/// the 16-bit-colour pictures of the screen files).
-struct InterfaceImage {
-  const uint8_t* sprite = nullptr;
-  const uint16_t* palette = nullptr;
-};
-
-/// The picture in a slot; the empty picture for a slot that holds none, or
-/// whose picture a later screen file has overwritten.
-InterfaceImage interface_image(int32_t slot);
 
 /// Each loader empties the draw queues, then reads its file from the
 /// current directory: "INTR", "MENU", "NEWH" or "SAVE", the screen width,
@@ -69,7 +41,5 @@ bool apply_interface_file(std::span<const uint8_t> bytes);
 /// changed) for a picture larger than the whole file, or pictures that do
 /// not fit the block.
 bool apply_screen_file(std::span<const uint8_t> bytes, int32_t first_slot, bool has_background);
-
-void reset_screen_pictures();
 
 }  // namespace orveld

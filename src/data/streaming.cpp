@@ -11,27 +11,16 @@
 #include "services/game_memory.h"
 #include "services/sound_clips.h"
 #include "world/animation_set.h"
-#include "world/character_animation.h"
 #include "world/world_tables.h"
 
 namespace orveld {
 
-std::array<int32_t, kSpriteSetCount> sprite_set_refs{};
 std::array<int32_t, kSpriteSetCount> sprite_set_queue{};
 int32_t sprite_set_queue_count = 0;
 std::array<int32_t, kSoundQueueCapacity> sound_queue{};
 int32_t sound_queue_count = 0;
 
 namespace {
-
-constexpr bool is_sprite_set(int32_t set) { return set >= 0 && set < kSpriteSetCount; }
-constexpr bool is_creature_set(int32_t set) { return set >= 0 && set < kCreatureSetEntries; }
-
-ObjectType& object_type_of(int32_t set) { return object_types[set - kCreatureSetEntries]; }
-
-int32_t& pool_block_of(int32_t set) {
-  return is_creature_set(set) ? creature_anim_sets[set].pool_block : object_type_of(set).pool_block;
-}
 
 // Takes the front entry off a queue, moving the others one place forward.
 template <size_t N>
@@ -42,21 +31,15 @@ int32_t take_first(std::array<int32_t, N>& queue, int32_t& count) {
   return first;
 }
 
-std::span<uint8_t> live_block(int32_t handle) {
-  if (pool_base == nullptr || handle < 0 || handle >= kPoolHandleCount || pool_blocks[handle].size == 0)
-    return {};
-  return {pool_blocks[handle].address, static_cast<size_t>(pool_blocks[handle].size)};
-}
-
 // Points the set's header and sprite span at its block, wherever it is now.
 void point_at_block(int32_t set) {
-  const std::span<uint8_t> data = live_block(pool_block_of(set));
+  const std::span<uint8_t> data = pool_block_bytes(sprite_set_pool_block(set));
   const auto offset = static_cast<uint32_t>(data.empty() ? 0 : data.data() - pool_base);
   if (is_creature_set(set)) {
     creature_anim_sets[set].data = offset;
     creature_anim_sprites[set] = data;
   } else {
-    object_type_of(set).data = offset;
+    object_type_of_set(set).data = offset;
   }
 }
 
@@ -78,7 +61,7 @@ int32_t count_sprite_set_user(int32_t set, CharacterRecord* creature) {
     sprite_set_queue[sprite_set_queue_count++] = set;
     need = objects_res_directory[set].size;
   }
-  if (!is_creature_set(set)) object_type_of(set).flags |= OBJECT_TYPE_GRAPHICS_QUEUED;
+  if (!is_creature_set(set)) object_type_of_set(set).flags |= OBJECT_TYPE_GRAPHICS_QUEUED;
   if (creature != nullptr) creature->flags |= GRAPHICS_PENDING;
   return need;
 }
@@ -96,12 +79,12 @@ void load_next_queued_sprite_set() {
   const int32_t set = take_first(sprite_set_queue, sprite_set_queue_count);
   if (!is_sprite_set(set)) return;
   sprite_set_refs[set] = SPRITE_SET_LOADED_UNUSED;
-  if (!is_creature_set(set)) object_type_of(set).flags &= OBJECT_TYPE_FLAGS_BELOW_QUEUED;
+  if (!is_creature_set(set)) object_type_of_set(set).flags &= OBJECT_TYPE_FLAGS_BELOW_QUEUED;
 
   const ResourceDirEntry entry = objects_res_directory[set];
-  int32_t& handle = pool_block_of(set);
+  int32_t& handle = sprite_set_pool_block(set);
   handle = allocate_pool_block(entry.size);
-  const std::span<uint8_t> data = live_block(handle);
+  const std::span<uint8_t> data = pool_block_bytes(handle);
   if (data.empty()) {
     // Only a map load that skipped its room check gets here: the set stays
     // out of memory and its users stay pending.
@@ -114,7 +97,7 @@ void load_next_queued_sprite_set() {
   if (is_creature_set(set))
     accept_animation_set_sprites(creature_anim_sets[set], data);
   else
-    accept_object_type_sprites(object_type_of(set), data);
+    accept_object_type_sprites(object_type_of_set(set), data);
 }
 
 void load_next_queued_sound() {
@@ -123,27 +106,9 @@ void load_next_queued_sound() {
   read_sound_clip(id, sound_area_fill);
 }
 
-void count_arrived_creature(int32_t character) {
-  CharacterRecord& c = characters[character];
-  const int32_t set = c.body_set;
-  if (!(c.flags & GRAPHICS_PENDING) || !is_creature_set(set) || sprite_set_refs[set] < 0) return;
-  ++sprite_set_refs[set];
-  c.flags &= static_cast<uint8_t>(~GRAPHICS_PENDING);
-  update_character_sprite(character);
-}
-
-void count_arrived_map_object(MapObjectRecord& object) {
-  const int32_t type = object.type;
-  if (!(object.flags & OBJECT_GRAPHICS_PENDING) || type < 0 || type >= kObjectTypeCount) return;
-  const int32_t set = type + kCreatureSetEntries;
-  if ((object_types[type].flags & OBJECT_TYPE_GRAPHICS_QUEUED) || sprite_set_refs[set] < 0) return;
-  object.flags &= static_cast<uint8_t>(~OBJECT_GRAPHICS_PENDING);
-  ++sprite_set_refs[set];
-}
-
 void free_sprite_set(int32_t set) {
   if (!is_sprite_set(set) || sprite_set_refs[set] < SPRITE_SET_LOADED_UNUSED) return;
-  free_pool_block(pool_block_of(set));
+  free_pool_block(sprite_set_pool_block(set));
   sprite_set_refs[set] = SPRITE_SET_ABSENT;
   if (is_creature_set(set)) creature_anim_sprites[set] = {};
   for (int32_t s = 0; s < kSpriteSetCount; ++s)
@@ -174,13 +139,8 @@ bool make_room_for_sprite_sets(int32_t need) {
   return pool_free_bytes >= need;
 }
 
-std::span<const uint8_t> sprite_set_data(int32_t set) {
-  if (!is_sprite_set(set) || sprite_set_refs[set] < SPRITE_SET_LOADED_UNUSED) return {};
-  return live_block(pool_block_of(set));
-}
-
 void reset_streaming() {
-  sprite_set_refs.fill(SPRITE_SET_ABSENT);
+  reset_sprite_sets();
   sprite_set_queue = {};
   sprite_set_queue_count = 0;
   sound_queue = {};
@@ -190,7 +150,7 @@ void reset_streaming() {
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(sprite_set_refs, sprite_set_queue, sprite_set_queue_count, sound_queue, sound_queue_count);
+  d.add_all(sprite_set_queue, sprite_set_queue_count, sound_queue, sound_queue_count);
 }
 
 const StateEntry kState{"streaming", reset_streaming, digest_state};

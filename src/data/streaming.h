@@ -14,21 +14,12 @@
 
 #include "world/character_record.h"
 #include "world/map_object_record.h"
+#include "world/sprite_sets.h"
 
 namespace orveld {
 
-inline constexpr int kSpriteSetCount = 512;
 inline constexpr int kSoundQueueCapacity = 100;
 
-/// The state of a sprite set (`sprite_set_refs`); a positive state counts
-/// the set's users on the current map.
-enum SpriteSetState : int32_t {
-  SPRITE_SET_QUEUED = -2,  // waiting in the queue; its users are not counted
-  SPRITE_SET_ABSENT = -1,  // not in memory
-  SPRITE_SET_LOADED_UNUSED = 0,
-};
-
-extern std::array<int32_t, kSpriteSetCount> sprite_set_refs;
 /// Sets waiting to be loaded, first in first out. A set enters only on its
 /// change from absent to queued, so it is never in the queue twice.
 extern std::array<int32_t, kSpriteSetCount> sprite_set_queue;
@@ -53,11 +44,6 @@ void load_next_queued_sprite_set();
 /// Loads the first queued sound behind the clips already in the sound area.
 void load_next_queued_sound();
 
-/// The drawing passes count the users that waited for their set: a creature
-/// with the pending mark whose set is in memory, and a map object with the
-/// mark whose type has lost its own.
-void count_arrived_creature(int32_t character);
-void count_arrived_map_object(MapObjectRecord& object);
 
 /// Frees a loaded set's data (the set becomes absent) and points the sets
 /// whose data the pool moved down at their new place.
@@ -70,10 +56,8 @@ bool sprite_set_has_pending_users(int32_t set);
 /// pool are free; a set whose users still wait to be counted stays. False
 /// when even that does not free enough (the sets freed so far stay freed).
 bool make_room_for_sprite_sets(int32_t need);
-/// The sprite data of a set in memory; empty otherwise.
-std::span<const uint8_t> sprite_set_data(int32_t set);
 
-/// Every set absent, both queues empty (program start, and again at start-up).
+/// Both queues empty (program start, and again at start-up).
 void reset_streaming();
 
 }  // namespace orveld

@@ -23,6 +23,23 @@ uint16_t get_pile_image(const GroundPileRecord& pile) {
   return picture < 0 ? kHeapPicture : static_cast<uint16_t>(picture);
 }
 
+GroundPileRecord* find_pile_at(int32_t row, int32_t col) {
+  for (int32_t i = 0; i < pile_count && i < kGroundPileCount; ++i) {
+    GroundPileRecord& pile = ground_piles[i];
+    if (pile.row == row && pile.col == col) return &pile;
+  }
+  return nullptr;
+}
+
+// TODO(orveld): the pick-up.
+void pick_up_pile(int32_t) { platform::log_call("pick_up_pile"); }
+
+// TODO(orveld): the loot; for now the dead leave nothing.
+GroundPileRecord* drop_character_loot(int32_t, int32_t, int32_t) {
+  platform::log_call("drop_character_loot");
+  return nullptr;
+}
+
 // TODO(orveld): store the piles.
 void store_visible_piles() { platform::log_call("store_visible_piles"); }
 

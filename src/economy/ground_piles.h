@@ -10,6 +10,16 @@ namespace orveld {
 /// The interface image slot drawn for a pile.
 uint16_t get_pile_image(const GroundPileRecord& pile);
 
+/// The visible pile on a cell, or null (a search of the first `pile_count`
+/// records).
+GroundPileRecord* find_pile_at(int32_t row, int32_t col);
+
+/// The character takes the pile on its cell.
+void pick_up_pile(int32_t character);
+
+/// Leaves the loot of a dead character on its cell; the pile, or null.
+GroundPileRecord* drop_character_loot(int32_t corpse, int32_t gold_range, int32_t level);
+
 /// Stores the piles of the map being left.
 void store_visible_piles();
 

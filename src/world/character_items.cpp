@@ -2,6 +2,8 @@
 
 #include "economy/economy_tables.h"
 #include "economy/items.h"
+#include "platform/call_log.h"
+#include "world/decision_budget.h"
 
 namespace orveld {
 
@@ -17,6 +19,12 @@ int32_t insert_item_into_backpack(CharacterRecord& character, uint16_t item) {
   for (int i = kBackpackSlots - 1; i > 0; --i) character.backpack[i] = character.backpack[i - 1];
   character.backpack[0] = item;
   return 1;
+}
+
+// TODO(orveld): the choice of weapons and armour; for now only the search is counted.
+void auto_equip_character(int32_t) {
+  platform::log_call("auto_equip_character");
+  ai_searches_this_tick += 1;
 }
 
 }  // namespace orveld

@@ -6,6 +6,9 @@ namespace orveld {
 
 int32_t ai_searches_this_tick = 0;
 
+// TODO(orveld): the budget test; for now every decision may run.
+bool can_run_decision(int32_t) { return true; }
+
 void reset_decision_budget_state() { ai_searches_this_tick = 0; }
 
 namespace {

@@ -12,6 +12,9 @@ namespace orveld {
 /// Costly searches made in the present world step; reset by the group update.
 extern int32_t ai_searches_this_tick;
 
+/// Whether the character may make its decision now: the budget test.
+bool can_run_decision(int32_t character);
+
 void reset_decision_budget_state();
 
 }  // namespace orveld

@@ -95,5 +95,16 @@ TEST_F(PileImage, ItemNumbersPastTheTableReadAsNone) {
   EXPECT_EQ(checked_item_number(0xFFFF), 0);
 }
 
+TEST_F(PileImage, FindPileAtSearchesOnlyTheVisiblePilesInUse) {
+  ground_piles[0].row = 10, ground_piles[0].col = 20;
+  ground_piles[1].row = 11, ground_piles[1].col = 20;
+  ground_piles[2].row = 12, ground_piles[2].col = 20;  // beyond pile_count: forgotten
+  pile_count = 2;
+  EXPECT_EQ(find_pile_at(11, 20), &ground_piles[1]);
+  EXPECT_EQ(find_pile_at(10, 20), &ground_piles[0]);
+  EXPECT_EQ(find_pile_at(12, 20), nullptr);
+  EXPECT_EQ(find_pile_at(10, 21), nullptr);
+}
+
 }  // namespace
 }  // namespace orveld

@@ -29,12 +29,12 @@ const std::vector<std::string> kStateModules = {
     "animation_sets", "app_state", "blend_tables", "blitter_state", "call_log", "cell_grid",
     "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "disc_music",
     "display_device", "draw_queues", "economy_tables", "flame_sprites", "fonts",
-    "frame_presentation", "game_memory", "game_tick", "graph_resource", "input_capture",
+    "frame_presentation", "game_memory", "game_tick", "graph_resource", "input_capture", "interface_images",
     "item_slot_palette", "light_maps", "map_loading", "map_terrain", "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_tables",
-    "random", "redraw_requests", "resource_files", "save_slot_names", "screen_pictures",
+    "random", "redraw_requests", "resource_files", "save_slot_names",
     "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects",
-    "sprite_hit_test", "step_trace", "streaming", "system_cursor", "system_memory", "terrain_pictures",
+    "sprite_hit_test", "sprite_sets", "step_trace", "streaming", "system_cursor", "system_memory", "terrain_pictures",
     "video_clips", "view", "windows", "world_files",
     "world_step", "world_tables", "world_view",
 };
@@ -112,7 +112,7 @@ TEST_F(StateReset, APlayedGameResetsToAFreshStartInEveryModule) {
   // The run changed the state of the modules it went through.
   const Digests played = digest_every_module();
   const std::vector<std::string> changed = differing(fresh, played);
-  for (const char* name : {"app_state", "display_device", "fonts", "game_memory", "input_capture",
+  for (const char* name : {"app_state", "display_device", "fonts", "game_memory", "input_capture", "interface_images",
                            "random", "screen_states", "view", "windows", "world_step",
                            "world_tables"})
     EXPECT_NE(std::find(changed.begin(), changed.end(), name), changed.end()) << name << " unchanged";

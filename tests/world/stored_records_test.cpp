@@ -18,6 +18,7 @@
 #include "world/exit_zone_record.h"
 #include "world/group_record.h"
 #include "world/map_object_record.h"
+#include "world/missile_record.h"
 #include "world/object_type.h"
 
 namespace orveld {
@@ -28,7 +29,7 @@ class StoredRecord : public ::testing::Test {};
 
 using RecordTypes =
     ::testing::Types<CharacterRecord, GroupRecord, MapObjectRecord, ObjectType, DecorationRecord,
-                     ExitZoneRecord, ItemRecord, GroundPileRecord, VillageRecord, DialogueRecord,
+                     ExitZoneRecord, MissileRecord, ItemRecord, GroundPileRecord, VillageRecord, DialogueRecord,
                      QuestFlag>;
 TYPED_TEST_SUITE(StoredRecord, RecordTypes);
 

@@ -1,0 +1,53 @@
+#pragma once
+// The pictures of the interface: 512 slots into one picture block. The
+// in-game picture file fills them all with 8-bit pictures and their palettes;
+// the screen files (menu, hero creation, load and save) overwrite the block
+// from its start and fill the last slots with 16-bit-colour pictures.
+
+#include <array>
+#include <cstdint>
+
+#include "graphics/image_ref.h"
+
+namespace orveld {
+
+inline constexpr int32_t kInterfaceImageCount = 512;
+
+// Interface picture slots.
+inline constexpr int32_t IMAGE_PANEL_BACKDROP = 3;
+inline constexpr int32_t IMAGE_STRIP_SLOT = 17;
+inline constexpr int32_t IMAGE_STRIP_ARROW = 18;
+inline constexpr int32_t IMAGE_SELECTION_MARKER_MID = 126;
+inline constexpr int32_t IMAGE_SELECTION_MARKER_LOW = 172;
+inline constexpr int32_t IMAGE_SELECTION_MARKER_HIGH = 178;
+/// An arrow in flight: 184 + 2 x facing, + 1 on odd world steps.
+inline constexpr int32_t IMAGE_MISSILE = 184;
+/// The first slot a screen file fills; the menu file fills 498 to 511.
+inline constexpr int32_t IMAGE_SCREEN_SET = 498;
+inline constexpr int32_t IMAGE_NEW_HERO_SET = 499;
+inline constexpr int32_t IMAGE_SAVE_SCREEN_SET = 510;
+
+/// The 512 slots. A screen file's slots hold the offset at which their
+/// 16-bit-colour picture was placed; their palette fields keep what they held.
+extern std::array<ImageRef, kInterfaceImageCount> interface_images;
+/// The interface picture block (taken by the start-up load).
+extern uint8_t* interface_pictures;
+
+/// What a slot may be drawn as; a slot whose picture or palette failed its
+/// checks, or whose picture a later file overwrote, holds nothing.
+enum class InterfaceSlotKind : uint8_t { none, paletted, direct };
+extern std::array<InterfaceSlotKind, kInterfaceImageCount> interface_slot_kinds;
+
+/// An interface picture and the palette it is drawn with (DRAW_RLE16 for
+/// the 16-bit-colour pictures of the screen files).
+struct InterfaceImage {
+  const uint8_t* sprite = nullptr;
+  const uint16_t* palette = nullptr;
+};
+
+/// The picture in a slot; the empty picture for a slot that holds none.
+InterfaceImage interface_image(int32_t slot);
+
+void reset_interface_images();
+
+}  // namespace orveld
