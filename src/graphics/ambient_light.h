@@ -5,7 +5,12 @@
 
 namespace orveld {
 
+/// 1 while the day phases have made it night (set with the ambient light).
+extern int32_t is_night;
+
 /// The ambient light of this frame.
 int32_t compute_ambient_light();
+
+void reset_ambient_light();
 
 }  // namespace orveld

@@ -26,7 +26,7 @@ namespace {
 // Every module that keeps state, in name order. A new module with state adds
 // its name here and one registration beside its globals.
 const std::vector<std::string> kStateModules = {
-    "animation_sets", "app_state", "blend_tables", "blitter_state", "call_log", "cell_grid",
+    "ambient_light", "animation_sets", "app_state", "blend_tables", "blitter_state", "call_log", "cell_grid",
     "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "disc_music",
     "display_device", "draw_queues", "economy_tables", "flame_sprites", "fonts",
     "frame_presentation", "game_memory", "game_tick", "graph_resource", "input_capture", "interface_images",
