@@ -108,6 +108,38 @@ void BM_Rle16Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Rle16Frame)->UseManualTime();
 
+// The floor of the RLE16 frame's work: the same rows' payloads copied
+// straight from the same stream to the same places by the library's memcpy
+// (called through a pointer, so it is never inlined), with no run decoding.
+// BM_Rle16Frame's x_memcpy over this one's is what the decoding costs.
+void BM_Rle16RowsCopiedFrame(benchmark::State& state) {
+  set_up_full_screen();
+  const std::vector<uint8_t> sprite_bytes = opaque_sprite(2, 0xFFFF);
+  const RleSprite sprite(sprite_bytes.data());
+  // Each row of the opaque sprite is one literal run: its control byte, the
+  // payload, the terminator.
+  struct Row {
+    const uint8_t* payload;
+    size_t bytes;
+  };
+  std::vector<Row> rows;
+  const uint8_t* stream = sprite.first_row();
+  for (int32_t r = 0; r < sprite.height(); stream += sprite.row_length(r), ++r)
+    rows.push_back({stream + 1, static_cast<size_t>(sprite.row_length(r)) - 2});
+  void* (*volatile library_memcpy)(void*, const void*, size_t) = std::memcpy;
+  std::vector<uint16_t> frame(kFramePixels);
+  run_frame_benchmark(state, frame, [&] {
+    for_each_tile([&](Point at) {
+      uint16_t* dest = frame.data() + int64_t{at.y} * kFrameWidth + at.x;
+      for (const Row& row : rows) {
+        library_memcpy(dest, row.payload, row.bytes);
+        dest += kFrameWidth;
+      }
+    });
+  });
+}
+BENCHMARK(BM_Rle16RowsCopiedFrame)->UseManualTime();
+
 void BM_AdditiveFrame(benchmark::State& state) {
   set_up_full_screen();
   build_blend_tables(PIXEL_FORMAT_565);

@@ -1,8 +1,7 @@
 #include "graphics/rect_blitters.h"
 
-#include <algorithm>
-
 #include "graphics/blitter_state.h"
+#include "graphics/pixel_copy.h"
 
 namespace orveld {
 
@@ -35,13 +34,13 @@ void draw_keyed_image(uint16_t* frame, const uint16_t* image, PixelRect area) {
 
 void save_rect(const uint16_t* frame, uint16_t* buffer, PixelRect area) {
   for_each_visible_row(area, [&](int64_t frame_offset, int64_t buffer_offset, int64_t count) {
-    std::copy_n(frame + frame_offset, count, buffer + buffer_offset);
+    copy_pixels(buffer + buffer_offset, frame + frame_offset, count);
   });
 }
 
 void restore_rect(uint16_t* frame, const uint16_t* buffer, PixelRect area) {
   for_each_visible_row(area, [&](int64_t frame_offset, int64_t buffer_offset, int64_t count) {
-    std::copy_n(buffer + buffer_offset, count, frame + frame_offset);
+    copy_pixels(frame + frame_offset, buffer + buffer_offset, count);
   });
 }
 

@@ -1,9 +1,8 @@
 #include "graphics/rle_blitters.h"
 
-#include <cstring>
-
 #include "graphics/blend_tables.h"
 #include "graphics/blitter_state.h"
+#include "graphics/pixel_copy.h"
 #include "graphics/rle_blit_engine.h"
 
 namespace orveld {
@@ -14,7 +13,7 @@ struct DirectColourPixels {
   using Pixel = uint16_t;
   static constexpr int32_t kPayloadBytes = 2;
   void write(uint16_t* dest, const uint8_t* payload, int64_t count) const {
-    std::memcpy(dest, payload, static_cast<size_t>(count) * 2);
+    copy_pixels(dest, payload, count);
   }
 };
 
