@@ -94,6 +94,22 @@ constexpr int32_t kStepShift = 16;
 // The queue never wraps: every entry of a search stays where it was put.
 std::vector<QueueEntry> path_queue(4096);
 
+// A search that has taken this many entries without reaching its
+// destination floods from the destination to learn whether it can be
+// reached at all, a few cells per entry taken.
+constexpr size_t kFloodAfterEntries = 4096;
+constexpr int32_t kFloodCellsPerEntry = 2;
+
+// The flood's cells, and per work cell the number of the last flood that
+// entered it (so the marks never need clearing).
+std::vector<int32_t> flood_queue(kWorkCells);
+uint32_t flood_marks[kWorkCells];
+uint32_t flood_number = 0;
+
+// Per work cell, the queue position of its latest entry; kept only once a
+// search knows its destination is out of reach.
+uint32_t latest_entries[kWorkCells];
+
 uint16_t occupant_at(int32_t at) { return (&cell_grid[0][0])[at - kPadCells] & CELL_OCCUPANT_MASK; }
 
 // Every cell of the grid unreached, every border cell off the grid.
@@ -127,17 +143,27 @@ class Wave {
 
   // Returns true when the destination was reached.
   bool run(Cell start) {
-    expand_general(work_index(start), path_generation_base);
+    start_ = work_index(start);
+    expand_general(start_, path_generation_base);
     for (;;) {
       if (found_) {
         drain();
         return true;
       }
       if (read_ == write_) return false;
+      if (read_ == generation_end_) generation_end_ = write_;
+      if (read_ == kFloodAfterEntries) start_flood();
+      if (flood_open_) advance_flood();
       make_room();
-      const QueueEntry e = take();
-      const uint8_t flags = path_cell_flags[e.cell_and_step & 0xFFFF];
+      const size_t position = read_++;
+      const QueueEntry e = queue_[position];
       const int32_t at = static_cast<int32_t>(e.cell_and_step & 0xFFFF);
+      // With the destination out of reach, only a cell's latest entry of a
+      // generation counts: an earlier one, dearer, changes no cost or step
+      // that the generation leaves behind.
+      if (unreachable_ && latest_entries[at] != position && latest_entries[at] < generation_end_) continue;
+      path_steps[at] = static_cast<uint8_t>(e.cell_and_step >> kStepShift);
+      const uint8_t flags = path_cell_flags[at];
       if (flags & kGeneral)
         expand_general(at, e.cost);
       else if (flags & kOddRow)
@@ -148,6 +174,56 @@ class Wave {
   }
 
  private:
+  // The flood starts from the destination's free neighbours and never
+  // enters the destination, as the wave never does.
+  void start_flood() {
+    if (++flood_number == 0) {
+      std::fill(std::begin(flood_marks), std::end(flood_marks), 0u);
+      flood_number = 1;
+    }
+    flood_read_ = flood_write_ = 0;
+    flood_open_ = true;
+    flood_from(dest_);
+  }
+
+  void advance_flood() {
+    for (int32_t i = 0; i < kFloodCellsPerEntry && flood_open_; ++i) {
+      if (flood_read_ == flood_write_) {
+        close_flood_unreached();
+        return;
+      }
+      flood_from(flood_queue[flood_read_++]);
+    }
+  }
+
+  // Floods the free neighbours of `at`. Meeting the walker's cell, or a cell
+  // this search has costed, shows the destination can be reached: the
+  // flood stops and the search carries on as it is.
+  void flood_from(int32_t at) {
+    const Cell p = work_cell(at);
+    const int32_t costed_below = path_generation_base + kPathBaseStep;
+    for (const Neighbour& n : kExpansion[p.row & 1]) {
+      if (!is_cell_on_grid({p.row + n.offset.row, p.col + n.offset.col})) continue;
+      const int32_t next = at + n.delta;
+      if (next == dest_) continue;
+      if (next == start_ || path_costs[next] < costed_below) {
+        flood_open_ = false;
+        return;
+      }
+      if (occupant_at(next) != 0 || flood_marks[next] == flood_number) continue;
+      flood_marks[next] = flood_number;
+      flood_queue[flood_write_++] = next;
+    }
+  }
+
+  // The flood closed without meeting the wave: from here on only the
+  // latest entries count, starting with those already waiting.
+  void close_flood_unreached() {
+    flood_open_ = false;
+    unreachable_ = true;
+    for (size_t i = read_; i < write_; ++i) latest_entries[queue_[i].cell_and_step & 0xFFFF] = static_cast<uint32_t>(i);
+  }
+
   // Takes the oldest entry and writes its cell's step.
   QueueEntry take() {
     const QueueEntry e = queue_[read_++];
@@ -164,6 +240,7 @@ class Wave {
 
   void push(int32_t next, int32_t cost, uint8_t direction) {
     path_costs[next] = cost;
+    if (unreachable_) latest_entries[next] = static_cast<uint32_t>(write_);
     queue_[write_++] = {cost, static_cast<uint32_t>(next) | static_cast<uint32_t>(direction) << kStepShift};
   }
 
@@ -224,10 +301,16 @@ class Wave {
   }
 
   const int32_t dest_;
+  int32_t start_ = 0;
   QueueEntry* queue_;
   size_t read_ = 0;
   size_t write_ = 0;
+  size_t generation_end_ = 0;  // the queue position where the next generation begins
   bool found_ = false;
+  size_t flood_read_ = 0;
+  size_t flood_write_ = 0;
+  bool flood_open_ = false;
+  bool unreachable_ = false;
 };
 
 }  // namespace
@@ -274,6 +357,8 @@ void reset_path_search_state() {
   fill_work_grid();
   std::memset(path_steps, 0x7F, sizeof(path_steps));
   path_generation_base = kPathBaseStart;
+  std::fill(std::begin(flood_marks), std::end(flood_marks), 0u);
+  flood_number = 0;
 }
 
 namespace {

@@ -14,7 +14,12 @@
 // refilled only when the base comes down to 0.
 //
 // The search here is the fast one; world/path_search_reference.h keeps the
-// plain wave it must always agree with.
+// plain wave it must always agree with, answer for answer. A search that
+// runs long without reaching its destination floods from the destination;
+// when that flood closes without meeting the wave, the destination is out
+// of reach and the wave skips the entries that a later, cheaper entry of
+// the same cell and generation makes useless. The answer is then 0 either
+// way, and the costs and steps left behind are the same.
 
 #include <cstdint>
 #include <span>

@@ -307,5 +307,37 @@ TEST_F(PathSearchTest, NoRefillEverBlocksALaterSearch) {
   }
 }
 
+TEST_F(PathSearchTest, FarSearchesThatFloodFromTheDestinationKeepTheirAnswers) {
+  // Open ground with the destination in a walled pocket: closed, opened on
+  // the side away from the walker, and opened next to its destination. The
+  // wave runs long enough for the destination's flood to decide.
+  struct Case {
+    const char* name;
+    Cell gap[2];  // the wall's two cells across; {0, 0}: no gap
+  };
+  const Case cases[] = {{"closed", {{0, 0}, {0, 0}}},
+                        {"open far side", {{160, 85}, {160, 86}}},
+                        {"open near", {{155, 80}, {156, 80}}}};
+  const Cell from{4, 4}, to{160, 80};
+  for (const auto& c : cases) {
+    for (auto& row : cell_grid) std::fill(std::begin(row), std::end(row), 0);
+    for (int32_t r = to.row - 5; r <= to.row + 5; ++r)
+      for (int32_t col = to.col - 6; col <= to.col + 6; ++col)
+        if (r <= to.row - 4 || r >= to.row + 4 || col <= to.col - 5 || col >= to.col + 5) cell_grid[r][col] = CELL_BLOCKED;
+    for (Cell g : c.gap)
+      if (g.row != 0) cell_word(g) = 0;
+    cell_word(from) = kWalker;
+    ReferencePathSearch reference;
+    Path expected = steps({DIR_E});
+    path = expected;
+    const int32_t n = reference.find_path_between(from, to, 0, expected);
+    ai_searches_this_tick = 0;
+    EXPECT_EQ(find_path_between(from, to, 0, path), n) << c.name;
+    EXPECT_EQ(path, expected) << c.name;
+    EXPECT_EQ(ai_searches_this_tick, 1) << c.name;
+    EXPECT_EQ(n == 0, c.gap[0].row == 0) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace orveld

@@ -85,8 +85,12 @@ void PathComparison::draw_maze() {
 
 void PathComparison::draw_map() {
   std::fill(&cell_grid[0][0], &cell_grid[0][0] + kGridRows * kGridCols, CELL_BLOCKED);
+  // Now and then the whole grid, or a window large enough for the search
+  // to flood from the destination before it knows the answer.
   if (below(500) == 0) {
     size_ = {kGridRows, kGridCols};
+  } else if (below(25) == 0) {
+    size_ = {60 + below(140), 40 + below(80)};
   } else {
     size_ = {2 + below(60), 2 + below(40)};
   }
