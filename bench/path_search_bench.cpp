@@ -1,12 +1,14 @@
 // Path searches across a whole 320 x 160 grid, one search per iteration,
+// each by the game's fast search and by the reference wave side by side,
 // beside a baseline from the same run: clearing the cell grid once (a memset
 // of its 102,400 bytes).
 //
 // Maps: an open field with 15% scattered obstacles (a long diagonal walk), a
 // corridor maze whose walls are two rows thick (a walker can step two rows
 // at once) and open at alternating ends, and the same field with the
-// destination walled in, so the wave floods everything it can reach; and,
-// for scale, a short walk of the kind most orders make.
+// destination walled in, so the wave floods everything it can reach, the
+// same on open ground, and a walk across the whole open grid; and, for
+// scale, a short walk of the kind most orders make.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +17,9 @@
 
 #include "common/state_registry.h"
 #include "world/cell_grid.h"
+#include "path_compare/path_maps.h"
 #include "world/path_search.h"
+#include "world/path_search_reference.h"
 
 namespace orveld {
 namespace {
@@ -36,14 +40,7 @@ void draw_field(int32_t percent) {
 
 void draw_maze() {
   reset_all_state();
-  // Walls on rows 8k+4 and 8k+5, each open at one end, alternating sides.
-  for (int32_t r = 4; r + 1 < kGridRows; r += 8) {
-    const bool open_right = (r / 8) % 2 == 0;
-    for (int32_t c = 0; c < kGridCols; ++c) {
-      const bool gap = open_right ? c >= kGridCols - 3 : c < 3;
-      if (!gap) cell_grid[r][c] = cell_grid[r + 1][c] = CELL_BLOCKED;
-    }
-  }
+  path_compare::draw_corridor_maze();
 }
 
 // A ring two cells thick around the destination, with one free cell inside.
@@ -55,13 +52,17 @@ void wall_in(Cell dest) {
     }
 }
 
-void run_searches(benchmark::State& state, Cell start, Cell dest) {
+enum class Search { kFast, kReference };
+
+void run_searches(benchmark::State& state, Search search, Cell start, Cell dest) {
   cell_word(start) = 1;
   cell_word(dest) = 0;
+  ReferencePathSearch reference;
   std::array<uint8_t, kPathLength> path{};
   int32_t steps = 0;
   for (auto _ : state) {
-    steps = find_path_between(start, dest, 0, path);
+    steps = search == Search::kFast ? find_path_between(start, dest, 0, path)
+                                    : reference.find_path_between(start, dest, 0, path);
     benchmark::DoNotOptimize(path);
   }
   state.counters["steps"] = steps;
@@ -75,39 +76,50 @@ void BM_Baseline_ClearCellGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_ClearCellGrid);
 
-void BM_FindPath_OpenField(benchmark::State& state) {
+void BM_FindPath_OpenField(benchmark::State& state, Search search) {
   draw_field(15);
-  run_searches(state, {4, 4}, {315, 155});
+  run_searches(state, search, {4, 4}, {315, 155});
 }
-BENCHMARK(BM_FindPath_OpenField);
 
-void BM_FindPath_ShortWalkInClutter(benchmark::State& state) {
+void BM_FindPath_ShortWalkInClutter(benchmark::State& state, Search search) {
   draw_field(15);
-  run_searches(state, {150, 70}, {175, 82});
+  run_searches(state, search, {150, 70}, {175, 82});
 }
-BENCHMARK(BM_FindPath_ShortWalkInClutter);
 
-void BM_FindPath_CorridorMaze(benchmark::State& state) {
+void BM_FindPath_CorridorMaze(benchmark::State& state, Search search) {
   draw_maze();
-  run_searches(state, {0, 0}, {319, 80});
+  run_searches(state, search, {0, 0}, {319, 80});
 }
-BENCHMARK(BM_FindPath_CorridorMaze);
 
-void BM_FindPath_UnreachableTarget(benchmark::State& state) {
+void BM_FindPath_UnreachableTarget(benchmark::State& state, Search search) {
   draw_field(15);
   const Cell dest{160, 80};
   wall_in(dest);
-  run_searches(state, {4, 4}, dest);
+  run_searches(state, search, {4, 4}, dest);
 }
-BENCHMARK(BM_FindPath_UnreachableTarget);
 
-void BM_FindPath_UnreachableOnOpenGround(benchmark::State& state) {
+void BM_FindPath_UnreachableOnOpenGround(benchmark::State& state, Search search) {
   draw_field(0);
   const Cell dest{160, 80};
   wall_in(dest);
-  run_searches(state, {4, 4}, dest);
+  run_searches(state, search, {4, 4}, dest);
 }
-BENCHMARK(BM_FindPath_UnreachableOnOpenGround);
+
+void BM_FindPath_WholeOpenGrid(benchmark::State& state, Search search) {
+  draw_field(0);
+  run_searches(state, search, {0, 0}, {319, 159});
+}
+
+#define PATH_BENCHMARK(name)                              \
+  BENCHMARK_CAPTURE(name, fast, Search::kFast);           \
+  BENCHMARK_CAPTURE(name, reference, Search::kReference)
+
+PATH_BENCHMARK(BM_FindPath_OpenField);
+PATH_BENCHMARK(BM_FindPath_ShortWalkInClutter);
+PATH_BENCHMARK(BM_FindPath_CorridorMaze);
+PATH_BENCHMARK(BM_FindPath_UnreachableTarget);
+PATH_BENCHMARK(BM_FindPath_UnreachableOnOpenGround);
+PATH_BENCHMARK(BM_FindPath_WholeOpenGrid);
 
 }  // namespace
 }  // namespace orveld

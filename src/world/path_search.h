@@ -7,9 +7,19 @@
 // queued. Every search counts against the decision budget.
 //
 // The work grid of 320 x 160 {cost, step} entries is never cleared between
-// searches: each search lowers a generation base by 0x10000 and starts from
-// it, so every cost left by an earlier search is dearer than any cost of the
-// present one. The grid is refilled only when the base comes down to 0.
+// searches: each search lowers a generation base by more than the dearest
+// possible walk and starts from it, so every cost left by an earlier search
+// is dearer than any cost of the present one, and the fill value is dearer
+// than any cost of a search that starts from the highest base. The grid is
+// refilled only when the base comes down to 0.
+//
+// The search here is the fast one; world/path_search_reference.h keeps the
+// plain wave it must always agree with, answer for answer. A search that
+// runs long without reaching its destination floods from the destination;
+// when that flood closes without meeting the wave, the destination is out
+// of reach and the wave skips the entries that a later, cheaper entry of
+// the same cell and generation makes useless. The answer is then 0 either
+// way, and the costs and steps left behind are the same.
 
 #include <cstdint>
 #include <span>
@@ -20,11 +30,16 @@
 namespace orveld {
 
 inline constexpr int32_t kMaxPathSteps = kPathLength - 1;  // path[31] is always DIR_NONE
-inline constexpr int32_t kPathBaseStart = 0x7F7F0000;
-inline constexpr int32_t kPathBaseStep = 0x10000;
-inline constexpr int32_t kPathCostFill = 0x7F7F7F7F;
 inline constexpr int32_t kDiagonalStepCost = 10;
 inline constexpr int32_t kStraightStepCost = 14;
+// Every cell of the grid entered once, each by the dearer step.
+inline constexpr int32_t kDearestWalk = kGridRows * kGridCols * kStraightStepCost;
+inline constexpr int32_t kPathBaseStep = 0x100000;
+inline constexpr int32_t kPathBaseStart = 0x7F000000;
+inline constexpr int32_t kPathCostFill = 0x7F7F7F7F;
+static_assert(kPathBaseStep > kDearestWalk, "a search's costs must stay below the previous base");
+static_assert(kPathBaseStart % kPathBaseStep == 0, "the base must come down to exactly 0");
+static_assert(kPathCostFill - kPathBaseStart > kDearestWalk, "the fill must stay above every cost");
 
 /// Generation base of the work grid (visible for tests of the refill).
 extern int32_t path_generation_base;
@@ -44,6 +59,31 @@ int32_t find_path(CharacterRecord& x);
 /// find_path writes them.
 int32_t find_path_between(Cell start, Cell dest, int32_t end_occupant,
                           std::span<uint8_t, kPathLength> path);
+
+/// Whether a search from `start` to `dest` may begin: both on the grid, the
+/// destination free or held by `end_occupant`, and some approach to it. A
+/// refused search changes nothing and is not charged.
+bool may_search_path(Cell start, Cell dest, int32_t end_occupant);
+
+/// The occupant X's walk may end on: its target with an attack order, else 0.
+int32_t path_end_occupant(const CharacterRecord& x);
+
+/// Follows the steps back from `dest` to `start` (`step_at` gives the
+/// direction that entered a cell) and writes the first min(n, 31) of them
+/// to `path`; returns n.
+template <typename StepAt>
+int32_t trace_path(Cell start, Cell dest, StepAt step_at, std::span<uint8_t, kPathLength> path) {
+  int32_t n = 0;
+  for (Cell t = dest; t != start; ++n) t = neighbour_of(t, opposite_direction(step_at(t)));
+  // The k-th step noted from the destination is step n - k of the walk.
+  int32_t step = n;
+  for (Cell t = dest; t != start; --step) {
+    const uint8_t d = step_at(t);
+    if (step <= kMaxPathSteps) path[step - 1] = d;
+    t = neighbour_of(t, opposite_direction(d));
+  }
+  return n;
+}
 
 /// Refills the work grid and resets the base (the start-of-program state).
 void reset_path_search_state();

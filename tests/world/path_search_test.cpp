@@ -3,6 +3,7 @@
 // independent model of the wave), never a shortest-path oracle.
 
 #include "world/path_search.h"
+#include "world/path_search_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "path_compare/path_maps.h"
 #include "test_support.h"
 #include "world/cell_grid.h"
 #include "world/decision_budget.h"
@@ -260,6 +262,80 @@ TEST_F(PathSearchTest, ACharacterMayEndOnlyOnItsOwnTargetWithAnAttackOrder) {
     if (k.n) {
       EXPECT_EQ(x.path[3], DIR_E);
     }
+  }
+}
+
+TEST_F(PathSearchTest, ALongWalkNeitherBlocksNorIsBlockedByAnotherSearch) {
+  // Through every corridor of the maze: costs far above 65,536.
+  path_compare::draw_corridor_maze();
+  const Cell top{0, 0}, bottom{319, 80};
+  cell_word(top) = kWalker;
+  ReferencePathSearch reference;
+  Path expected = steps({});
+  const int32_t n = reference.find_path_between(top, bottom, 0, expected);
+  ASSERT_GT(n, 3000);
+
+  // Alone, after a short walk near the bottom, repeated, and as the search
+  // that refills the work grid: always the same walk.
+  Path short_walk = steps({});
+  cell_word({316, 70}) = kOther;
+  ASSERT_EQ(find_path_between({316, 70}, {318, 90}, 0, short_walk), 21);
+  for (const char* when : {"after a short walk", "repeated", "refilling"}) {
+    if (std::string(when) == "refilling") path_generation_base = kPathBaseStep;
+    EXPECT_EQ(find_path_between(top, bottom, 0, path), n) << when;
+    EXPECT_EQ(path, expected) << when;
+  }
+  EXPECT_EQ(path_generation_base, kPathBaseStart);
+}
+
+TEST_F(PathSearchTest, NoRefillEverBlocksALaterSearch) {
+  // Searches from the highest base after a refill reach costs up to the
+  // dearest walk; the fill stays above them, and the lowest base stays
+  // above every cost of the search before it.
+  path_compare::draw_corridor_maze();
+  const Cell top{0, 0}, bottom{319, 80};
+  cell_word(top) = kWalker;
+  const int32_t n = find_path_between(top, bottom, 0, path);
+  ASSERT_GT(n, 3000);
+  const Path expected = path;
+  // The lowest base, the refill, and the first search after it.
+  path_generation_base = 2 * kPathBaseStep;
+  for (int32_t base : {kPathBaseStep, kPathBaseStart, kPathBaseStart - kPathBaseStep}) {
+    EXPECT_EQ(find_path_between(top, bottom, 0, path), n) << base;
+    EXPECT_EQ(path, expected) << base;
+    EXPECT_EQ(path_generation_base, base);
+  }
+}
+
+TEST_F(PathSearchTest, FarSearchesThatFloodFromTheDestinationKeepTheirAnswers) {
+  // Open ground with the destination in a walled pocket: closed, opened on
+  // the side away from the walker, and opened next to its destination. The
+  // wave runs long enough for the destination's flood to decide.
+  struct Case {
+    const char* name;
+    Cell gap[2];  // the wall's two cells across; {0, 0}: no gap
+  };
+  const Case cases[] = {{"closed", {{0, 0}, {0, 0}}},
+                        {"open far side", {{160, 85}, {160, 86}}},
+                        {"open near", {{155, 80}, {156, 80}}}};
+  const Cell from{4, 4}, to{160, 80};
+  for (const auto& c : cases) {
+    for (auto& row : cell_grid) std::fill(std::begin(row), std::end(row), 0);
+    for (int32_t r = to.row - 5; r <= to.row + 5; ++r)
+      for (int32_t col = to.col - 6; col <= to.col + 6; ++col)
+        if (r <= to.row - 4 || r >= to.row + 4 || col <= to.col - 5 || col >= to.col + 5) cell_grid[r][col] = CELL_BLOCKED;
+    for (Cell g : c.gap)
+      if (g.row != 0) cell_word(g) = 0;
+    cell_word(from) = kWalker;
+    ReferencePathSearch reference;
+    Path expected = steps({DIR_E});
+    path = expected;
+    const int32_t n = reference.find_path_between(from, to, 0, expected);
+    ai_searches_this_tick = 0;
+    EXPECT_EQ(find_path_between(from, to, 0, path), n) << c.name;
+    EXPECT_EQ(path, expected) << c.name;
+    EXPECT_EQ(ai_searches_this_tick, 1) << c.name;
+    EXPECT_EQ(n == 0, c.gap[0].row == 0) << c.name;
   }
 }
 
