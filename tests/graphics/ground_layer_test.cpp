@@ -153,7 +153,7 @@ TEST_F(NightTerrainTest, TilesThatCannotBeLitAreDrawnPlain) {
       {2, 0, 1, 0x001F},    // the ground's palette has no split
       {1, 3, 1, 0x03E0},    // nor the overlay's
       {4, 0, 19, 0},        // the last light map, the last split palette
-      {200, 1, 1, 0},       // no such picture: nothing to light
+      {200, 1, 1, 0},       // no such ground picture: the overlay alone is lit
   };
   for (const Case& c : cases) {
     set_tile(0, 0, c.ground, c.overlay);
