@@ -6,7 +6,8 @@
 
 namespace orveld {
 
-/// Draws the terrain tiles of the visible window, then the decorations.
+/// Draws the terrain tiles of the visible window, the decorations, the dead,
+/// the selection markers and the piles, in that order.
 void draw_ground_layer(uint16_t* frame);
 
 }  // namespace orveld

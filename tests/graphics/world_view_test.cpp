@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "common/random.h"
-#include "fixtures/rle_sprite_writer.h"
 #include "graphics/blitter_state.h"
 #include "graphics/ground_layer.h"
 #include "graphics/palette_bank.h"
 #include "graphics/sprite_hit_test.h"
 #include "graphics/terrain_pictures.h"
+#include "graphics/world_view_scene.h"
 #include "platform/call_log.h"
 #include "services/input_capture.h"
-#include "test_support.h"
 #include "world/map_terrain.h"
 #include "world/selection.h"
 #include "world/view.h"
@@ -22,45 +21,9 @@
 namespace orveld {
 namespace {
 
-constexpr uint16_t kBlank = 0x1234;
+using test::kBlank;
 
-// A small ground scene: the 640 x 480 layout, the camera at the map's
-// corner, and a tile pack whose pictures are solid squares of one palette
-// index. Pictures are numbered from 0; terrain_map stores number + 1.
-class WorldViewTest : public test::GameTest {
- protected:
-  void SetUp() override {
-    test::GameTest::SetUp();
-    apply_screen_layout(kScreenLayouts[0]);
-    set_surface_pitch(screen_width);
-    scroll_x = scroll_y = 0;
-    first_tile_row = first_tile_col = 0;
-    for (ImageRef& ref : graph_tiles) ref = {kNoImage, 0};
-    frame.assign(static_cast<size_t>(screen_width) * screen_height, kBlank);
-  }
-
-  // Picture `number`: a size x size square of palette index 1, drawn in
-  // palette `palette` whose index 1 is `colour`.
-  void add_picture(int32_t number, int32_t size, int32_t palette, uint16_t colour) {
-    const std::vector<uint8_t> sprite = fixtures::solid_rle8_picture(size, size, 1);
-    graph_tiles[number] = {static_cast<int32_t>(pack.size()), palette * kPaletteBytes};
-    pack.insert(pack.end(), sprite.begin(), sprite.end());
-    tile_pack = pack.data();
-    tile_pack_size = static_cast<int32_t>(pack.size());
-    palette_bank[static_cast<size_t>(palette) * kPaletteColours + 1] = colour;
-  }
-
-  void set_tile(int32_t row, int32_t col, uint8_t ground, uint8_t overlay) {
-    terrain_map[row * kTileCols + col] = {ground, overlay};
-  }
-
-  uint16_t pixel(int32_t x, int32_t y) const { return frame[static_cast<size_t>(y) * screen_width + x]; }
-
-  void draw() { draw_world_view(frame.data()); }
-
-  std::vector<uint8_t> pack;
-  std::vector<uint16_t> frame;
-};
+class WorldViewTest : public test::WorldViewScene {};
 
 // Rows lie 32 pixels apart and columns 116, odd rows shifted right by 58;
 // with the camera at the corner, world (0, 0) shows at the play area's
