@@ -233,22 +233,18 @@ CharacterRecord& compute_effective_attributes(CharacterRecord& c) {
   return c;
 }
 
-namespace {
-
-/// The combat value of the kind of the item with this number; 0 for no item
-/// or a kind beyond the table.
 int32_t equipment_value(uint16_t number) {
   if (checked_item_number(number) == 0) return 0;
   const EquipmentKind* kind = find_equipment_kind(items[number].kind);
   return kind ? kind->value : 0;
 }
 
-/// The item a character fights with in melee: slot 0 or 2 when it holds an
-/// item, else 0 (unarmed, or the bow is in hand).
 uint16_t wielded_weapon(const CharacterRecord& c) {
   if (c.weapon_slot != ITEM_AXE && c.weapon_slot != ITEM_BLADE) return 0;
   return checked_item_number(c.equipment[c.weapon_slot]);
 }
+
+namespace {
 
 /// A computed value with its magic bonus: added when the mode bit is set,
 /// else the bonus replaces the value; a bonus of 0 leaves it alone.

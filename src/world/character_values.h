@@ -77,6 +77,14 @@ int32_t compute_charisma_rank(const CharacterRecord& character);
 /// from the bases, the worn identified items and the two extra properties.
 CharacterRecord& compute_effective_attributes(CharacterRecord& c);
 
+/// The combat value of the kind of the item with this number (damage, bow
+/// factor or armour); 0 for no item or a kind beyond the table.
+int32_t equipment_value(uint16_t number);
+
+/// The item a character fights with in melee: slot 0 or 2 when it holds an
+/// item, else 0 (unarmed, or the bow is in hand).
+uint16_t wielded_weapon(const CharacterRecord& c);
+
 /// Natural armour plus the worn armour pieces, with the magic armour bonus.
 int32_t compute_armour(CharacterRecord& c);
 

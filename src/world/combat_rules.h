@@ -1,10 +1,13 @@
 #pragma once
 // The blows of melee combat: the roll of a blow and what it does to the
 // target (evasion, lost hit points, the recoil threshold, poison, and the
-// wear of armour and weapon). The numbers the roll rests on (armour, damage,
-// hit chance) are the character values.
+// wear of armour and weapon), and what a kill pays the killer. The numbers
+// the roll rests on (armour, damage, hit chance) are the character values.
 
+#include <array>
 #include <cstdint>
+
+#include "world/character_record.h"
 
 namespace orveld {
 
@@ -16,6 +19,13 @@ enum HitResult : int32_t {
   HIT_KILLED = 1,        // the target is to die
 };
 
+/// Hit points a blow must take for the target to recoil.
+inline constexpr int32_t kRecoilDamage = 48;
+
+/// [target facing][attacker facing]: 1 where the two face each other, so
+/// that the target sees the blow coming and may step aside.
+extern const std::array<std::array<uint8_t, 8>, 8> evasion_table;
+
 /// The damage of a blow by `attacker` (index) at `target` (index); 0 for a miss.
 int32_t roll_melee_hit(int32_t target, int32_t attacker);
 
@@ -23,5 +33,13 @@ int32_t roll_melee_hit(int32_t target, int32_t attacker);
 /// HIT_KILLED it sets the target's hit points to 0 and starts its death, on
 /// HIT_WOUNDED it starts the recoil.
 HitResult apply_melee_hit(int32_t target, int32_t attacker, int32_t damage);
+
+/// What a kill was made with: the skill it trains.
+enum class KillWeapon : uint8_t { BLOW, ARROW };
+
+/// Pays the killer for a kill: a quarter of the victim's fighting strength
+/// (taken when it fell) as experience, the whole of it as melee skill for a
+/// blow or bow skill for an arrow.
+void reward_kill(CharacterRecord& killer, int32_t victim_strength, KillWeapon weapon);
 
 }  // namespace orveld
