@@ -425,6 +425,29 @@ TEST_F(MonsterStepTest, AMorokJumpsAwayAfterABlowThatDidNotKill) {
   }
 }
 
+TEST_F(MonsterStepTest, TheEndOfARecoilSetsTheGroupAttackingAndAsksForADecision) {
+  CharacterRecord& c = characters[10];
+  set_character_action(10, ACTION_RECOIL);
+  groups[1].mode = GROUP_CALM;
+  update_monster_group(1);
+  EXPECT_EQ(c.action, ACTION_RECOIL) << "two frames: the first advance does not end it";
+  EXPECT_EQ(groups[1].mode, GROUP_CALM);
+  update_monster_group(1);
+  EXPECT_EQ(groups[1].mode, GROUP_ATTACKING);
+  EXPECT_EQ(c.action, ACTION_STAND);
+  EXPECT_EQ(c.orders, ORDER_THINK);
+}
+
+TEST_F(MonsterStepTest, AStandRestartsWhenItsAnimationEnds) {
+  CharacterRecord& c = characters[10];
+  set_character_action(10, ACTION_STAND);
+  for (int32_t i = 1; i < kCreatureFrames[ACTION_STAND]; ++i) update_monster_group(1);
+  EXPECT_EQ(c.frame, kCreatureFrames[ACTION_STAND] - 1);
+  update_monster_group(1);
+  EXPECT_EQ(c.frame, 0);
+  EXPECT_EQ(c.action, ACTION_STAND);
+}
+
 TEST_F(MonsterStepTest, ABlowAtADeadTargetEndsTheFight) {
   CharacterRecord& c = characters[10];
   c.orders = ORDER_CLOSE_IN;
