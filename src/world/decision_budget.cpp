@@ -1,13 +1,16 @@
 #include "world/decision_budget.h"
 
 #include "common/state_registry.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 
 int32_t ai_searches_this_tick = 0;
 
-// TODO(orveld): the budget test; for now every decision may run.
-bool can_run_decision(int32_t) { return true; }
+// No character (kNoCharacter, -1) comes before every index.
+bool can_run_decision(int32_t character) {
+  return ai_searches_this_tick < kSearchesPerStep && character > last_decided;
+}
 
 void reset_decision_budget_state() { ai_searches_this_tick = 0; }
 

@@ -2,7 +2,8 @@
 // The AI of creature groups: guarding, alarm, chase, flight and the return
 // home, by creature kind; and the searches for targets that the party's
 // members use too. Characters are named by index, groups by number; kNone
-// answers "none found".
+// answers "none found". What the AI asks of characters and groups (a
+// living target, the rectangles) is in world/monster_targets.h.
 
 #include <cstdint>
 
