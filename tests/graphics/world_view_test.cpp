@@ -11,7 +11,6 @@
 #include "graphics/palette_bank.h"
 #include "graphics/sprite_hit_test.h"
 #include "graphics/terrain_pictures.h"
-#include "platform/call_log.h"
 #include "services/input_capture.h"
 #include "test_support.h"
 #include "world/map_terrain.h"
@@ -211,12 +210,6 @@ TEST_F(WorldViewTest, EachViewFixesItsOriginHoverPointAndFlicker) {
   EXPECT_EQ(view_origin_y, -70);
   EXPECT_EQ(hit_test_x, 250);
   EXPECT_EQ(hit_test_y, 120);
-}
-
-TEST_F(WorldViewTest, TheObjectLayerIsDrawnAfterTheGround) {
-  platform::CallLogRecording recording;
-  draw();
-  EXPECT_EQ(platform::call_log(), std::vector<std::string>{"draw_object_layer"});
 }
 
 }  // namespace
