@@ -58,6 +58,8 @@ class RleSprite {
   int32_t row_length(int32_t r) const { return load_u16(bytes_ + kRleHeaderBytes + 2 * r); }
   /// The first byte of row 0's stream.
   const uint8_t* first_row() const { return bytes_ + kRleHeaderBytes + 2 * static_cast<size_t>(height()); }
+  /// The sprite's first byte, where its header starts.
+  const uint8_t* bytes() const { return bytes_; }
 
  private:
   const uint8_t* bytes_;

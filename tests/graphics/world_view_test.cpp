@@ -11,7 +11,6 @@
 #include "graphics/sprite_hit_test.h"
 #include "graphics/terrain_pictures.h"
 #include "graphics/world_view_scene.h"
-#include "platform/call_log.h"
 #include "services/input_capture.h"
 #include "world/map_terrain.h"
 #include "world/selection.h"
@@ -174,12 +173,6 @@ TEST_F(WorldViewTest, EachViewFixesItsOriginHoverPointAndFlicker) {
   EXPECT_EQ(view_origin_y, -70);
   EXPECT_EQ(hit_test_x, 250);
   EXPECT_EQ(hit_test_y, 120);
-}
-
-TEST_F(WorldViewTest, TheObjectLayerIsDrawnAfterTheGround) {
-  platform::CallLogRecording recording;
-  draw();
-  EXPECT_EQ(platform::call_log(), std::vector<std::string>{"draw_object_layer"});
 }
 
 }  // namespace

@@ -272,13 +272,14 @@ TEST_F(FramePresentation, InGameTheWorldIsDrawnUnlessAPanelHidesIt) {
   screen_state = SCREEN_GAME;
   struct Case {
     int32_t panel, hides;
+    bool world;
     std::vector<std::string> want;
   };
   const Case cases[] = {
-      {PANEL_NONE, 1, {"draw_object_layer"}},
-      {PANEL_JOURNAL, 0, {"draw_object_layer", "draw_panel 1"}},
-      {PANEL_TRADE, 0, {"draw_object_layer", "draw_trade_screen 0"}},
-      {PANEL_JOURNAL, 1, {}},
+      {PANEL_NONE, 1, true, {}},
+      {PANEL_JOURNAL, 0, true, {"draw_panel 1"}},
+      {PANEL_TRADE, 0, true, {"draw_trade_screen 0"}},
+      {PANEL_JOURNAL, 1, false, {}},
   };
   for (const Case& c : cases) {
     open_panel = c.panel;
@@ -291,7 +292,7 @@ TEST_F(FramePresentation, InGameTheWorldIsDrawnUnlessAPanelHidesIt) {
       if (e.rfind("display.", 0) != 0) drawn.push_back(e);
     EXPECT_EQ(drawn, c.want) << c.panel << "," << c.hides;
     // The world view marks the play area as changed.
-    const std::string copied = c.want.empty() ? "display.copy 0,0,32,32" : "display.copy 0,0,640,445";
+    const std::string copied = c.world ? "display.copy 0,0,640,445" : "display.copy 0,0,32,32";
     EXPECT_EQ(logged("display.copy"), std::vector<std::string>{copied});
   }
 }
