@@ -1,4 +1,4 @@
-#include "graphics/character_culling.h"
+#include "graphics/character_body.h"
 #include "graphics/character_figures.h"
 #include "graphics/depth_list.h"
 #include "graphics/ground_passes.h"
@@ -28,7 +28,7 @@ void sort_dead_into_depth_list() {
       CharacterRecord& c = characters[i];
       if (!(c.kind & DEAD)) continue;
       const Point at = character_screen_position(c);
-      if (!is_character_in_view(c, at)) continue;
+      if (character_outside_play_area(c, at)) continue;
       // Sorted by the bottom row of the drawn box.
       insert_depth_entry(at.y + c.draw_height, &c, at.x, at.y, DEPTH_CHARACTER_ON_GROUND);
     }
