@@ -232,6 +232,51 @@ TEST_F(MemberRulesTest, AnOrderedWalkEndingOnAnExitTakesIt) {
   EXPECT_EQ(pending_map_change, 7);
 }
 
+struct ShotOrder {
+  const char* name;
+  uint8_t weapon_slot;
+  uint16_t bow;
+  uint16_t quiver;
+  int16_t target;
+  uint8_t orders_after;
+  int16_t target_after;
+};
+void PrintTo(const ShotOrder& k, std::ostream* os) { *os << k.name; }
+
+// A shot that cannot be made stops the member; with no bow in hand, no bow
+// or no arrows (or item numbers past the table) the order is dropped too.
+const ShotOrder kShotOrders[] = {
+    {"no bow in hand", 0, 7, 8, 6, ORDER_THINK, 6},
+    {"no bow", 1, 0, 8, 6, ORDER_THINK, 6},
+    {"no arrows", 1, 7, 0, 6, ORDER_THINK, 6},
+    {"a quiver past the item table", 1, 7, 9000, 6, ORDER_THINK, 6},
+    {"a map object without a village", 1, 7, 8, -1, ORDER_THINK, 0},
+    {"a map object past the map's objects", 1, 7, 8, -50, ORDER_THINK, 0},
+    {"a dead target: the hero drops the order", 1, 7, 8, 6, ORDER_THINK, 0},
+};
+
+class ShotOrderTest : public MemberRulesTest, public ::testing::WithParamInterface<ShotOrder> {};
+
+TEST_P(ShotOrderTest, StopsTheMember) {
+  const ShotOrder& k = GetParam();
+  make_party({{100, 50}});
+  place(5, {100, 56}, 1).kind |= DEAD;
+  if (k.target == -50) current_village = 0;
+  CharacterRecord& h = characters[0];
+  h.weapon_slot = k.weapon_slot;
+  h.equipment[1] = k.bow;
+  h.quiver = k.quiver;
+  h.target = k.target;
+  h.orders = ORDER_THINK | ORDER_SHOOT;
+  h.action = ACTION_WALK;
+  carry_out_member_order(0);
+  EXPECT_EQ(h.orders, k.orders_after);
+  EXPECT_EQ(h.target, k.target_after);
+  EXPECT_EQ(h.action, ACTION_STAND);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ShotOrderTest, ::testing::ValuesIn(kShotOrders));
+
 struct ObjectTimer {
   const char* name;
   uint16_t countdown;
