@@ -13,6 +13,7 @@ enum RedrawFlags : uint8_t {
   REDRAW_STRIP = 0x04,
   REDRAW_TRADE = 0x08,
   REDRAW_TRAVEL_MAP = 0x10,  // a map became known: the travel map, when open
+  REDRAW_WEAPONS_BUTTON = 0x20,  // the hero struck back: its weapons button shows pressed
 };
 
 extern uint8_t redraw_flags;

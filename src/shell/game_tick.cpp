@@ -157,6 +157,18 @@ void serve_portrait_requests() {
   portrait_requests.reset();
 }
 
+// The hero struck back at an attacker during the world step: its weapons
+// button shows pressed.
+constexpr int32_t kWeaponsButton = 1;
+constexpr uint8_t kWeaponsButtonStruck = 10;
+
+void serve_weapons_button_request() {
+  if (!(redraw_flags & REDRAW_WEAPONS_BUTTON)) return;
+  redraw_flags &= static_cast<uint8_t>(~REDRAW_WEAPONS_BUTTON);
+  trace_step("press_panel_button", kWeaponsButton, kWeaponsButtonStruck);
+  press_panel_button(kWeaponsButton, kWeaponsButtonStruck);
+}
+
 }  // namespace
 
 void run_game_tick() {
@@ -166,6 +178,7 @@ void run_game_tick() {
   run_screen_state(key);
   serve_developed_characters();
   serve_portrait_requests();
+  serve_weapons_button_request();
 }
 
 void reset_game_tick() { game_speed = message_clear_ticks = 0; }

@@ -271,6 +271,23 @@ TEST_F(GameTick, TheStripCharacterDevelopingIsDrawnAgainInTheSameTick) {
   }
 }
 
+// The hero striking back during the world step shows its weapons button
+// pressed within the same tick, once.
+TEST_F(GameTick, TheHerosStrikeBackPressesItsWeaponsButtonInTheSameTick) {
+  set_step_observer([](const std::string& step) {
+    if (step == "update_groups") redraw_flags |= REDRAW_WEAPONS_BUTTON;
+  });
+  clear_step_trace();
+  run_game_tick();
+  set_step_observer(nullptr);
+  EXPECT_GT(trace_index("press_panel_button 1,10"), trace_index("update_groups"));
+  EXPECT_EQ(panel_button_states[1], 10 | kButtonPressed);
+  EXPECT_EQ(redraw_flags & REDRAW_WEAPONS_BUTTON, 0);
+  clear_step_trace();
+  run_game_tick();
+  EXPECT_TRUE(traced("press_panel_button").empty());
+}
+
 TEST_F(GameTick, PortraitsAskedForInTheTickAreQueuedOnceEachInPartyOrder) {
   set_step_observer([](const std::string& step) {
     if (step != "update_groups") return;

@@ -1,0 +1,53 @@
+#include "world/member_blow.h"
+
+#include "economy/ground_piles.h"
+#include "services/sound_effects.h"
+#include "world/character_actions.h"
+#include "world/character_values.h"
+#include "world/combat_rules.h"
+#include "world/party.h"
+#include "world/positional_sound.h"
+#include "world/world_tables.h"
+
+namespace orveld {
+namespace {
+
+int32_t armed_or_not(const CharacterRecord& c, int32_t armed_action) {
+  return (c.flags & ARMED) ? armed_action : armed_action + kUnarmedActionOffset;
+}
+
+// The victim dies; its fighting strength, taken before the death starts,
+// pays the striker in experience (a quarter) and melee skill (all of it).
+void kill(int32_t character, int32_t target) {
+  CharacterRecord& x = characters[character];
+  CharacterRecord& t = characters[target];
+  x.target = 0;
+  t.hit_points = 0;
+  t.orders = 0;
+  const int32_t strength = compute_fighting_strength(t);
+  set_character_action(target, armed_or_not(t, ACTION_DIE));
+  add_experience(x, strength / 4);
+  x.melee_skill = static_cast<int16_t>(x.melee_skill + strength);
+  x.orders &= static_cast<uint8_t>(~ORDER_CLOSE_IN);
+  drop_character_loot(target, strength, x.level);
+  stop_character(character);
+}
+
+}  // namespace
+
+int32_t land_member_blow(int32_t character, int32_t target) {
+  const int32_t damage = roll_melee_hit(target, character);
+  if (damage == 0) return 0;
+  const HitResult r = apply_melee_hit(target, character, damage);
+  CharacterRecord& t = characters[target];
+  if (r == HIT_KILLED) {
+    kill(character, target);
+    return 1;
+  }
+  if (r == HIT_EVADED) play_sound_at(SOUND_EVADED, {t.row, t.col});
+  if (r == HIT_WOUNDED) set_character_action(target, armed_or_not(t, ACTION_RECOIL));
+  if (t.group == characters[hero].group) request_portrait(target);
+  return 0;
+}
+
+}  // namespace orveld

@@ -1,0 +1,135 @@
+#include "world_simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "common/random.h"
+#include "economy/economy_tables.h"
+#include "economy/item_record.h"
+#include "world/selection.h"
+#include "world/world_step.h"
+
+namespace orveld::test {
+namespace {
+
+// Every living member of the map's groups: its cell names it, and it alone.
+void check_cells(std::vector<std::string>& out) {
+  std::map<std::pair<int32_t, int32_t>, int32_t> holders;
+  for (const GroupRecord& g : groups) {
+    if (g.kind == GROUP_UNUSED || g.map != current_map) continue;
+    for (int32_t i = g.first_member; i < g.first_member + g.member_count; ++i) {
+      const CharacterRecord& c = characters[i];
+      if (is_dead(c)) continue;
+      const Cell cell{c.row, c.col};
+      if (!is_cell_on_grid(cell) || cell_occupant(cell) != character_number(i))
+        out.push_back("character " + std::to_string(i) + " is not named by its cell");
+      const auto [it, fresh] = holders.emplace(std::pair{c.row, c.col}, i);
+      if (!fresh)
+        out.push_back("characters " + std::to_string(it->second) + " and " + std::to_string(i) +
+                      " hold one cell");
+    }
+  }
+}
+
+void check_selection(std::vector<std::string>& out) {
+  const GroupRecord& party = groups[party_group];
+  for (int32_t n = 0; n < selection_length(); ++n) {
+    const int32_t s = selection[n];
+    if (s < party.first_member || s >= party.first_member + party.member_count)
+      out.push_back("selected character " + std::to_string(s) + " is not in the party");
+  }
+}
+
+// No item is held in two places.
+void check_item_holders(std::vector<std::string>& out) {
+  std::map<int32_t, int32_t> holder;
+  const auto hold = [&](int32_t character, uint16_t item) {
+    if (item == 0) return;
+    const auto [it, fresh] = holder.emplace(item, character);
+    if (!fresh)
+      out.push_back("item " + std::to_string(item) + " is held by " + std::to_string(it->second) +
+                    " and " + std::to_string(character));
+  };
+  for (int32_t i = 0; i < kCharacterCount; ++i) {
+    const CharacterRecord& c = characters[i];
+    for (int32_t s = 0; s < kEquipmentSlots; ++s) hold(i, c.equipment[s]);
+    for (int32_t s = 0; s < kBackpackSlots; ++s) hold(i, c.backpack[s]);
+    for (int32_t s = 0; s < kJewellerySlots; ++s) hold(i, c.jewellery[s]);
+    hold(i, c.quiver);
+  }
+}
+
+}  // namespace
+
+void WorldSimulation::SetUp() {
+  CharacterTest::SetUp();
+  current_map = kMap;
+  random_seed(kSeed);
+}
+
+void WorldSimulation::make_party(const std::vector<Cell>& cells) {
+  hero = 0;
+  party_group = 0;
+  groups[0] = fixtures::party_group_record(static_cast<uint8_t>(cells.size()),
+                                           static_cast<uint16_t>(cells[0].row),
+                                           static_cast<uint16_t>(cells[0].col), kMap);
+  for (size_t n = 0; n < cells.size(); ++n) place(static_cast<int32_t>(n), cells[n], 0);
+}
+
+int32_t WorldSimulation::make_group(uint8_t kind, int32_t first, const std::vector<Cell>& cells,
+                                    uint8_t member_kind) {
+  const int32_t number = next_group++;
+  GroupRecord& g = groups[number];
+  g = {};
+  g.first_member = static_cast<int16_t>(first);
+  g.member_count = static_cast<uint8_t>(cells.size());
+  g.map = kMap;
+  g.kind = kind;
+  for (size_t n = 0; n < cells.size(); ++n)
+    place(first + static_cast<int32_t>(n), cells[n], static_cast<uint8_t>(number), member_kind);
+  return number;
+}
+
+int32_t WorldSimulation::make_skirmish() {
+  make_party({{100, 50}, {102, 50}, {104, 50}});
+  for (int32_t i = 0; i < 3; ++i) characters[i].orders = ORDER_THINK | ORDER_CHASE;
+  constexpr uint8_t kAnt = MONSTER_GIANT_ANT;
+  const int32_t pack = make_group(CREATURE_GROUP | kAnt, 10,
+                                  {{100, 60}, {102, 60}, {104, 60}, {106, 60}}, CREATURE | kAnt);
+  GroupRecord& g = groups[pack];
+  g.home_row_min = g.guard_row_min = 90;
+  g.home_row_max = g.guard_row_max = 120;
+  g.home_col_min = g.guard_col_min = 40;
+  g.home_col_max = g.guard_col_max = 70;
+  g.enemy_group = 0;
+  return pack;
+}
+
+std::vector<std::string> WorldSimulation::broken_invariants() {
+  std::vector<std::string> out;
+  check_cells(out);
+  check_selection(out);
+  check_item_holders(out);
+  return out;
+}
+
+void WorldSimulation::run(int32_t steps, const std::function<void(int32_t)>& after) {
+  for (int32_t n = 1; n <= steps; ++n) {
+    run_world_step();
+    const std::vector<std::string> broken = broken_invariants();
+    for (const std::string& b : broken) ADD_FAILURE() << "after world step " << n << ": " << b;
+    if (!broken.empty()) return;
+    if (after) after(n);
+  }
+}
+
+int32_t WorldSimulation::run_until(const std::function<bool()>& done, int32_t limit) {
+  for (int32_t n = 1; n <= limit; ++n) {
+    run(1);
+    if (done()) return n;
+  }
+  return -1;
+}
+
+}  // namespace orveld::test
