@@ -26,8 +26,7 @@ void kill(int32_t character, int32_t target) {
   t.orders = 0;
   const int32_t strength = compute_fighting_strength(t);
   set_character_action(target, armed_or_not(t, ACTION_DIE));
-  add_experience(x, strength / 4);
-  x.melee_skill = static_cast<int16_t>(x.melee_skill + strength);
+  reward_kill(x, strength, KillWeapon::BLOW);
   x.orders &= static_cast<uint8_t>(~ORDER_CLOSE_IN);
   drop_character_loot(target, strength, x.level);
   stop_character(character);

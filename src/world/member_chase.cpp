@@ -20,7 +20,7 @@ int32_t give_up(int32_t character) {
 int32_t update_member_chase(int32_t character) {
   CharacterRecord& x = characters[character];
   const Cell dest{x.dest_row, x.dest_col};
-  const int32_t t = living_target(x);
+  const int32_t t = living_target(x.target);
   if (x.action == ACTION_STRIKE) {
     if (get_target_in_cell(character, dest) != 0) return 0;
     if (t == kNoCharacter) x.target = 0;

@@ -25,7 +25,7 @@ void start_shot(int32_t character) {
 bool try_shot(int32_t character) {
   CharacterRecord& x = characters[character];
   if (x.target > 0) {
-    const int32_t t = living_target(x);
+    const int32_t t = living_target(x.target);
     if (t == kNoCharacter) return false;
     x.dest_row = characters[t].row;
     x.dest_col = characters[t].col;

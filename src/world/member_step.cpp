@@ -165,7 +165,7 @@ void strike(int32_t i) {
   if (c.frame == kBlowFrame && c.target > 0 && c.target <= kCharacterCount)
     alarm_victims(character_index(c.target));
   if (advance_character_animation(i)) return;
-  const int32_t t = living_target(c);
+  const int32_t t = living_target(c.target);
   if (t == kNoCharacter) {
     c.target = 0;
     stop_character(i);

@@ -8,13 +8,6 @@
 
 namespace orveld {
 
-int32_t living_target(const CharacterRecord& x) {
-  // A target read from a file may name anything: only 1..2000 are characters.
-  if (x.target <= 0 || x.target > kCharacterCount) return kNoCharacter;
-  const int32_t t = character_index(x.target);
-  return is_alive(characters[t]) ? t : kNoCharacter;
-}
-
 namespace {
 
 void aim_at(CharacterRecord& x, int32_t target_index) {
@@ -28,7 +21,7 @@ void aim_at(CharacterRecord& x, int32_t target_index) {
 
 int32_t choose_member_target(int32_t character) {
   CharacterRecord& x = characters[character];
-  const int32_t kept = living_target(x);
+  const int32_t kept = living_target(x.target);
   if (kept != kNoCharacter) {
     aim_at(x, kept);
     return 1;

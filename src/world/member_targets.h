@@ -1,17 +1,12 @@
 #pragma once
-// A member's target: the character its `target` names, and the two ways a
-// party member gets one for melee (the nearest foe, or an adjacent attacker).
+// The two ways a party member gets a melee target: the nearest foe, or an
+// adjacent attacker.
 
 #include <cstdint>
 
 #include "world/character_record.h"
 
 namespace orveld {
-
-/// The index of the character that `target` names when that character is
-/// alive; kNoCharacter for none, a map object, a number past the table or
-/// a dead or dying character.
-int32_t living_target(const CharacterRecord& x);
 
 /// Keeps a living melee target or finds the nearest member of the nearest
 /// hostile group; 1 with a target (the destination is its cell), else 0.

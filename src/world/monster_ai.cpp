@@ -14,6 +14,7 @@
 #include "world/cell_grid.h"
 #include "world/character_actions.h"
 #include "world/character_animation.h"
+#include "world/chase_steps.h"
 #include "world/character_values.h"
 #include "world/combat_rules.h"
 #include "world/decision_budget.h"
@@ -29,25 +30,10 @@ namespace orveld {
 
 namespace {
 
-constexpr uint8_t kDropStep = 128;  // the chase mend drops the last step
-constexpr uint8_t kNoMend = 255;    // the chase cannot be mended
 constexpr int32_t kCreatureShot = 1;
 constexpr int32_t kRisenHitPoints = 1600;
 // The frame of a human's shot, counted from its end, at which the arrow flies.
 constexpr int32_t kArrowFramesBeforeEnd = 6;
-
-// Row: direction from a chase's old destination to the target's new cell;
-// column: the last step of the chaser's path. The new last step.
-constexpr std::array<std::array<uint8_t, 8>, 8> chase_step_table = {{
-    {255, 255, 255, 1, 128, 7, 255, 255},
-    {255, 255, 255, 2, 3, 128, 7, 0},
-    {255, 255, 255, 255, 255, 3, 128, 1},
-    {1, 2, 255, 255, 255, 4, 5, 128},
-    {128, 3, 255, 255, 255, 255, 255, 5},
-    {7, 128, 3, 4, 255, 255, 255, 6},
-    {255, 7, 128, 5, 255, 255, 255, 255},
-    {255, 0, 1, 128, 5, 6, 255, 255},
-}};
 
 Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
 Cell destination_of(const CharacterRecord& c) { return {c.dest_row, c.dest_col}; }
@@ -103,10 +89,10 @@ int32_t mend_chase(int32_t character) {
     return 0;
   }
   const uint8_t step = chase_step_table[moved][c.path[last]];
-  if (step == kNoMend) return ask_again(character);
+  if (step == kChaseNoMend) return ask_again(character);
   c.dest_row = static_cast<uint16_t>(there.row);
   c.dest_col = static_cast<uint16_t>(there.col);
-  c.path[last] = step == kDropStep ? DIR_NONE : step;
+  c.path[last] = step == kChaseDropStep ? DIR_NONE : step;
   return 0;
 }
 
@@ -234,8 +220,7 @@ void kill(int32_t character, int32_t victim) {
   t.orders = 0;
   const int32_t strength = compute_fighting_strength(t);
   set_character_action(victim, (t.flags & ARMED) != 0 ? ACTION_DIE : ACTION_DIE_UNARMED);
-  add_experience(c, strength / 4);
-  c.melee_skill = static_cast<int16_t>(c.melee_skill + strength);
+  reward_kill(c, strength, KillWeapon::BLOW);
   drop_character_loot(victim, 0, 0);
   request_monster_decision(character);
 }

@@ -77,13 +77,6 @@ Rectangle search_rectangle(const GroupRecord& g, const CharacterRecord& leader) 
 
 }  // namespace
 
-int32_t living_target(int32_t target) {
-  // A target of 0 or below (none, or a map object) is no living character.
-  if (target <= 0 || target > kCharacterCount) return kNone;
-  const int32_t index = character_index(target);
-  return is_alive(characters[index]) ? index : kNone;
-}
-
 GroupRecord* group_record(int32_t group) {
   return group >= 0 && group < kGroupCount ? &groups[group] : nullptr;
 }

@@ -1,6 +1,5 @@
 #pragma once
-// What the creature AI asks of characters and groups: whether a target is
-// alive, whether a character stands inside a group's rectangles, and the
+// What the creature AI asks of characters and groups: whether a character stands inside a group's rectangles, and the
 // party's presence there. The four target searches themselves are declared
 // with the rest of the AI in world/monster_ai.h.
 
@@ -11,11 +10,6 @@
 #include "world/group_record.h"
 
 namespace orveld {
-
-/// The index of the character that a `target` number names, when it is
-/// alive; kNone for none, a map object, a number past the table or a dead
-/// or dying character.
-int32_t living_target(int32_t target);
 
 /// The group record of a group number from the data; null outside the table.
 GroupRecord* group_record(int32_t group);

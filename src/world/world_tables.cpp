@@ -18,6 +18,14 @@ int32_t hero = 0;
 int32_t party_group = 0;
 int32_t last_decided = kNoCharacter;
 
+int32_t living_target(int32_t target) {
+  // A target of 0 or below (none, or a map object) is no living character;
+  // one read from a file may also lie past the table.
+  if (target <= 0 || target > kCharacterCount) return kNoCharacter;
+  const int32_t index = character_index(target);
+  return is_alive(characters[index]) ? index : kNoCharacter;
+}
+
 void reset_world_tables() {
   characters = {};
   groups = {};

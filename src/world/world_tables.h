@@ -47,6 +47,11 @@ extern int32_t party_group;
 extern int32_t last_decided;
 
 /// Puts every world table and the hero back to the start-of-program state.
+/// The index of the character that a `target` number names, when it is
+/// alive; kNoCharacter for none, a map object, a number past the table or a
+/// dead or dying character.
+int32_t living_target(int32_t target);
+
 void reset_world_tables();
 
 }  // namespace orveld

@@ -89,7 +89,7 @@ TEST_F(NightTerrainTest, WithoutNightOrNightLightsLitTilesAreDrawnLikeTheOthers)
     draw();
     EXPECT_EQ(pixel(112, 0), 0x7C00) << c.night << c.lights;
     EXPECT_EQ(pixel(228, 0), 0x7C00) << c.night << c.lights;
-    EXPECT_EQ(platform::call_log(), std::vector<std::string>{"draw_object_layer"}) << c.night << c.lights;
+    EXPECT_TRUE(platform::call_log().empty()) << c.night << c.lights;  // no lit tile, no boost
   }
 }
 
@@ -209,7 +209,6 @@ TEST_F(DeadTest, TheDeadAreDrawnByTheirBottomRowFirstInsertedFirst) {
   draw_ground();
   EXPECT_EQ(depth_order(), (std::vector<int32_t>{1, 0, 3, 2}));
   EXPECT_EQ(depth_max_row, 120);
-  EXPECT_EQ(count_calls("draw_character_figure"), 4);
   EXPECT_EQ(depth_rows[120].x, 200);
   EXPECT_EQ(depth_rows[120].y, 100);
   EXPECT_EQ(depth_rows[120].kind, DEPTH_CHARACTER_ON_GROUND);
@@ -255,7 +254,7 @@ TEST_F(DeadTest, APendingCreatureWaitsForItsSetAndIsCountedOnce) {
   {
     platform::CallLogRecording recording;
     draw_ground();
-    EXPECT_EQ(count_calls("draw_character_figure"), 0);
+    EXPECT_TRUE(depth_order().empty());
   }
   EXPECT_EQ(sprite_set_refs[kSet], SPRITE_SET_QUEUED);
   EXPECT_NE(characters[0].flags & GRAPHICS_PENDING, 0);

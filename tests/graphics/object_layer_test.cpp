@@ -65,6 +65,24 @@ TEST_F(ObjectLayerTest, OneRowIsDrawnFirstEntryThenNewestFirst) {
   EXPECT_EQ(pixel(kLeft + 120, 101), kSceneBlank);
 }
 
+// The dead lie on the ground, under everything standing, in the same order:
+// A, B and C dead on one row are drawn A, C, B.
+TEST_F(ObjectLayerTest, TheDeadOnOneRowAreDrawnFirstEntryThenNewestFirst) {
+  give_creature_set(0, solid(10, 10));
+  place_character(0, 0, kCreatureA, 0, palette_with(1, kRed), 100, 100).kind |= DEAD;    // A
+  place_character(1, 0, kCreatureA, 0, palette_with(2, kGreen), 110, 100).kind |= DEAD;  // B
+  place_character(2, 1, kCreatureA, 0, palette_with(3, kBlue), 105, 100).kind |= DEAD;   // C
+  place_character(3, 1, kCreatureA, 0, palette_with(4, kWhite), 115, 100);             // alive, over B
+  mouse_x = kLeft + 101;  // over A: the dead are never hovered
+  mouse_y = 101;
+  draw();
+  EXPECT_EQ(pixel(kLeft + 101, 101), kRed);    // A alone
+  EXPECT_EQ(pixel(kLeft + 107, 101), kBlue);   // C over A
+  EXPECT_EQ(pixel(kLeft + 112, 101), kGreen);  // B over C
+  EXPECT_EQ(pixel(kLeft + 119, 101), kWhite);  // the living stand over the dead
+  EXPECT_EQ(hovered_character, nullptr);
+}
+
 // Morok ('I') and kind 'V' stand 60 rows lower in the order than their
 // picture's bottom: they cover a figure whose bottom lies up to 59 rows lower.
 TEST_F(ObjectLayerTest, TallCreaturesAreDrawnOverFiguresUpTo59RowsLower) {

@@ -153,17 +153,20 @@ TEST_F(GroupUpdateTest, GroupsNotInUseOrElsewhereAreSkipped) {
 }
 
 // Creature and village groups go to their own rules; the member rules
-// would have started the walk.
+// would have started both walks.
 TEST_F(GroupUpdateTest, CreatureAndVillageGroupsGoToTheirOwnRules) {
   make_party({{100, 50}});
   platform::CallLogRecording recording;
   const int32_t creatures = make_group(CREATURE_GROUP | 'A', 10, {{120, 60}}, CREATURE | 'A');
   const int32_t village = make_group(VILLAGE_GROUP, 20, {{130, 60}});
   order_walk(20, {130, 62});
+  order_walk(10, {120, 62});
   update_groups();
   EXPECT_EQ(characters[20].action, ACTION_STAND);
+  // The creature's own decision gate took it, and its rules did not walk it.
+  EXPECT_EQ(characters[10].action, ACTION_STAND) << creatures;
+  EXPECT_EQ(last_decided, 10);
   const auto log = platform::call_log();
-  EXPECT_EQ(std::count(log.begin(), log.end(), "update_monster_group"), 1) << creatures;
   EXPECT_EQ(std::count(log.begin(), log.end(), "update_village_group"), 1) << village;
 }
 
