@@ -5,12 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <random>
 #include <vector>
 
 #include "fixtures/rle_sprite_writer.h"
+#include "frame_timing.h"
 #include "graphics/blend_tables.h"
 #include "graphics/blitter_state.h"
 #include "graphics/display_device.h"
@@ -21,39 +21,9 @@
 namespace {
 
 using namespace orveld;
+using namespace orveld::bench;
 
-constexpr int32_t kFrameWidth = 800;
-constexpr int32_t kFrameHeight = 600;
-constexpr int64_t kFramePixels = int64_t{kFrameWidth} * kFrameHeight;
 constexpr int32_t kSpriteSize = 100;  // 8 x 6 sprites of 100 x 100 cover the frame
-
-using Clock = std::chrono::steady_clock;
-
-/// Times draw_frame on the frame, each time right after a memcpy of a whole
-/// frame into the same frame (which also gives every draw the same background).
-/// Reports pixels and bytes of frame per second for the draw alone, and
-/// x_memcpy: the draw's time over the memcpy's, both under the same load.
-template <typename DrawFrame>
-void run_frame_benchmark(benchmark::State& state, std::vector<uint16_t>& frame, DrawFrame draw_frame) {
-  const std::vector<uint16_t> background = frame;
-  double draw_seconds = 0, memcpy_seconds = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    std::memcpy(frame.data(), background.data(), kFramePixels * 2);
-    benchmark::ClobberMemory();
-    const auto copied = Clock::now();
-    draw_frame();
-    benchmark::ClobberMemory();
-    const auto drawn = Clock::now();
-    memcpy_seconds += std::chrono::duration<double>(copied - start).count();
-    const double draw = std::chrono::duration<double>(drawn - copied).count();
-    draw_seconds += draw;
-    state.SetIterationTime(draw);
-  }
-  state.SetItemsProcessed(state.iterations() * kFramePixels);
-  state.SetBytesProcessed(state.iterations() * kFramePixels * 2);
-  state.counters["x_memcpy"] = draw_seconds / memcpy_seconds;
-}
 
 /// A fully opaque sprite of random payload (one literal run per row).
 std::vector<uint8_t> opaque_sprite(int32_t payload_bytes, uint16_t value_mask) {
