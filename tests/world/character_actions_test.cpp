@@ -136,7 +136,7 @@ TEST_F(ActionsTest, DataOutsideTheSetsShowsNothingAndReadsNothingBeyond) {
   update_character_sprite(0);
   EXPECT_EQ(c.frame_offsets, static_cast<uint32_t>((0 * 8 + 7) * 12));
   // A descriptor pointing past the sprite data gives no size to read.
-  body_anim_sets[0].descriptors[0].sprite_offset = static_cast<int32_t>(human_sprites.size());
+  body_anim_sets[0].descriptors[0].sprite_offset = static_cast<int32_t>(sprites.human.size());
   update_character_sprite(0);
   EXPECT_EQ(c.draw_width, 1);
   // A creature set beyond the thirty.

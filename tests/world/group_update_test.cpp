@@ -206,5 +206,27 @@ TEST_F(GroupUpdateTest, TheSkirmishKeepsTheWorldSoundFor200Steps) {
   EXPECT_EQ(steps, 200);
 }
 
+// The benchmark's battle, all 2000 characters on one map: 250 world steps
+// keep the world sound, the packs chase and strike, and blows have wounded
+// and killed.
+TEST_F(GroupUpdateTest, TheBattleKeepsTheWorldSoundAndTheFightGoesOn) {
+  fixtures::build_battle_scenario(sprites, kSeed);
+  ASSERT_TRUE(broken_invariants().empty());
+  int32_t steps = 0;
+  run(250, [&](int32_t n) { steps = n; });
+  EXPECT_EQ(steps, 250);
+  int32_t wounded = 0, falling = 0, walking = 0, striking = 0;
+  for (const CharacterRecord& c : characters) {
+    if (c.hit_points < fixtures::make_character().hit_points) ++wounded;
+    if (is_dead(c) || c.action == ACTION_DIE) ++falling;
+    if (c.action == ACTION_WALK) ++walking;
+    if (c.action == ACTION_STRIKE) ++striking;
+  }
+  EXPECT_GT(wounded, 0);
+  EXPECT_GT(falling, 0);
+  EXPECT_GT(walking, 500) << "most of the packs are on the move";
+  EXPECT_GT(striking, 0);
+}
+
 }  // namespace
 }  // namespace orveld

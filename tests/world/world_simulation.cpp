@@ -80,14 +80,7 @@ void WorldSimulation::make_party(const std::vector<Cell>& cells) {
 int32_t WorldSimulation::make_group(uint8_t kind, int32_t first, const std::vector<Cell>& cells,
                                     uint8_t member_kind) {
   const int32_t number = next_group++;
-  GroupRecord& g = groups[number];
-  g = {};
-  g.first_member = static_cast<int16_t>(first);
-  g.member_count = static_cast<uint8_t>(cells.size());
-  g.map = kMap;
-  g.kind = kind;
-  for (size_t n = 0; n < cells.size(); ++n)
-    place(first + static_cast<int32_t>(n), cells[n], static_cast<uint8_t>(number), member_kind);
+  fixtures::place_group(number, kind, kMap, first, cells, member_kind);
   return number;
 }
 
