@@ -39,7 +39,8 @@ class ObjectScene : public GameTest {
   void give_body_set(int32_t people, std::vector<uint8_t> picture, std::vector<uint8_t> shadow = {}) {
     fixtures::give_body_set(pictures_, people, std::move(picture), shadow);
   }
-  void give_equipment_set(int32_t set, std::vector<uint8_t> picture, int32_t palette, std::vector<uint8_t> shadow = {}) {
+  void give_equipment_set(int32_t set, std::vector<uint8_t> picture, int32_t palette,
+                          std::vector<uint8_t> shadow = {}) {
     fixtures::give_equipment_set(pictures_, set, std::move(picture), palette, shadow);
   }
   static CharacterRecord& place_character(int32_t index, int32_t group, uint8_t kind, uint8_t set, int32_t palette,

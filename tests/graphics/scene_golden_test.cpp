@@ -32,7 +32,7 @@ std::string golden_name(const GoldenCase& c) {
 class SceneGoldenTest : public test::GameTest, public ::testing::WithParamInterface<GoldenCase> {
  protected:
   uint16_t in_format(uint16_t colour_555) const {
-    return GetParam().format == PIXEL_FORMAT_565 ? convert_colour_555_to_565(colour_555) : colour_555;
+    return fixtures::screen_colour(colour_555, GetParam().format);
   }
   fixtures::SceneData data;
 };
