@@ -3,7 +3,6 @@
 // camera at the map's corner, sets and object types whose frames all show one
 // test picture, and probes of the frame's pixels.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
