@@ -3,11 +3,11 @@
 // camera at the map's corner, sets and object types whose frames all show one
 // test picture, and probes of the frame's pixels.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "fixtures/rle_sprite_writer.h"
+#include "fixtures/world_builders.h"
 #include "graphics/world_view.h"
 #include "test_support.h"
 #include "world/character_record.h"
@@ -24,32 +24,40 @@ class ObjectScene : public GameTest {
   void SetUp() override;
 
   /// Palette `number`'s index 1 becomes `colour`; answers its bank offset.
-  static int32_t palette_with(int32_t number, uint16_t colour);
+  static int32_t palette_with(int32_t number, uint16_t colour) { return fixtures::palette_with(number, {colour}); }
   /// A w x h picture of palette index 1, every pixel drawn.
   static std::vector<uint8_t> solid(int32_t w, int32_t h) { return fixtures::solid_rle8_picture(w, h, 1); }
   /// A w x h shadow mask, every pixel covered.
-  static std::vector<uint8_t> solid_mask(int32_t w, int32_t h);
+  static std::vector<uint8_t> solid_mask(int32_t w, int32_t h) { return fixtures::solid_shadow_mask(w, h); }
 
-  /// Every frame of creature set `set` (or of body set `people`, or of
-  /// equipment set `set`) shows `picture`, with `shadow` when given.
-  void give_creature_set(int32_t set, std::vector<uint8_t> picture, std::vector<uint8_t> shadow = {});
-  void give_body_set(int32_t people, std::vector<uint8_t> picture, std::vector<uint8_t> shadow = {});
-  void give_equipment_set(int32_t set, std::vector<uint8_t> picture, int32_t palette, std::vector<uint8_t> shadow = {});
-
-  /// Character `index`, a member of `group` (on the current map), standing at
-  /// world (x, y) with its frame's sprite recomputed. Members of a group are
-  /// placed in index order: the group's first member is the lowest index given.
-  CharacterRecord& place_character(int32_t index, int32_t group, uint8_t kind, uint8_t set, int32_t palette,
-                                   int32_t x, int32_t y);
-
-  /// Object type `type` of one frame showing `picture` (and `shadow`), in memory.
-  void give_object_type(int32_t type, std::vector<uint8_t> picture, std::vector<uint8_t> shadow = {});
-  /// The next map object, of `type` at world (x, y).
-  MapObjectRecord& place_object(int32_t type, int32_t palette, int32_t x, int32_t y, uint8_t flags = 0);
-
-  /// The next missile: picture slot `slot` (and slot + 1) show `picture` in palette 0.
-  MissileRecord& place_missile(float x, float y, int32_t slot, int8_t bane);
-  void give_interface_picture(int32_t slot, const std::vector<uint8_t>& picture);
+  // The kit's world builders (fixtures/world_builders.h), holding their
+  // pictures in this test.
+  void give_creature_set(int32_t set, std::vector<uint8_t> picture, std::vector<uint8_t> shadow = {}) {
+    fixtures::give_creature_set(pictures_, set, std::move(picture), shadow);
+  }
+  void give_body_set(int32_t people, std::vector<uint8_t> picture, std::vector<uint8_t> shadow = {}) {
+    fixtures::give_body_set(pictures_, people, std::move(picture), shadow);
+  }
+  void give_equipment_set(int32_t set, std::vector<uint8_t> picture, int32_t palette,
+                          std::vector<uint8_t> shadow = {}) {
+    fixtures::give_equipment_set(pictures_, set, std::move(picture), palette, shadow);
+  }
+  static CharacterRecord& place_character(int32_t index, int32_t group, uint8_t kind, uint8_t set, int32_t palette,
+                                          int32_t x, int32_t y) {
+    return fixtures::place_character(index, group, kind, set, palette, x, y);
+  }
+  static void give_object_type(int32_t type, std::vector<uint8_t> picture, std::vector<uint8_t> shadow = {}) {
+    ASSERT_TRUE(fixtures::give_object_type(type, std::move(picture), shadow));
+  }
+  static MapObjectRecord& place_object(int32_t type, int32_t palette, int32_t x, int32_t y, uint8_t flags = 0) {
+    return fixtures::place_object(type, palette, x, y, flags);
+  }
+  static MissileRecord& place_missile(float x, float y, int32_t slot, int8_t bane) {
+    return fixtures::place_missile(x, y, slot, bane);
+  }
+  void give_interface_picture(int32_t slot, const std::vector<uint8_t>& picture) {
+    fixtures::give_interface_picture(pictures_, slot, picture);
+  }
 
   void draw() { draw_world_view(frame.data()); }
   uint16_t pixel(int32_t x, int32_t y) const { return frame[static_cast<size_t>(y) * 640 + x]; }
@@ -57,10 +65,7 @@ class ObjectScene : public GameTest {
   std::vector<uint16_t> frame;
 
  private:
-  std::array<std::vector<uint8_t>, 30> creature_data_;
-  std::array<std::vector<uint8_t>, 3> body_data_;
-  std::array<std::vector<uint8_t>, 24> equipment_data_;
-  std::vector<uint8_t> interface_data_;
+  fixtures::WorldPictures pictures_;
 };
 
 }  // namespace orveld::test

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "fixtures/scene_kit.h"
 #include "golden_frame.h"
@@ -30,7 +32,7 @@ std::string golden_name(const GoldenCase& c) {
 class SceneGoldenTest : public test::GameTest, public ::testing::WithParamInterface<GoldenCase> {
  protected:
   uint16_t in_format(uint16_t colour_555) const {
-    return GetParam().format == PIXEL_FORMAT_565 ? convert_colour_555_to_565(colour_555) : colour_555;
+    return fixtures::screen_colour(colour_555, GetParam().format);
   }
   fixtures::SceneData data;
 };
@@ -45,6 +47,7 @@ struct Probe {
   int32_t x;  // from view_left
   int32_t y;
   uint16_t colour;  // 5-5-5; 0 where nothing is drawn
+  bool shadowed = false;  // the colour under a shadow
 };
 const Probe kTerrainProbes[] = {
     // Tree at world (40, 20): canopy of radius 11 round its (12, 11), over tile (0, 0).
@@ -66,15 +69,91 @@ const Probe kTerrainProbes[] = {
     {"left of the play area", -1, 40, 0},
 };
 
+// The figures scene: a figure's picture has its top-left corner 12 left of
+// and 40 above the figure's position, and every pose shows each set's one
+// picture (fixtures/scene_cast.cpp draws them).
+const Probe kFiguresProbes[] = {
+    // Human 0: people 0, blade drawn, at (90, 90): its picture from (78, 50).
+    {"helmet over the head, its (12, 2)", 90, 52, colours::kHelmet},
+    {"armour over the tunic, its (12, 20)", 90, 70, colours::kArmour},
+    {"tunic below the armour, its (12, 30)", 90, 80, colours::kTunic},
+    {"leg in the first people's skin, its (8, 40)", 86, 90, colours::kSkin[0]},
+    {"blade held up, its (20, 10)", 98, 60, colours::kBlade},
+    {"shield held in front over the slung bow, its (3, 20)", 81, 70, colours::kShield},
+    {"slung axe's head over the slung bow, its (3, 8)", 81, 58, colours::kAxe},
+    // Human 1: people 0, bow drawn, at (210, 90).
+    {"bow held, its (22, 20)", 220, 70, colours::kBow},
+    // Human 2: people 0, sheathed, at (330, 90).
+    {"blade at the hip, its (19, 30)", 337, 80, colours::kBlade},
+    // Humans 3 and 6: the other peoples' legs.
+    {"leg of the second people", 86, 200, colours::kSkin[1]},
+    {"leg of the third people", 86, 310, colours::kSkin[2]},
+    // Markers: a ring round the position, its right edge 19 right of it.
+    {"green marker under human 0 (1200 hit points)", 109, 90, colours::kMarkerHigh},
+    {"yellow marker under human 4 (600)", 229, 200, colours::kMarkerMid},
+    {"red marker under human 8 (200)", 349, 310, colours::kMarkerLow},
+    // The creature at (470, 100): its body round (16, 10).
+    {"creature", 486, 110, colours::kCreature},
+    // The dead at (470, 290) under the living at (480, 300).
+    {"living armour over the dead tunic", 474, 275, colours::kArmour},
+    {"dead leg beside the living", 465, 285, colours::kDead},
+};
+
+// The objects scene, shadows on: a shadow halves the ground it falls on.
+const Probe kObjectsProbes[] = {
+    // Campfire at (100, 120): a ring of stones 40 x 16, flames 6 x 12.
+    {"stone ring of the campfire, its (20, 14)", 120, 134, colours::kStoneRing},
+    {"first flame (frame 0) over the ring, its (3, 10) at (9, -6)", 112, 124, colours::flame(0)},
+    {"second flame (frame 11), its (3, 8) at (17, -10)", 120, 118, colours::flame(11)},
+    // Torch at (260, 90): a 6 x 40 post, its shadow a bar at its (6..39, 38..41).
+    {"torch post", 262, 100, colours::kTorchPost},
+    {"torch's one flame (frame 55) at (0, -11), its (3, 8)", 263, 87, colours::flame(55)},
+    {"torch shadow over grass, tile (3, 1)", 270, 130, colours::kGrass, true},
+    // Hut at (360, 60): walls under a roof, shadow at its (48..71, 8..39).
+    {"hut roof", 380, 65, colours::kHutRoof},
+    {"hut wall", 380, 90, colours::kHutWall},
+    {"hut shadow over sand, tile (2, 3)", 420, 90, colours::kSand, true},
+    // The human at (200, 260): its shadow round its (24, 40) from (188, 220).
+    {"human's shadow over sand, tile (7, 1)", 226, 260, colours::kSand, true},
+    {"human's armour", 200, 240, colours::kArmour},
+    // Arrows 16 x 3, their shafts on row 1.
+    {"plain arrow at (120, 300)", 125, 301, colours::kArrow},
+    {"burning arrow at (280, 330)", 285, 331, colours::kFireArrow},
+    // Piles: gold round its (7, 4) from (200, 380), a bag from (420, 400).
+    {"gold pile", 207, 384, colours::kGold},
+    {"item pile", 425, 405, colours::kBag},
+};
+
+// The busy scene: human 0 at the camera's (30, 50), its helmet clear of
+// every other figure; the first campfire at (40, 60).
+const Probe kBusyProbes[] = {
+    {"helmet of human 0, its (12, 2)", 30, 12, colours::kHelmet},
+    {"second flame of the first campfire", 60, 58, colours::flame(11)},
+};
+
+std::span<const Probe> probes_of(std::string_view scene) {
+  if (scene == "terrain") return kTerrainProbes;
+  if (scene == "figures") return kFiguresProbes;
+  if (scene == "objects") return kObjectsProbes;
+  return kBusyProbes;
+}
+
+// A shadow worked by hand: each channel halved, its lowest bit dropped.
+uint16_t halved(uint16_t colour, PixelFormat format) {
+  const uint16_t keep = format == PIXEL_FORMAT_565 ? 0xF7DF : 0x7BDF;
+  return static_cast<uint16_t>((colour & keep) >> 1);
+}
+
 TEST_P(SceneGoldenTest, MatchesItsGoldenFrame) {
   const GoldenCase& c = GetParam();
   ASSERT_TRUE(fixtures::build_scene(c.scene, backend, {c.layout, c.format}, data));
   const platform::HeadlessSurface& screen = fixtures::present_scene_frame(backend);
   ASSERT_EQ(screen.width, kScreenLayouts[c.layout].width);
   test::expect_golden_frame(golden_name(c), screen, c.format, c.stored);
-  if (std::string(c.scene) != "terrain") return;
-  for (const Probe& p : kTerrainProbes)
-    EXPECT_EQ(screen.at(view_left + p.x, p.y), in_format(p.colour)) << p.what;
+  for (const Probe& p : probes_of(c.scene)) {
+    const uint16_t expected = p.shadowed ? halved(in_format(p.colour), c.format) : in_format(p.colour);
+    EXPECT_EQ(screen.at(view_left + p.x, view_top + p.y), expected) << p.what;
+  }
   EXPECT_EQ(screen.at(view_left + 10, view_bottom + 1), 0) << "below the play area";
 }
 
@@ -84,23 +163,13 @@ INSTANTIATE_TEST_SUITE_P(Recorded, SceneGoldenTest,
                          ::testing::Values(GoldenCase{"terrain", 0, PIXEL_FORMAT_565, 0x663025871EFD82F1},
                                            GoldenCase{"terrain", 0, PIXEL_FORMAT_555, 0xB416EE1AEE7403AD},
                                            GoldenCase{"terrain", 1, PIXEL_FORMAT_565, 0x6C4E965B344A29C6},
-                                           GoldenCase{"terrain", 1, PIXEL_FORMAT_555, 0xBB2C42C69465F269}),
-                         case_name);
-
-// Not yet recorded, so disabled rather than passing on a value nobody has
-// looked at: the characters, map objects, flames and shadows of these scenes
-// are drawn by the object layer and the ground layer's last passes, which
-// come in their own branches. "figures" and "objects" are still to be added
-// to the scene kit; "busy" has its terrain and decorations only. Once merged,
-// build the scenes, render them with orveld-render-scene, look at each PNG,
-// record with ORVELD_UPDATE_GOLDENS=1 and move the cases above.
-INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetRecorded, SceneGoldenTest,
-                         ::testing::Values(GoldenCase{"figures", 0, PIXEL_FORMAT_565, test::kGoldenNotRecorded},
-                                           GoldenCase{"figures", 1, PIXEL_FORMAT_555, test::kGoldenNotRecorded},
-                                           GoldenCase{"objects", 0, PIXEL_FORMAT_565, test::kGoldenNotRecorded},
-                                           GoldenCase{"objects", 1, PIXEL_FORMAT_555, test::kGoldenNotRecorded},
-                                           GoldenCase{"busy", 1, PIXEL_FORMAT_565, test::kGoldenNotRecorded},
-                                           GoldenCase{"busy", 1, PIXEL_FORMAT_555, test::kGoldenNotRecorded}),
+                                           GoldenCase{"terrain", 1, PIXEL_FORMAT_555, 0xBB2C42C69465F269},
+                                           GoldenCase{"figures", 0, PIXEL_FORMAT_565, 0x541EE3B7ABA5CCFD},
+                                           GoldenCase{"figures", 1, PIXEL_FORMAT_555, 0x433626D87F19C618},
+                                           GoldenCase{"objects", 0, PIXEL_FORMAT_565, 0x7E8CB36DE5D8C93D},
+                                           GoldenCase{"objects", 1, PIXEL_FORMAT_555, 0x7D031F5AA68AD2FF},
+                                           GoldenCase{"busy", 1, PIXEL_FORMAT_565, 0xFCAC2F253944AEB7},
+                                           GoldenCase{"busy", 1, PIXEL_FORMAT_555, 0xF9DDFD3F0F7DF2F1}),
                          case_name);
 
 }  // namespace
