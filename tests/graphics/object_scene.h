@@ -44,7 +44,7 @@ class ObjectScene : public GameTest {
   }
   static CharacterRecord& place_character(int32_t index, int32_t group, uint8_t kind, uint8_t set, int32_t palette,
                                           int32_t x, int32_t y) {
-    return fixtures::place_character(index, group, kind, set, palette, x, y);
+    return fixtures::place_figure(index, group, kind, set, palette, x, y);
   }
   static void give_object_type(int32_t type, std::vector<uint8_t> picture, std::vector<uint8_t> shadow = {}) {
     ASSERT_TRUE(fixtures::give_object_type(type, std::move(picture), shadow));
