@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/call_log.h"
 #include "world/character_record.h"
@@ -49,9 +50,13 @@ TEST_F(SkirmishTest, ThePartyBeatsTheAntsIn200Steps) {
     EXPECT_EQ(c.experience, kParty[i].experience) << i;
     EXPECT_EQ(c.melee_skill, kParty[i].melee_skill) << i;
   }
-  // Every body dropped its loot once.
-  const auto& log = platform::call_log();
-  EXPECT_EQ(std::count(log.begin(), log.end(), "drop_character_loot"), 4);
+  // Every body dropped its loot once, by its strength and its killer's level.
+  const std::vector<std::string> loot = {"drop_character_loot 10,11,1", "drop_character_loot 11,11,1",
+                                         "drop_character_loot 12,11,1", "drop_character_loot 13,11,1"};
+  std::vector<std::string> dropped;
+  for (const std::string& entry : platform::call_log())
+    if (entry.starts_with("drop_character_loot")) dropped.push_back(entry);
+  EXPECT_EQ(dropped, loot);
 }
 
 }  // namespace
