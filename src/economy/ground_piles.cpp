@@ -1,5 +1,7 @@
 #include "economy/ground_piles.h"
 
+#include <string>
+
 #include "economy/economy_tables.h"
 #include "economy/items.h"
 #include "platform/call_log.h"
@@ -35,8 +37,9 @@ GroundPileRecord* find_pile_at(int32_t row, int32_t col) {
 void pick_up_pile(int32_t) { platform::log_call("pick_up_pile"); }
 
 // TODO(orveld): the loot; for now the dead leave nothing.
-GroundPileRecord* drop_character_loot(int32_t, int32_t, int32_t) {
-  platform::log_call("drop_character_loot");
+GroundPileRecord* drop_character_loot(int32_t corpse, int32_t gold_range, int32_t level) {
+  platform::log_call("drop_character_loot " + std::to_string(corpse) + "," +
+                     std::to_string(gold_range) + "," + std::to_string(level));
   return nullptr;
 }
 

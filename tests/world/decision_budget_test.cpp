@@ -7,6 +7,7 @@
 
 #include "monster_fixture.h"
 #include "world/character_actions.h"
+#include "world/group_update.h"
 #include "world/monster_ai.h"
 
 namespace orveld {
@@ -100,6 +101,22 @@ TEST_F(TurnOrderTest, AnAdmittedCalmMemberDoesNotAnimateButAWaitingStandingOneDo
   EXPECT_EQ(last_decided, 15);
   EXPECT_EQ(characters[15].action, ACTION_STAND) << "calm members are put to stand";
   EXPECT_EQ(ai_searches_this_tick, 0);
+}
+
+// A world step that admitted nobody (everyone waiting comes before the last
+// one served) hands the turn back to the first record: the next step serves
+// members 10 to 12, whose walks use up its three searches.
+TEST_F(TurnOrderTest, AStepThatServedNobodyStartsAgainAtTheFirstRecord) {
+  last_decided = 15;
+  update_groups();
+  EXPECT_EQ(ai_searches_this_tick, 0);
+  EXPECT_EQ(last_decided, kNoCharacter);
+  for (int32_t i = 10; i < 15; ++i) EXPECT_EQ(characters[i].orders, ORDER_THINK) << i;
+  update_groups();
+  EXPECT_EQ(ai_searches_this_tick, 3);
+  EXPECT_EQ(last_decided, 12);
+  for (int32_t i = 10; i < 13; ++i) EXPECT_EQ(characters[i].orders, ORDER_CHASE) << i;
+  EXPECT_EQ(characters[13].orders, ORDER_THINK);
 }
 
 }  // namespace

@@ -197,8 +197,7 @@ TEST_F(GroupUpdateTest, TheHarnessFindsABrokenWorld) {
 }
 
 // The party ordered against a pack of creatures: 200 world steps keep the
-// world sound. (What the fight comes to rests on the creatures' AI and the
-// combat rules.)
+// world sound. (What the fight comes to is pinned in skirmish_test.cpp.)
 TEST_F(GroupUpdateTest, TheSkirmishKeepsTheWorldSoundFor200Steps) {
   make_skirmish();
   int32_t steps = 0;

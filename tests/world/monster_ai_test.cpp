@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "common/random.h"
 #include "monster_fixture.h"
+#include "platform/call_log.h"
 #include "sound_test_support.h"
 #include "world/cell_grid.h"
 #include "world/character_actions.h"
@@ -460,6 +462,50 @@ TEST_F(MonsterStepTest, ABlowAtADeadTargetEndsTheFight) {
   EXPECT_EQ(c.target, 0);
   EXPECT_EQ(c.action, ACTION_STAND);
   EXPECT_NE(c.orders & ORDER_THINK, 0);
+}
+
+// The blow kills party member 1. The creature always hits (agility 200: the
+// chance is trunc(100 - 0.5 x (100 - 100)) = 100) and deals trunc(25 x 0.04 x
+// 1600 x 0.0625) = 100; facing the way the creature faces, the victim cannot
+// evade, and without armour loses trunc(16 x ((30 + 70) / 10 + 1)) = 176 of
+// its 100. Its fighting strength, taken before it dies, is trunc(0.2 x 0 +
+// 0.3 x 30 + 0.3 x 10 + 0.002 x 1000) = 14: the creature earns 14 / 4 = 3
+// experience and 14 melee skill; a creature's kill drops the loot with 0, 0.
+TEST_F(MonsterStepTest, AKillPaysTheCreatureAndDropsTheLootWithNoLevel) {
+  platform::CallLogRecording recording;
+  CharacterRecord& v = characters[1];
+  v.agility = v.agility_base = 0;
+  v.strength = v.strength_base = 30;
+  v.endurance = v.endurance_base = 10;
+  v.melee_skill = 1000;
+  v.hit_points = 100;
+  const Cell victim_cell{v.row, v.col};
+  const Cell own = neighbour_of(victim_cell, DIR_E);
+  vacate_cell({110, 50}, character_number(10));
+  CharacterRecord& c = place(10, own, 1, MONSTER_GIANT_ANT);
+  c.agility = 200;
+  c.strength = 25;
+  c.orders = ORDER_CLOSE_IN;
+  c.target = static_cast<int16_t>(character_number(1));
+  c.dest_row = static_cast<uint16_t>(victim_cell.row);
+  c.dest_col = static_cast<uint16_t>(victim_cell.col);
+  c.facing = static_cast<int8_t>(get_neighbour_direction(victim_cell, own));
+  v.facing = c.facing;
+  set_character_action(10, ACTION_STRIKE);
+  c.frame = static_cast<uint8_t>(kCreatureFrames[ACTION_STRIKE] - 1);  // the blow lands now
+  update_monster_group(1);
+  EXPECT_EQ(v.hit_points, 0);
+  EXPECT_EQ(v.orders, 0);
+  EXPECT_EQ(v.action, ACTION_DIE);
+  EXPECT_EQ(c.experience, 3);
+  EXPECT_EQ(c.melee_skill, 14);
+  EXPECT_EQ(c.target, 0);
+  EXPECT_EQ(c.action, ACTION_STAND) << "the killer asks for a decision";
+  EXPECT_NE(c.orders & ORDER_THINK, 0);
+  std::vector<std::string> loot;
+  for (const std::string& entry : platform::call_log())
+    if (entry.starts_with("drop_character_loot")) loot.push_back(entry);
+  EXPECT_EQ(loot, std::vector<std::string>{"drop_character_loot 1,0,0"});
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "common/random.h"
 #include "economy/economy_tables.h"
 #include "economy/item_record.h"
+#include "world/character_actions.h"
 #include "world/selection.h"
+#include "world/view.h"
 #include "world/world_step.h"
 
 namespace orveld::test {
@@ -64,6 +66,9 @@ void check_item_holders(std::vector<std::string>& out) {
 
 void WorldSimulation::SetUp() {
   CharacterTest::SetUp();
+  // The 640 x 480 screen: the play area's size in tiles bounds how far a
+  // roaming group looks for enemies and how far a creature flees.
+  apply_screen_layout(kScreenLayouts[0]);
   current_map = kMap;
   random_seed(kSeed);
 }
@@ -74,22 +79,52 @@ void WorldSimulation::make_party(const std::vector<Cell>& cells) {
   groups[0] = fixtures::party_group_record(static_cast<uint8_t>(cells.size()),
                                            static_cast<uint16_t>(cells[0].row),
                                            static_cast<uint16_t>(cells[0].col), kMap);
-  for (size_t n = 0; n < cells.size(); ++n) place(static_cast<int32_t>(n), cells[n], 0);
+  for (size_t n = 0; n < cells.size(); ++n) {
+    place(static_cast<int32_t>(n), cells[n], 0);
+    set_character_action(static_cast<int32_t>(n), ACTION_STAND);
+  }
 }
 
 int32_t WorldSimulation::make_group(uint8_t kind, int32_t first, const std::vector<Cell>& cells,
                                     uint8_t member_kind) {
   const int32_t number = next_group++;
   fixtures::place_group(number, kind, kMap, first, cells, member_kind);
+  for (size_t n = 0; n < cells.size(); ++n) set_character_action(first + static_cast<int32_t>(n), ACTION_STAND);
   return number;
 }
 
+namespace {
+
+void set_attributes(CharacterRecord& c, int16_t agility, int16_t strength, int16_t endurance) {
+  c.agility = c.agility_base = agility;
+  c.strength = c.strength_base = strength;
+  c.endurance = c.endurance_base = endurance;
+}
+
+}  // namespace
+
 int32_t WorldSimulation::make_skirmish() {
   make_party({{100, 50}, {102, 50}, {104, 50}});
-  for (int32_t i = 0; i < 3; ++i) characters[i].orders = ORDER_THINK | ORDER_CHASE;
+  // Warriors fighting with bare hands: a blow of 56 takes 105 hit points
+  // from an ant (a wound that makes it recoil), four of them kill it.
+  for (int32_t i = 0; i < 3; ++i) {
+    CharacterRecord& c = characters[i];
+    set_attributes(c, 20, 28, 21);
+    c.melee_skill = 100;
+    set_character_action(i, ACTION_STAND);
+    c.orders = ORDER_THINK | ORDER_CHASE;
+  }
   constexpr uint8_t kAnt = MONSTER_GIANT_ANT;
   const int32_t pack = make_group(CREATURE_GROUP | kAnt, 10,
                                   {{100, 60}, {102, 60}, {104, 60}, {106, 60}}, CREATURE | kAnt);
+  // Small ants: a bite of 20 takes 31 hit points from a warrior, no recoil.
+  for (int32_t i = 10; i < 14; ++i) {
+    CharacterRecord& c = characters[i];
+    set_attributes(c, 10, 20, 10);
+    c.hit_points = 400;
+    set_character_action(i, ACTION_STAND);
+    stop_character(i);  // as placed on the map: waiting for a decision
+  }
   GroupRecord& g = groups[pack];
   g.home_row_min = g.guard_row_min = 90;
   g.home_row_max = g.guard_row_max = 120;

@@ -28,8 +28,9 @@ class WorldSimulation : public CharacterTest {
   int32_t make_group(uint8_t kind, int32_t first, const std::vector<Cell>& cells,
                      uint8_t member_kind = CLASS_WARRIOR);
 
-  /// The skirmish: a party of three ordered to attack, ten cells west of a
-  /// pack of four giant ants (characters 10 to 13); the creatures' group.
+  /// The skirmish: a party of three bare-handed warriors ordered to attack,
+  /// ten cells west of a pack of four small giant ants (characters 10 to 13)
+  /// waiting for a decision; the creatures' group.
   int32_t make_skirmish();
 
   /// Runs `steps` world steps, checking the invariants after each; calls
