@@ -21,6 +21,15 @@ int32_t insert_item_into_backpack(CharacterRecord& character, uint16_t item) {
   return 1;
 }
 
+void spend_arrow(CharacterRecord& character) {
+  const uint16_t quiver = checked_item_number(character.quiver);
+  if (quiver == 0) return;
+  ItemRecord& arrows = items[quiver];
+  if (--arrows.count != 0) return;
+  arrows.item_class = ITEM_FREE;
+  character.quiver = 0;
+}
+
 // TODO(orveld): the choice of weapons and armour; for now only the search is counted.
 void auto_equip_character(int32_t) {
   platform::log_call("auto_equip_character");

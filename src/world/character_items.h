@@ -18,6 +18,9 @@ void free_character_items(const CharacterRecord& character);
 /// backpack packed, when all 32 do), so that no item is pushed out.
 int32_t insert_item_into_backpack(CharacterRecord& character, uint16_t item);
 
+/// One arrow leaves the quiver; an emptied quiver's item record is freed.
+void spend_arrow(CharacterRecord& character);
+
 /// Puts the character's best usable weapons and armour on before a fight;
 /// counts as one costly search of the world step.
 void auto_equip_character(int32_t character);

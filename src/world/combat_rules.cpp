@@ -6,6 +6,7 @@
 #include "common/saturate.h"
 #include "economy/economy_tables.h"
 #include "economy/items.h"
+#include "world/character_actions.h"
 #include "world/character_values.h"
 #include "world/world_tables.h"
 
@@ -116,6 +117,18 @@ void reward_kill(CharacterRecord& killer, int32_t victim_strength, KillWeapon we
   } else {
     killer.bow_skill = static_cast<int16_t>(killer.bow_skill + victim_strength);
   }
+}
+
+int32_t kill_by_blow(int32_t killer, int32_t victim) {
+  CharacterRecord& k = characters[killer];
+  CharacterRecord& v = characters[victim];
+  k.target = 0;
+  v.hit_points = 0;
+  v.orders = 0;
+  const int32_t strength = compute_fighting_strength(v);
+  set_character_action(victim, (v.flags & ARMED) != 0 ? ACTION_DIE : ACTION_DIE_UNARMED);
+  reward_kill(k, strength, KillWeapon::BLOW);
+  return strength;
 }
 
 }  // namespace orveld

@@ -42,4 +42,9 @@ enum class KillWeapon : uint8_t { BLOW, ARROW };
 /// blow or bow skill for an arrow.
 void reward_kill(CharacterRecord& killer, int32_t victim_strength, KillWeapon weapon);
 
+/// A blow has killed: the killer lets go of its target, the victim loses its
+/// hit points and orders and starts to die, and the killer is paid. Answers
+/// the victim's fighting strength, taken before its death started.
+int32_t kill_by_blow(int32_t killer, int32_t victim);
+
 }  // namespace orveld

@@ -16,17 +16,11 @@ int32_t armed_or_not(const CharacterRecord& c, int32_t armed_action) {
   return (c.flags & ARMED) ? armed_action : armed_action + kUnarmedActionOffset;
 }
 
-// The victim dies; its fighting strength, taken before the death starts,
-// pays the striker in experience (a quarter) and melee skill (all of it).
+// The victim dies; the striker, paid, lets go of its close-in order, and the
+// body leaves loot worth the victim's strength at the striker's level.
 void kill(int32_t character, int32_t target) {
+  const int32_t strength = kill_by_blow(character, target);
   CharacterRecord& x = characters[character];
-  CharacterRecord& t = characters[target];
-  x.target = 0;
-  t.hit_points = 0;
-  t.orders = 0;
-  const int32_t strength = compute_fighting_strength(t);
-  set_character_action(target, armed_or_not(t, ACTION_DIE));
-  reward_kill(x, strength, KillWeapon::BLOW);
   x.orders &= static_cast<uint8_t>(~ORDER_CLOSE_IN);
   drop_character_loot(target, strength, x.level);
   stop_character(character);

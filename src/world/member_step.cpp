@@ -8,6 +8,7 @@
 #include "world/cell_grid.h"
 #include "world/character_actions.h"
 #include "world/character_animation.h"
+#include "world/character_items.h"
 #include "world/decision_budget.h"
 #include "world/map_exits.h"
 #include "world/member_blow.h"
@@ -121,16 +122,6 @@ void die(int32_t i) {
     }
   }
   advance_character_animation(i);
-}
-
-// One arrow less; an emptied quiver's item record is freed.
-void spend_arrow(CharacterRecord& c) {
-  const uint16_t quiver = checked_item_number(c.quiver);
-  if (quiver == 0) return;
-  ItemRecord& arrows = items[quiver];
-  if (--arrows.count != 0) return;
-  arrows.item_class = ITEM_FREE;
-  c.quiver = 0;
 }
 
 void shoot(int32_t i) {

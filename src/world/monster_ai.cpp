@@ -14,6 +14,7 @@
 #include "world/cell_grid.h"
 #include "world/character_actions.h"
 #include "world/character_animation.h"
+#include "world/character_items.h"
 #include "world/chase_steps.h"
 #include "world/character_values.h"
 #include "world/combat_rules.h"
@@ -181,18 +182,6 @@ void creature_shot(int32_t character) {
   if (advance_character_animation(character) == 0) request_monster_decision(character);
 }
 
-// The arrow leaves the quiver; an empty quiver item is freed.
-void spend_arrow(CharacterRecord& c) {
-  const uint16_t quiver = checked_item_number(c.quiver);
-  if (quiver == 0) return;
-  ItemRecord& arrows = items[quiver];
-  arrows.count -= 1;
-  if (arrows.count == 0) {
-    arrows.item_class = 255;
-    c.quiver = 0;
-  }
-}
-
 void human_shot(int32_t character) {
   CharacterRecord& c = characters[character];
   if (c.frame == 0) {
@@ -210,17 +199,9 @@ void human_shot(int32_t character) {
   stop_character(character);
 }
 
-// The target of a blow is killed: the striker earns experience and skill,
-// the body drops its loot.
+// The target of a blow is killed; a creature's kill leaves loot without gold.
 void kill(int32_t character, int32_t victim) {
-  CharacterRecord& c = characters[character];
-  CharacterRecord& t = characters[victim];
-  c.target = 0;
-  t.hit_points = 0;
-  t.orders = 0;
-  const int32_t strength = compute_fighting_strength(t);
-  set_character_action(victim, (t.flags & ARMED) != 0 ? ACTION_DIE : ACTION_DIE_UNARMED);
-  reward_kill(c, strength, KillWeapon::BLOW);
+  kill_by_blow(character, victim);
   drop_character_loot(victim, 0, 0);
   request_monster_decision(character);
 }
