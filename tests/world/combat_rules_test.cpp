@@ -28,12 +28,7 @@ using fixtures::item_of;
 using fixtures::make_character;
 using test::store_item;
 
-// Equipment kinds used below.
-constexpr uint8_t kGladius = 0;         // blade, value 112
-constexpr uint8_t kLeatherArmour = 34;  // body armour, value 24
-constexpr uint8_t kChainMail = 36;      // body armour, value 128
-constexpr uint8_t kSmallShield = 37;    // shield, value 28
-constexpr uint8_t kLeatherCap = 41;     // helmet, value 8
+using namespace test::equipment;
 
 constexpr int32_t kAttacker = 4;
 constexpr int32_t kTarget = 5;

@@ -20,15 +20,7 @@ using fixtures::item_of;
 using fixtures::make_character;
 using test::store_item;
 
-// Equipment kinds used below.
-constexpr uint8_t kGladius = 0;      // blade, value 112
-constexpr uint8_t kAxe = 3;          // axe, value 108
-constexpr uint8_t kShortBow = 6;     // bow, range 12
-constexpr uint8_t kDamascusBow = 8;  // bow, range 25
-constexpr uint8_t kInfantryBow = 7;  // bow, range 18
-constexpr uint8_t kChainMail = 36;   // body armour, value 128, range 0
-constexpr uint8_t kLeatherCap = 41;  // helmet, value 8
-constexpr uint8_t kSmallShield = 37;  // shield, value 28
+using namespace test::equipment;
 
 using CombatValuesTest = test::GameTest;
 
