@@ -98,7 +98,7 @@ std::vector<uint8_t> map_world_file_base() {
     group.home_row_max = static_cast<uint16_t>(b.row + 6);
     group.home_col_min = static_cast<uint16_t>(b.col - 3);
     group.home_col_max = static_cast<uint16_t>(b.col + 3);
-    const uint8_t kind = (b.kind & VILLAGE_GROUP) ? CLASS_BRAVE : b.kind;
+    const uint8_t kind = (b.kind & VILLAGE_GROUP) ? uint8_t{CLASS_BRAVE} : b.kind;
     for (int16_t i = 0; i < b.members; ++i)
       world->characters[b.first + i] = fixtures::make_character(
           {.kind = kind, .people = 3, .group = g, .row = b.row, .col = static_cast<uint16_t>(b.col + i)});
