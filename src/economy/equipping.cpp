@@ -100,8 +100,8 @@ SlotFit fit_jewellery_slot(CharacterRecord& character, int slot, uint16_t item) 
 }
 
 int wear_item(CharacterRecord& character, int slot, uint16_t item) {
-  const bool known = slot == kQuiverSlot || is_jewellery_slot(slot) ||
-                     (slot >= 0 && slot < kEquipmentSlots);
+  const bool known =
+      slot == kQuiverSlot || is_jewellery_slot(slot) || (slot >= 0 && slot < kEquipmentSlots);
   if (!known) return 0;
   const uint16_t old_item = slot_item(character, slot);
   if (old_item != 0 && insert_item_into_backpack(character, old_item) == 0) return 0;

@@ -38,7 +38,9 @@ HeldItemSource take_item_from_list(int32_t character, int32_t list_length, uint1
         if (c.jewellery[i] == item) c.jewellery[i] = 0;
       }
       break;
-    case LIST_QUIVER: c.quiver = 0; break;
+    case LIST_QUIVER:
+      c.quiver = 0;
+      break;
     case LIST_BACKPACK: {
       remove_item_from_backpack(c, item);
       int used = 0;
@@ -49,7 +51,8 @@ HeldItemSource take_item_from_list(int32_t character, int32_t list_length, uint1
       if (used < kBackpackSlots) source.undo_backpack[used] = item;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return source;
 }
@@ -72,7 +75,8 @@ int return_item_to_list(const HeldItemSource& source) {
     case LIST_QUIVER:
       if (c.quiver == 0) slot = kQuiverSlot;
       break;
-    default: break;
+    default:
+      break;
   }
   if (slot == kQuiverSlot) {
     c.quiver = item;

@@ -24,8 +24,8 @@ TEST_F(CarryingTest, EveryListCountsAndArrowsCountPerArrow) {
 }
 
 TEST_F(CarryingTest, ASpecialItemOfNegativeWeightLowersTheSum) {
-  in_backpack(0, 1, item_of(ITEM_AXE, 21));       // 1200 g
-  in_backpack(1, 2, item_of(ITEM_SPECIAL, 11));   // -10000 g
+  in_backpack(0, 1, item_of(ITEM_AXE, 21));      // 1200 g
+  in_backpack(1, 2, item_of(ITEM_SPECIAL, 11));  // -10000 g
   EXPECT_EQ(compute_carried_weight(c()), 1200 - 10000);
 }
 
@@ -56,7 +56,7 @@ TEST_F(CarryingTest, TheLimitGrowsWithEndurance) {
 }
 
 TEST_F(CarryingTest, ALoadOfExactlyTheLimitIsAllowed) {
-  c().endurance = 30;  // 20000 g
+  c().endurance = 30;                        // 20000 g
   in_backpack(0, 1, item_of(ITEM_AXE, 21));  // 1200 g
   EXPECT_TRUE(can_carry(c(), 18800));
   EXPECT_FALSE(can_carry(c(), 18801));

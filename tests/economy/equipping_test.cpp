@@ -171,13 +171,20 @@ TEST_F(WearItemTest, WhichItemsFitWhichSlots) {
   };
   const ItemRecord unusable_ring = item_of(ITEM_RING, 6, {.magic_property = 59});  // agility 100
   const Case cases[] = {
-      {"a shield on the shield slot", CLASS_WARRIOR, ITEM_SHIELD, item_of(ITEM_SHIELD, kSmallShield), SlotFit::FITS},
-      {"a shield on the helmet slot", CLASS_WARRIOR, ITEM_HELMET, item_of(ITEM_SHIELD, kSmallShield), SlotFit::WRONG_SLOT},
-      {"an unusable sword", CLASS_WARRIOR, ITEM_BLADE, item_of(ITEM_BLADE, kSword), SlotFit::UNUSABLE},
-      {"arrows on the quiver", CLASS_WARRIOR, kQuiverSlot, item_of(ITEM_ARROWS, kFlintArrows), SlotFit::FITS},
-      {"a bow on the quiver", CLASS_WARRIOR, kQuiverSlot, item_of(ITEM_BOW, kShortBow), SlotFit::WRONG_SLOT},
-      {"a creature's shield slot", CREATURE | 'A', ITEM_SHIELD, item_of(ITEM_SHIELD, kSmallShield), SlotFit::WRONG_SLOT},
-      {"a creature's quiver", CREATURE | 'A', kQuiverSlot, item_of(ITEM_ARROWS, kFlintArrows), SlotFit::WRONG_SLOT},
+      {"a shield on the shield slot", CLASS_WARRIOR, ITEM_SHIELD,
+       item_of(ITEM_SHIELD, kSmallShield), SlotFit::FITS},
+      {"a shield on the helmet slot", CLASS_WARRIOR, ITEM_HELMET,
+       item_of(ITEM_SHIELD, kSmallShield), SlotFit::WRONG_SLOT},
+      {"an unusable sword", CLASS_WARRIOR, ITEM_BLADE, item_of(ITEM_BLADE, kSword),
+       SlotFit::UNUSABLE},
+      {"arrows on the quiver", CLASS_WARRIOR, kQuiverSlot, item_of(ITEM_ARROWS, kFlintArrows),
+       SlotFit::FITS},
+      {"a bow on the quiver", CLASS_WARRIOR, kQuiverSlot, item_of(ITEM_BOW, kShortBow),
+       SlotFit::WRONG_SLOT},
+      {"a creature's shield slot", CREATURE | 'A', ITEM_SHIELD, item_of(ITEM_SHIELD, kSmallShield),
+       SlotFit::WRONG_SLOT},
+      {"a creature's quiver", CREATURE | 'A', kQuiverSlot, item_of(ITEM_ARROWS, kFlintArrows),
+       SlotFit::WRONG_SLOT},
   };
   for (const Case& k : cases) {
     items[1] = k.item;

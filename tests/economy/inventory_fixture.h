@@ -23,8 +23,7 @@ class InventoryTest : public GameTest {
     for (ItemRecord& item : items) item.item_class = ITEM_FREE;
     groups[0].first_member = 0;
     groups[0].member_count = 1;
-    characters[0] = fixtures::make_character(
-        {.agility = 20, .strength = 25, .endurance = 30});
+    characters[0] = fixtures::make_character({.agility = 20, .strength = 25, .endurance = 30});
   }
 
   CharacterRecord& c() { return characters[0]; }

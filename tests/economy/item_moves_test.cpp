@@ -18,7 +18,8 @@ class ItemMovesTest : public test::InventoryTest {
  protected:
   /// A backpack of `n` alchemy items numbered 100 up.
   void fill_backpack(int n) {
-    for (int i = 0; i < n; ++i) in_backpack(i, static_cast<uint16_t>(100 + i), item_of(ITEM_ALCHEMY, 0));
+    for (int i = 0; i < n; ++i)
+      in_backpack(i, static_cast<uint16_t>(100 + i), item_of(ITEM_ALCHEMY, 0));
   }
 };
 
