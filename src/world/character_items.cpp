@@ -1,9 +1,10 @@
 #include "world/character_items.h"
 
 #include "economy/economy_tables.h"
+#include "economy/equipping.h"
 #include "economy/items.h"
-#include "platform/call_log.h"
 #include "world/decision_budget.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 
@@ -30,10 +31,15 @@ void spend_arrow(CharacterRecord& character) {
   character.quiver = 0;
 }
 
-// TODO(orveld): the choice of weapons and armour; for now only the search is counted.
-void auto_equip_character(int32_t) {
-  platform::log_call("auto_equip_character");
+int32_t auto_equip_character(int32_t character) {
   ai_searches_this_tick += 1;
+  CharacterRecord& c = characters[static_cast<size_t>(character)];
+  fill_empty_quiver(c);
+  // Weapons and armour first, the blade last: it is only the spare weapon.
+  for (const int slot : {ITEM_AXE, ITEM_BOW, ITEM_BODY_ARMOUR, ITEM_HELMET, ITEM_SHIELD, ITEM_BLADE})
+    equip_first_usable_item(c, slot);
+  c.weapon_slot = choose_weapon_slot(c);
+  return character;
 }
 
 }  // namespace orveld

@@ -21,8 +21,10 @@ int32_t insert_item_into_backpack(CharacterRecord& character, uint16_t item);
 /// One arrow leaves the quiver; an emptied quiver's item record is freed.
 void spend_arrow(CharacterRecord& character);
 
-/// Puts the character's best usable weapons and armour on before a fight;
-/// counts as one costly search of the world step.
-void auto_equip_character(int32_t character);
+/// Puts on what the character (an index) can use from its backpack before a
+/// fight: arrows into an empty quiver, then the first usable item for each
+/// empty equipment slot; then picks the combat mode. Counts as one costly
+/// search of the world step. Returns the character.
+int32_t auto_equip_character(int32_t character);
 
 }  // namespace orveld

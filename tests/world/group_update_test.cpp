@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "common/random.h"
+#include "economy/economy_tables.h"
+#include "fixtures/records.h"
 #include "platform/call_log.h"
 #include "world/character_actions.h"
 #include "world/decision_budget.h"
@@ -191,8 +193,12 @@ TEST_F(GroupUpdateTest, TheHarnessFindsABrokenWorld) {
   selection[0] = 7;  // a stranger selected
   EXPECT_EQ(broken_invariants().size(), 1u);
   selection[0] = kNoCharacter;
+  items[9] = fixtures::item_of(ITEM_AXE, 21);
   characters[0].backpack[0] = 9;
   characters[1].equipment[0] = 9;  // one item held twice
+  EXPECT_EQ(broken_invariants().size(), 1u);
+  characters[1].equipment[0] = 0;
+  characters[0].backpack[0] = 0;  // an item in use that nobody holds
   EXPECT_EQ(broken_invariants().size(), 1u);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "economy/item_fixtures.h"
 #include "monster_fixture.h"
 #include "platform/call_log.h"
 #include "sound_test_support.h"
@@ -86,6 +87,19 @@ TEST_F(MonsterAiTest, AnUnarmedHumanFirstArmsItself) {
   EXPECT_NE(characters[10].flags & ARMED, 0);
   EXPECT_EQ(characters[10].target, 0);
   EXPECT_EQ(ai_searches_this_tick, 1) << "re-equipping is a costly search";
+}
+
+TEST_F(MonsterAiTest, AnUnarmedHumanPutsOnTheBowAndArrowsItCarries) {
+  build_world(CLASS_WARRIOR, 0);
+  CharacterRecord& c = characters[10];
+  c.agility = c.agility_base = 20;  // the short bow asks for 15
+  c.backpack[0] = test::store_item(7, fixtures::item_of(ITEM_ARROWS, 30));
+  c.backpack[1] = test::store_item(8, fixtures::item_of(ITEM_BOW, 6));
+  EXPECT_EQ(decide_monster_action(10), 1);
+  EXPECT_EQ(c.quiver, 7);
+  EXPECT_EQ(c.equipment[ITEM_BOW], 8);
+  EXPECT_EQ(c.backpack[0], 0);
+  EXPECT_EQ(c.weapon_slot, 1);
 }
 
 TEST_F(MonsterAiTest, ArchersPlayTheFirstFrameOfTheirStartUpInsteadOfDeciding) {
