@@ -4,8 +4,8 @@
 #include "graphics/interface_images.h"
 #include "graphics/light_maps.h"
 #include "graphics/light_tables.h"
-#include "graphics/lit_palette.h"
 #include "graphics/rle_blitters.h"
+#include "graphics/world_palette.h"
 #include "graphics/world_view.h"
 #include "world/cell_grid.h"
 #include "world/map_terrain.h"
@@ -29,10 +29,9 @@ void draw_pile(uint16_t* frame, const GroundPileRecord& pile) {
     apply_light_map(frame, pile_glow_map.data(),
                     {at.x - kGlowWidth / 2 + sprite.width() / 2, at.y - kGlowHeight / 2 + sprite.height() / 2},
                     kGlowWidth, kGlowHeight);
-    draw_rle8_sprite(frame, sprite, image.palette, at);
-  } else {
-    draw_rle8_sprite(frame, sprite, get_lit_palette(interface_images[slot].palette), at);
   }
+  // A glowing pile shows its own colours; otherwise it takes the frame's light.
+  draw_rle8_sprite(frame, sprite, world_palette(interface_images[slot].palette, piles_glow != 0), at);
 }
 
 }  // namespace
