@@ -33,6 +33,13 @@ GroundPileRecord* find_pile_at(int32_t row, int32_t col) {
   return nullptr;
 }
 
+// TODO(orveld): dropping an item.
+int32_t drop_item_at(int32_t row, int32_t col, uint16_t item) {
+  platform::log_call("drop_item_at " + std::to_string(row) + "," + std::to_string(col) + "," +
+                     std::to_string(item));
+  return 0;
+}
+
 // TODO(orveld): the pick-up.
 void pick_up_pile(int32_t) { platform::log_call("pick_up_pile"); }
 

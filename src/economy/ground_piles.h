@@ -14,6 +14,9 @@ uint16_t get_pile_image(const GroundPileRecord& pile);
 /// records).
 GroundPileRecord* find_pile_at(int32_t row, int32_t col);
 
+/// Puts an item on a cell: 1 when it lies there, else 0.
+int32_t drop_item_at(int32_t row, int32_t col, uint16_t item);
+
 /// The character takes the pile on its cell.
 void pick_up_pile(int32_t character);
 

@@ -4,10 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "economy/hand.h"  // CursorMode
+
 namespace orveld {
 
 inline constexpr int32_t kCursorSpriteCount = 11;
-inline constexpr int32_t CURSOR_NORMAL = 4;
 
 /// The eleven RLE16 cursor pictures (read at start-up; null until then).
 extern std::array<const uint8_t*, kCursorSpriteCount> cursor_sprites;

@@ -10,6 +10,7 @@ namespace orveld {
 std::array<DialogueLineEntry, kDialogueEntryCapacity> dialogue_answers{};
 int32_t dialogue_answer_count = 0;
 int32_t journal_scroll = 0;
+int32_t journal_entry_count = 0;
 
 // TODO(orveld): the panel painters.
 void draw_panel(int32_t panel) { platform::log_call("draw_panel " + std::to_string(panel)); }
@@ -18,12 +19,13 @@ void reset_panels() {
   dialogue_answers.fill({});
   dialogue_answer_count = 0;
   journal_scroll = 0;
+  journal_entry_count = 0;
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(dialogue_answers, dialogue_answer_count, journal_scroll);
+  d.add_all(dialogue_answers, dialogue_answer_count, journal_scroll, journal_entry_count);
 }
 
 const StateEntry kState{"panels", reset_panels, digest_state};

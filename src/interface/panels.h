@@ -23,6 +23,8 @@ extern int32_t dialogue_answer_count;
 
 /// First journal entry shown.
 extern int32_t journal_scroll;
+/// The journal entries the journal painter met on its last drawing.
+extern int32_t journal_entry_count;
 
 /// draw_panel's number for the panel whose `open_panel` value is given.
 constexpr int32_t panel_drawing_number(int32_t open_panel_value) { return open_panel_value - 1; }

@@ -20,6 +20,7 @@ constexpr std::array<int32_t, kSelectionSize> kEmptySelection = [] {
 std::array<int32_t, kSelectionSize> selection = kEmptySelection;
 int32_t strip_character = 0;
 int32_t remembered_strip_character = 0;
+int32_t strip_scroll = 0;
 
 namespace {
 
@@ -53,13 +54,14 @@ void reset_selection() {
   selection = kEmptySelection;
   strip_character = 0;
   remembered_strip_character = 0;
+  strip_scroll = 0;
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
   d.add(selection);
-  d.add_all(strip_character, remembered_strip_character);
+  d.add_all(strip_character, remembered_strip_character, strip_scroll);
 }
 
 const StateEntry kState{"selection", reset_selection, digest_state};

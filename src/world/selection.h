@@ -19,6 +19,8 @@ extern std::array<int32_t, kSelectionSize> selection;
 extern int32_t strip_character;
 /// The strip that comes back when a panel closes (a number, 0 none).
 extern int32_t remembered_strip_character;
+/// The first backpack slot the strip shows.
+extern int32_t strip_scroll;
 
 /// The selected characters in list order: the entries before the first
 /// empty one, each a valid index (an entry outside the table also ends the

@@ -28,8 +28,8 @@ namespace {
 const std::vector<std::string> kStateModules = {
     "ambient_light", "animation_sets", "app_state", "blend_tables", "blitter_state", "call_log", "cell_grid",
     "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "disc_music",
-    "display_device", "draw_queues", "economy_tables", "flame_sprites", "fonts",
-    "frame_presentation", "game_memory", "game_tick", "graph_resource", "input_capture", "interface_images",
+    "display_device", "draw_queues", "economy_tables", "exchange", "flame_sprites", "fonts",
+    "frame_presentation", "game_memory", "game_tick", "graph_resource", "hand", "input_capture", "interface_images",
     "item_slot_palette", "light_maps", "map_loading", "map_terrain", "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_tables",
     "random", "redraw_requests", "resource_files", "save_slot_names",
