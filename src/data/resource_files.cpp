@@ -23,6 +23,7 @@
 #include "services/sound_clips.h"
 #include "world/animation_set.h"
 #include "world/character_values.h"
+#include "world/party_leader.h"
 #include "world/selection.h"
 #include "world/world_tables.h"
 
@@ -55,15 +56,6 @@ void reset_input() {
   mouse_dx = mouse_dy = 0;
   mouse_x = cursor_drawn_x = screen_width / 2;
   mouse_y = cursor_drawn_y = screen_height / 2;
-}
-
-// The first entry of the selection stands for the hero until a new game or
-// a saved game sets it again.
-void take_party_from_group_zero() {
-  party_group = 0;
-  const int32_t first = groups[0].first_member;
-  hero = first >= 0 && first < kCharacterCount ? first : 0;
-  selection[0] = hero;
 }
 
 void load_resident_sound_clips() {

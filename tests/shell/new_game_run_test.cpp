@@ -1,0 +1,90 @@
+// A new game played whole on the headless back-end, as the runner runs the
+// program: the hero-creation screen (entered as the menu's New game enters
+// it, between two ticks), a hero made by clicks on its buttons, Start, and
+// the first frames of the game on the people's first map. The screens are
+// pinned as golden frames.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "fixtures/new_game_data_set.h"
+#include "golden_frame.h"
+#include "graphics/display_device.h"
+#include "graphics/pixel_format.h"
+#include "services/shutdown_request.h"
+#include "shell/hero_creation.h"
+#include "shell/hero_creation_buttons.h"
+#include "shell/screen_states.h"
+#include "shell_fixture.h"
+#include "world/world_tables.h"
+
+namespace orveld {
+namespace {
+
+using NewGameRun = test::ShellTest;
+
+constexpr uint64_t kHeroCreationGolden = 0x156BBAD00A24FAD1;
+constexpr uint64_t kFirstGameFrameGolden = 0xF8FB8FEDE5C93354;
+
+// A script line clicking the middle of a hero-creation button (640 x 480).
+std::string click_line(uint32_t tick, int32_t button) {
+  const LayoutRect& r = hero_creation_buttons[button].layout[0];
+  const std::string at = std::to_string((r.x0 + r.x1) / 2) + " " + std::to_string((r.y0 + r.y1) / 2);
+  return "tick " + std::to_string(tick) + " lbuttondown " + at + "\n" + "tick " + std::to_string(tick + 1) +
+         " lbuttonup " + at + "\n";
+}
+
+TEST_F(NewGameRun, AHeroMadeByClicksStartsOnThePeoplesFirstMapAndTheWorldIsDrawn) {
+  fixtures::write_new_game_data_set(dir.path());
+  backend.set_auto_advance(true);
+  backend.set_tick_limit(40);
+  constexpr uint32_t kEnter = 2, kShot = 24, kStart = 26, kGameShot = 30;
+  std::string script;
+  uint32_t tick = 4;
+  for (int32_t button : std::initializer_list<int32_t>{2, 4, NEW_HERO_STYLE_BOW, NEW_HERO_SKILL_HEALING, 31, 30, 30}) {  // people 0, hunter
+    script += click_line(tick, button);
+    tick += 3;
+  }
+  script += "tick 23 mousemove 400 390\n";  // resting on trade: its help is shown
+  script += click_line(kStart, NEW_HERO_START);
+  schedule(script.c_str());
+
+  std::optional<platform::HeadlessSurface> creation_frame, game_frame;
+  int32_t state_after_start = -9, map_after_start = 0;
+  backend.set_tick_observer([&](uint32_t t) {
+    if (t == kEnter) {  // what the menu's New game does
+      prepare_hero_creation();
+      screen_state = SCREEN_NEW_HERO;
+    }
+    if (t == kShot) creation_frame = backend.headless_display().primary();
+    if (t == kStart + 2) {
+      state_after_start = screen_state;
+      map_after_start = current_map;
+    }
+    if (t == kGameShot) game_frame = backend.headless_display().primary();
+  });
+  EXPECT_EQ(WinMain(0, 0, "", 1), 1);
+  EXPECT_STREQ(fatal_message, "");
+
+  EXPECT_EQ(state_after_start, SCREEN_GAME);
+  EXPECT_EQ(map_after_start, 1);
+  EXPECT_EQ(characters[hero].body_set, 0);
+  EXPECT_EQ(characters[hero].kind, CLASS_HUNTER);
+  EXPECT_EQ(characters[hero].bow_skill, 100);
+  EXPECT_EQ(characters[hero].healing_skill, 100);
+  EXPECT_EQ(characters[hero].endurance_base, 9);  // one point down
+  EXPECT_EQ(characters[hero].agility_base, 16);   // the refund pays one step up; the second is refused
+  const PixelFormat format = pixel_format_of_colour_depth(colour_depth);
+  ASSERT_TRUE(creation_frame.has_value());
+  test::expect_golden_frame("new_game_hero_creation_640", *creation_frame, format, kHeroCreationGolden);
+  ASSERT_TRUE(game_frame.has_value());
+  test::expect_golden_frame("new_game_first_frame_640", *game_frame, format, kFirstGameFrameGolden);
+  // The world is drawn: the ground's green lies in the play area.
+  int32_t green = 0;
+  for (uint16_t p : game_frame->pixels) green += p != 0 && p == game_frame->pixels[game_frame->width * 200 + 200];
+  EXPECT_GT(green, 1000);
+}
+
+}  // namespace
+}  // namespace orveld
