@@ -98,7 +98,9 @@ struct Painter {
     const Point p = at(entry);
     image(IMAGE_NEW_HERO_MARK, {p.x + mark_offset.x, p.y + mark_offset.y});
   }
-  void text(int32_t entry, const std::string& s) const { queue_text_command(s.c_str(), &font_small, at(entry), screen()); }
+  void text(int32_t entry, const std::string& s) const {
+    queue_text_command(s.c_str(), &font_small, at(entry), screen());
+  }
 };
 
 Point centring_offset(int layout) {
@@ -112,7 +114,8 @@ void queue_backdrop() {
   const ClipRect screen = Painter::screen();
   for (int32_t c = 0; c < (screen_width + kBackdropTile - 1) / kBackdropTile; ++c)
     for (int32_t r = 0; r < (screen_height + kBackdropTile - 1) / kBackdropTile; ++r)
-      queue_sprite_command(tile.sprite, tile.palette, {kBackdropTile * c, kBackdropTile * r}, screen);
+      queue_sprite_command(tile.sprite, tile.palette, {kBackdropTile * c, kBackdropTile * r},
+                           screen);
   const InterfaceImage picture = interface_image(IMAGE_NEW_HERO_SCREEN);
   queue_sprite_command(picture.sprite, picture.palette, {0, 0}, screen);
 }
@@ -132,8 +135,10 @@ void draw_hero_creation_screen(int32_t pressed) {
   const Painter paint{layout, centring_offset(layout)};
 
   queue_backdrop();
-  for (int32_t b = 0; b < 3; ++b)
-    paint.image(IMAGE_NEW_HERO_PEOPLE + 2 * b + (h.body_set == kPeopleOfButton[b] ? 0 : 1), paint.at(ENTRY_PEOPLE + b));
+  for (int32_t b = 0; b < 3; ++b) {
+    const int32_t not_chosen = h.body_set == kPeopleOfButton[b] ? 0 : 1;
+    paint.image(IMAGE_NEW_HERO_PEOPLE + 2 * b + not_chosen, paint.at(ENTRY_PEOPLE + b));
+  }
   const int32_t hero_class = h.kind & KIND_CLASS_MASK;
   if (hero_class >= CLASS_MERCHANT && hero_class <= CLASS_WARRIOR) paint.mark(hero_class + 1);
 
@@ -152,13 +157,16 @@ void draw_hero_creation_screen(int32_t pressed) {
   if (h.healing_skill > 50) paint.mark(ENTRY_HEALING);
   paint.text(ENTRY_EXPERIENCE, std::to_string(h.experience));
 
-  paint.image(IMAGE_NEW_HERO_START + (pressed == NEW_HERO_START_PRESSED ? 1 : 0), paint.at(ENTRY_START));
-  paint.image(IMAGE_NEW_HERO_BACK + (pressed == NEW_HERO_BACK_PRESSED ? 1 : 0), paint.at(ENTRY_BACK));
+  const int32_t start = IMAGE_NEW_HERO_START + (pressed == NEW_HERO_START_PRESSED ? 1 : 0);
+  const int32_t back = IMAGE_NEW_HERO_BACK + (pressed == NEW_HERO_BACK_PRESSED ? 1 : 0);
+  paint.image(start, paint.at(ENTRY_START));
+  paint.image(back, paint.at(ENTRY_BACK));
 
   draw_hero_figure();
   const Point figure = paint.at(ENTRY_FIGURE);
+  const int32_t last = kHeroFigureShown - 1;
   queue_image_command(hero_figure_image(), DRAW_RAW_KEYED, figure,
-                      {figure.x, figure.y, figure.x + kHeroFigureShown - 1, figure.y + kHeroFigureShown - 1});
+                      {figure.x, figure.y, figure.x + last, figure.y + last});
 }
 
 }  // namespace orveld

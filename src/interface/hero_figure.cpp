@@ -40,7 +40,8 @@ void draw_hero_figure() {
       // The equipment is placed from the body's position.
       h.pixel_x = kBodyCorner.x - body->placement.sprite_dx;
       h.pixel_y = kBodyCorner.y - body->placement.sprite_dy;
-      if (body->sprite) draw_rle8_sprite(image, *body->sprite, world_palette(h.palette, true), kBodyCorner);
+      if (body->sprite)
+        draw_rle8_sprite(image, *body->sprite, world_palette(h.palette, true), kBodyCorner);
       draw_character_equipment(image, hero, true);
     }
   }

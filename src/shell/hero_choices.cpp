@@ -8,12 +8,11 @@ namespace orveld {
 
 namespace {
 
-
 struct PeopleChoice {
   uint8_t name;
   uint8_t body_set;
   int32_t palette;
-  uint8_t melee_weapon_slot;    // with melee above bow; else the bow (1)
+  uint8_t melee_weapon_slot;           // with melee above bow; else the bow (1)
   int32_t equipment[kEquipmentSlots];  // preview item per slot, 0 none
 };
 
@@ -49,7 +48,7 @@ struct PreviewItem {
 };
 
 // Items 1 to 11.
-constexpr PreviewItem kPreviewItems[11] = {{3, 36}, {3, 34}, {0, 3}, {1, 6}, {2, 0}, {4, 52},
+constexpr PreviewItem kPreviewItems[11] = {{3, 36}, {3, 34}, {0, 3},  {1, 6},  {2, 0}, {4, 52},
                                            {4, 43}, {4, 55}, {5, 37}, {5, 38}, {5, 61}};
 
 void set_attributes(CharacterRecord& hero, const ClassChoice& c) {
@@ -88,7 +87,8 @@ void choose_people(CharacterRecord& hero, int32_t people_button) {
   hero.body_set = p.body_set;
   hero.palette = p.palette;
   hero.weapon_slot = hero.melee_skill > hero.bow_skill ? p.melee_weapon_slot : kBowSlot;
-  for (int32_t s = 0; s < kEquipmentSlots; ++s) hero.equipment[s] = static_cast<uint16_t>(p.equipment[s]);
+  for (int32_t s = 0; s < kEquipmentSlots; ++s)
+    hero.equipment[s] = static_cast<uint16_t>(p.equipment[s]);
 }
 
 void choose_class(CharacterRecord& hero, int32_t class_button) {

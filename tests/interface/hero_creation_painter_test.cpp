@@ -40,7 +40,8 @@ class HeroCreationPainter : public test::NewGameTest {
   static std::vector<std::pair<int32_t, int32_t>> images_of(int32_t slot) {
     std::vector<std::pair<int32_t, int32_t>> out;
     for (int32_t i = 0; i < draw_queue_b_count; ++i)
-      if (draw_queue_b[i].image == interface_image(slot).sprite) out.emplace_back(draw_queue_b[i].x, draw_queue_b[i].y);
+      if (draw_queue_b[i].image == interface_image(slot).sprite)
+        out.emplace_back(draw_queue_b[i].x, draw_queue_b[i].y);
     return out;
   }
   using Places = std::vector<std::pair<int32_t, int32_t>>;
@@ -85,7 +86,9 @@ TEST_F(HeroCreationPainter, OnlyThePeopleOfTheHerosBodySetShowsChosen) {
     draw_hero_creation_screen(0);
     for (int32_t b = 0; b < 3; ++b) {
       const bool chosen = b == chosen_button[body_set];
-      EXPECT_EQ(images_of(IMAGE_NEW_HERO_PEOPLE + 2 * b + (chosen ? 0 : 1)), (Places{{at(b).x, at(b).y}})) << b;
+      EXPECT_EQ(images_of(IMAGE_NEW_HERO_PEOPLE + 2 * b + (chosen ? 0 : 1)),
+                (Places{{at(b).x, at(b).y}}))
+          << b;
       EXPECT_EQ(images_of(IMAGE_NEW_HERO_PEOPLE + 2 * b + (chosen ? 1 : 0)), Places{}) << b;
     }
   }
@@ -165,8 +168,8 @@ TEST_F(HeroCreationPainter, TheFigureIsQueuedKeyedAndTheBlittersStateGivenBack) 
   const DrawCommand& figure = draw_queue_b[draw_queue_b_count - 1];
   EXPECT_EQ(figure.image, hero_figure_image());
   EXPECT_EQ(figure.palette, DRAW_RAW_KEYED);
-  EXPECT_EQ((std::array<int32_t, 6>{figure.x, figure.y, figure.clip_left, figure.clip_top, figure.clip_right,
-                                    figure.clip_bottom}),
+  EXPECT_EQ((std::array<int32_t, 6>{figure.x, figure.y, figure.clip_left, figure.clip_top,
+                                    figure.clip_right, figure.clip_bottom}),
             (std::array<int32_t, 6>{470, 127, 470, 127, 629, 286}));
   EXPECT_EQ(hero_figure_image()[5], 0);  // cleared before drawing
   EXPECT_EQ(clip_rect.left, 0);

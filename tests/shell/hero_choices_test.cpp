@@ -62,8 +62,9 @@ TEST_F(HeroChoices, TheDefaultHeroIsAWarriorOfTheFirstPeopleWithMeleeAndLoreAtLe
 TEST_F(HeroChoices, ThePreviewItemsGetTheirClassAndKindOnly) {
   items[3].wear = 2.5f;
   write_preview_items();
-  const std::array<std::array<int, 2>, 11> expected = {
-      {{3, 36}, {3, 34}, {0, 3}, {1, 6}, {2, 0}, {4, 52}, {4, 43}, {4, 55}, {5, 37}, {5, 38}, {5, 61}}};
+  const std::array<std::array<int, 2>, 11> expected = {{{3, 36}, {3, 34}, {0, 3}, {1, 6},
+                                                        {2, 0}, {4, 52}, {4, 43}, {4, 55},
+                                                        {5, 37}, {5, 38}, {5, 61}}};
   for (int i = 0; i < 11; ++i) {
     SCOPED_TRACE(i + 1);
     EXPECT_EQ(items[i + 1].item_class, expected[i][0]);
@@ -141,10 +142,10 @@ TEST_F(HeroChoices, AClassResetsTheExperienceAndTheAttributesUndoingTrades) {
     choose_class(h, c.class_button);
     EXPECT_EQ(h.kind, c.kind);
     EXPECT_EQ(h.experience, 0);
-    EXPECT_EQ((std::array<int, 8>{h.agility, h.agility_base, h.charisma, h.charisma_base, h.strength,
-                                  h.strength_base, h.endurance, h.endurance_base}),
-              (std::array<int, 8>{c.agility, c.agility, c.charisma, c.charisma, c.strength, c.strength,
-                                  c.endurance, c.endurance}));
+    EXPECT_EQ((std::array<int, 8>{h.agility, h.agility_base, h.charisma, h.charisma_base,
+                                  h.strength, h.strength_base, h.endurance, h.endurance_base}),
+              (std::array<int, 8>{c.agility, c.agility, c.charisma, c.charisma, c.strength,
+                                  c.strength, c.endurance, c.endurance}));
   }
 }
 
@@ -153,6 +154,12 @@ TEST_F(HeroChoices, RightAfterEnteringEveryPlusIsRefused) {
   for (int a = 0; a < kTradedAttributeCount; ++a)
     EXPECT_FALSE(raise_attribute(h, static_cast<TradedAttribute>(a))) << a;
   EXPECT_EQ(std::memcmp(&before, &h, sizeof h), 0);
+}
+
+// The code of compute_advancement_cost for an attribute.
+int cost_code(TradedAttribute attribute) {
+  constexpr int kCodes[kTradedAttributeCount] = {3, 5, 2, 6};
+  return kCodes[attribute];
 }
 
 // The price of a step is that of the level rules: the class's primary
@@ -186,15 +193,7 @@ TEST_F(HeroChoices, AStepDownRefundsWhatTheSameStepUpCosts) {
     EXPECT_EQ(h.*c.base, start - 1);
     EXPECT_EQ(h.*c.current, start - 1);
     // The step up again costs the refund exactly.
-    EXPECT_EQ(compute_advancement_cost(h, [&] {
-                switch (c.attribute) {
-                  case TRADED_CHARISMA: return 3;
-                  case TRADED_STRENGTH: return 5;
-                  case TRADED_AGILITY: return 2;
-                  default: return 6;
-                }
-              }()),
-              c.refund);
+    EXPECT_EQ(compute_advancement_cost(h, cost_code(c.attribute)), c.refund);
     ASSERT_TRUE(raise_attribute(h, c.attribute));
     EXPECT_EQ(h.experience, 0);
     EXPECT_EQ(h.*c.base, start);

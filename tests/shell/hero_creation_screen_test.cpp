@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "economy/economy_tables.h"
 #include "new_game_fixture.h"
 #include "shell/screen_states.h"
-#include "economy/economy_tables.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -32,7 +32,8 @@ TEST_F(HeroCreationScreen, EnteringLoadsThePicturesDressesTheDefaultHeroAndDraws
   items[5].kind = 99;
   enable_step_trace(true);
   prepare_hero_creation();
-  EXPECT_THAT(traced_steps(), ElementsAre("load_hero_creation_images", "draw_hero_creation_screen 0"));
+  EXPECT_THAT(traced_steps(),
+              ElementsAre("load_hero_creation_images", "draw_hero_creation_screen 0"));
   EXPECT_EQ(quit_requested, 0);
   EXPECT_EQ(characters[3].kind, CLASS_WARRIOR);
   EXPECT_EQ(characters[3].level, 10);
@@ -71,11 +72,13 @@ TEST_F(HeroCreationScreen, PlusAndMinusTradeAndShowTheAttributesHelp) {
   // Right after entering every plus does nothing and draws nothing.
   for (int32_t b = 26; b <= 32; b += 2) EXPECT_THAT(steps_after(click, b), ElementsAre()) << b;
   EXPECT_EQ(h().experience, 0);
-  EXPECT_THAT(steps_after(click, 27), ElementsAre("draw_hero_creation_screen 0", "draw_help_text 8"));
+  EXPECT_THAT(steps_after(click, 27),
+              ElementsAre("draw_hero_creation_screen 0", "draw_help_text 8"));
   EXPECT_EQ(h().strength_base, 14);
   EXPECT_EQ(h().strength, 14);
   EXPECT_EQ(h().experience, 5);
-  EXPECT_THAT(steps_after(click, 30), ElementsAre("draw_hero_creation_screen 0", "draw_help_text 9"));
+  EXPECT_THAT(steps_after(click, 30),
+              ElementsAre("draw_hero_creation_screen 0", "draw_help_text 9"));
   EXPECT_EQ(h().agility_base, 4);
   EXPECT_EQ(h().experience, 3);
   // A class choice undoes the trades.
@@ -108,12 +111,14 @@ TEST_F(HeroCreationScreen, TheValuesFigureHelpAreaAndOutsideChangeAndDrawNothing
 
 TEST_F(HeroCreationScreen, HoveringShowsTheHelpOfTheButtonOrOfItsAttribute) {
   for (int32_t b = 0; b <= 19; ++b)
-    EXPECT_THAT(steps_after(hover, b), ElementsAre("draw_hero_creation_screen 0", "draw_help_text " + std::to_string(b)))
+    EXPECT_THAT(steps_after(hover, b),
+                ElementsAre("draw_hero_creation_screen 0", "draw_help_text " + std::to_string(b)))
         << b;
   const int32_t attribute_help[] = {7, 7, 8, 8, 9, 9, 10, 10};
   for (int32_t b = 25; b <= 32; ++b)
     EXPECT_THAT(steps_after(hover, b),
-                ElementsAre("draw_hero_creation_screen 0", "draw_help_text " + std::to_string(attribute_help[b - 25])))
+                ElementsAre("draw_hero_creation_screen 0",
+                            "draw_help_text " + std::to_string(attribute_help[b - 25])))
         << b;
   for (int32_t b : {20, 21, 22, 23, 24}) EXPECT_THAT(steps_after(hover, b), ElementsAre()) << b;
   EXPECT_EQ(screen_state, SCREEN_NEW_HERO);

@@ -30,9 +30,10 @@ constexpr uint64_t kFirstGameFrameGolden = 0xF8FB8FEDE5C93354;
 // A script line clicking the middle of a hero-creation button (640 x 480).
 std::string click_line(uint32_t tick, int32_t button) {
   const LayoutRect& r = hero_creation_buttons[button].layout[0];
-  const std::string at = std::to_string((r.x0 + r.x1) / 2) + " " + std::to_string((r.y0 + r.y1) / 2);
-  return "tick " + std::to_string(tick) + " lbuttondown " + at + "\n" + "tick " + std::to_string(tick + 1) +
-         " lbuttonup " + at + "\n";
+  const std::string at =
+      std::to_string((r.x0 + r.x1) / 2) + " " + std::to_string((r.y0 + r.y1) / 2);
+  return "tick " + std::to_string(tick) + " lbuttondown " + at + "\n" + "tick " +
+         std::to_string(tick + 1) + " lbuttonup " + at + "\n";
 }
 
 TEST_F(NewGameRun, AHeroMadeByClicksStartsOnThePeoplesFirstMapAndTheWorldIsDrawn) {
@@ -42,7 +43,9 @@ TEST_F(NewGameRun, AHeroMadeByClicksStartsOnThePeoplesFirstMapAndTheWorldIsDrawn
   constexpr uint32_t kEnter = 2, kShot = 24, kStart = 26, kGameShot = 30;
   std::string script;
   uint32_t tick = 4;
-  for (int32_t button : std::initializer_list<int32_t>{2, 4, NEW_HERO_STYLE_BOW, NEW_HERO_SKILL_HEALING, 31, 30, 30}) {  // people 0, hunter
+  // People 0, hunter, bow, healing, endurance down and agility up twice.
+  const int32_t clicks[] = {2, 4, NEW_HERO_STYLE_BOW, NEW_HERO_SKILL_HEALING, 31, 30, 30};
+  for (int32_t button : clicks) {
     script += click_line(tick, button);
     tick += 3;
   }
@@ -74,15 +77,18 @@ TEST_F(NewGameRun, AHeroMadeByClicksStartsOnThePeoplesFirstMapAndTheWorldIsDrawn
   EXPECT_EQ(characters[hero].bow_skill, 100);
   EXPECT_EQ(characters[hero].healing_skill, 100);
   EXPECT_EQ(characters[hero].endurance_base, 9);  // one point down
-  EXPECT_EQ(characters[hero].agility_base, 16);   // the refund pays one step up; the second is refused
+  // The refund pays one step up; the second is refused.
+  EXPECT_EQ(characters[hero].agility_base, 16);
   const PixelFormat format = pixel_format_of_colour_depth(colour_depth);
   ASSERT_TRUE(creation_frame.has_value());
-  test::expect_golden_frame("new_game_hero_creation_640", *creation_frame, format, kHeroCreationGolden);
+  test::expect_golden_frame("new_game_hero_creation_640", *creation_frame, format,
+                            kHeroCreationGolden);
   ASSERT_TRUE(game_frame.has_value());
   test::expect_golden_frame("new_game_first_frame_640", *game_frame, format, kFirstGameFrameGolden);
   // The world is drawn: the ground's green lies in the play area.
   int32_t green = 0;
-  for (uint16_t p : game_frame->pixels) green += p != 0 && p == game_frame->pixels[game_frame->width * 200 + 200];
+  for (uint16_t p : game_frame->pixels)
+    green += p != 0 && p == game_frame->pixels[game_frame->width * 200 + 200];
   EXPECT_GT(green, 1000);
 }
 

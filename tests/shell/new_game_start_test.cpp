@@ -8,8 +8,8 @@
 
 #include "data/map_loading.h"
 #include "data/world_files.h"
-#include "fixtures/world_file_writer.h"
 #include "fixtures/records.h"
+#include "fixtures/world_file_writer.h"
 #include "graphics/world_view.h"
 #include "interface/panel_buttons.h"
 #include "new_game_fixture.h"
@@ -54,7 +54,7 @@ TEST_F(NewGameStart, EachPeopleLandsOnItsFirstMapWithTheChosenFieldsKept) {
     SCOPED_TRACE(c.people);
     SetUp();  // a fresh program for each people
     click(c.people_button);
-    click(4);   // hunter
+    click(4);  // hunter
     click(NEW_HERO_STYLE_BOW);
     click(NEW_HERO_SKILL_TRADE);
     click(31);  // endurance down: its refund stays as experience
@@ -81,12 +81,14 @@ TEST_F(NewGameStart, EachPeopleLandsOnItsFirstMapWithTheChosenFieldsKept) {
     EXPECT_EQ(h().palette, created.palette);
     EXPECT_EQ(h().kind, CLASS_HUNTER);
     EXPECT_EQ(h().experience, created.experience);
-    EXPECT_EQ((std::array<int, 7>{h().melee_skill, h().trade_skill, h().bow_skill, h().building_skill,
-                                  h().healing_skill, h().lore_skill, h().smithing_skill}),
-              (std::array<int, 7>{0, 20, 100, 2, 50, 10, 5}));
-    EXPECT_EQ((std::array<int, 8>{h().agility, h().agility_base, h().charisma, h().charisma_base,
-                                  h().strength, h().strength_base, h().endurance, h().endurance_base}),
-              (std::array<int, 8>{15, 15, 3, 3, 3, 3, 9, 9}));
+    EXPECT_EQ(
+        (std::array<int, 7>{h().melee_skill, h().trade_skill, h().bow_skill, h().building_skill,
+                            h().healing_skill, h().lore_skill, h().smithing_skill}),
+        (std::array<int, 7>{0, 20, 100, 2, 50, 10, 5}));
+    EXPECT_EQ(
+        (std::array<int, 8>{h().agility, h().agility_base, h().charisma, h().charisma_base,
+                            h().strength, h().strength_base, h().endurance, h().endurance_base}),
+        (std::array<int, 8>{15, 15, 3, 3, 3, 3, 9, 9}));
     EXPECT_EQ(h().level, 1);
     // Facing 5 until the party is placed, which turns the hero the way the
     // party arrives (the world's entry faces 0).
@@ -104,22 +106,24 @@ TEST_F(NewGameStart, EachPeopleLandsOnItsFirstMapWithTheChosenFieldsKept) {
     EXPECT_EQ(message_clear_ticks, 0);
     EXPECT_EQ(selection[0], hero);
     EXPECT_EQ(selection[4], kNoCharacter);
-    for (int32_t m = 1; m <= kMapCount; ++m) EXPECT_EQ(visited_maps[m - 1], m == c.map ? 1 : 0) << m;
+    for (int32_t m = 1; m <= kMapCount; ++m)
+      EXPECT_EQ(visited_maps[m - 1], m == c.map ? 1 : 0) << m;
   }
 }
 
 TEST_F(NewGameStart, TheTickLoadsTheWorldThenTheMapAndEntersTheGame) {
   start_game();
-  EXPECT_THAT(traced_steps(),
-              ::testing::ElementsAre("load_flame_sprites", "load_world_files", "load_interface_images", "load_map 0",
-                                     "center_view_on", "reset_panel_buttons", "draw_panel -1",
-                                     "restore_inventory_strip"));
+  EXPECT_THAT(traced_steps(), ::testing::ElementsAre("load_flame_sprites", "load_world_files",
+                                                     "load_interface_images", "load_map 0",
+                                                     "center_view_on", "reset_panel_buttons",
+                                                     "draw_panel -1", "restore_inventory_strip"));
 }
 
 // A world whose party is led by another character than the first: the hero
 // is the party's leader, whoever led before.
 TEST_F(NewGameStart, TheHeroIsTakenFromTheWorldsPartyGroup) {
-  auto world = fixtures::make_minimal_world(1, 4, fixtures::kNewGameEntryRow, fixtures::kNewGameEntryCol);
+  auto world =
+      fixtures::make_minimal_world(1, 4, fixtures::kNewGameEntryRow, fixtures::kNewGameEntryCol);
   world->characters[5] = world->characters[0];
   world->characters[0] = fixtures::make_character({.kind = CLASS_BRAVE, .people = 1, .group = 3});
   world->groups[0].first_member = 5;
@@ -139,7 +143,8 @@ TEST_F(NewGameStart, TheHeroIsTakenFromTheWorldsPartyGroup) {
 // holds once the map is entered: placing the party leaves that cell to the
 // villager.
 TEST_F(NewGameStart, PlacingThePartyClearsNoCellACreatureHasTaken) {
-  auto world = fixtures::make_minimal_world(1, 4, fixtures::kNewGameEntryRow, fixtures::kNewGameEntryCol);
+  auto world =
+      fixtures::make_minimal_world(1, 4, fixtures::kNewGameEntryRow, fixtures::kNewGameEntryCol);
   world->characters[0].row = world->characters[0].dest_row = fixtures::kWorldHeroRow;
   world->characters[0].col = world->characters[0].dest_col = fixtures::kWorldHeroCol;
   GroupRecord& villagers = world->groups[2];
@@ -148,8 +153,11 @@ TEST_F(NewGameStart, PlacingThePartyClearsNoCellACreatureHasTaken) {
   villagers.first_member = 10;
   villagers.member_count = 1;
   villagers.capacity = 1;
-  world->characters[10] = fixtures::make_character(
-      {.kind = CLASS_BRAVE, .people = 1, .group = 2, .row = fixtures::kWorldHeroRow, .col = fixtures::kWorldHeroCol});
+  world->characters[10] = fixtures::make_character({.kind = CLASS_BRAVE,
+                                                    .people = 1,
+                                                    .group = 2,
+                                                    .row = fixtures::kWorldHeroRow,
+                                                    .col = fixtures::kWorldHeroCol});
   dir.write(world_file_name(1), fixtures::write_world_file(*world));
   start_game();
   ASSERT_EQ(screen_state, SCREEN_GAME);
