@@ -340,6 +340,37 @@ TEST_F(HandSlotTest, AnItemThatLeftTheCharacterIsNeverTaken) {
   expect_census();
 }
 
+TEST_F(HandSlotTest, AnItemMakesTheRoundOfTheListsAndNothingIsLostOrDoubled) {
+  groups[0].member_count = 2;
+  characters[1] = fixtures::make_character({.agility = 20, .strength = 25, .endurance = 30});
+  fill_backpack(3);
+  in_backpack(3, 4, item_of(ITEM_BLADE, kDagger));
+  c().equipment[ITEM_BLADE] = test::store_item(5, item_of(ITEM_BLADE, kKnife));
+  const auto step = [this](const char* what, int32_t result, std::initializer_list<uint16_t> hand) {
+    EXPECT_EQ(result, 1) << what;
+    expect_census(hand);
+  };
+  hold(0, LIST_BACKPACK, 4);  // from the strip
+  expect_census({4});
+  step("onto the blade slot", click_equipment_slot(ITEM_BLADE), {});
+  EXPECT_EQ(c().backpack[0], 5);  // the knife it replaced
+  step("off the blade slot", click_equipment_slot(ITEM_BLADE), {4});
+  step("into the hand slot", undo_last_item_move(), {});
+  EXPECT_EQ(c().equipment[ITEM_BLADE], 4);  // back in its own slot, lying in the hand slot
+  EXPECT_EQ(hand_slot_item, 4);
+  step("out of the hand slot", undo_last_item_move(), {4});
+  EXPECT_EQ(held_item_source_len, LIST_EQUIPMENT);
+  step("to another member", put_held_item_into_backpack(1), {});
+  EXPECT_EQ(characters[1].backpack[0], 4);
+  selected_character = 2;     // that member's sheet
+  hold(1, LIST_BACKPACK, 4);  // off its strip
+  expect_census({4});
+  step("onto its blade slot", click_equipment_slot(ITEM_BLADE), {});
+  EXPECT_EQ(characters[1].equipment[ITEM_BLADE], 4);
+  const uint16_t first_backpack[] = {5, 200, 201, 202, 0};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(c().backpack[i], first_backpack[i]) << i;
+}
+
 class UseHeldItemTest : public test::HandTest {};
 
 TEST_F(UseHeldItemTest, APotionOrSpecialItemIsTriedAndAnythingElseRefused) {
