@@ -1,7 +1,7 @@
 #include "economy/hand.h"
 
 #include "common/state_registry.h"
-#include "platform/call_log.h"
+#include "economy/economy_tables.h"
 
 namespace orveld {
 
@@ -14,8 +14,29 @@ std::array<uint16_t, kBackpackSlots> undo_backpack{};
 std::array<uint16_t, kJewellerySlots> undo_accessories{};
 uint16_t hand_slot_item = 0;
 
-// TODO(orveld): the mode by the item's class.
-void set_cursor_mode_for_item(uint16_t) { platform::log_call("set_cursor_mode_for_item"); }
+void set_cursor_mode_for_item(uint16_t item) {
+  switch (items[checked_item_number(item)].item_class) {
+    case ITEM_AXE:
+    case ITEM_BLADE:
+      cursor_mode = CURSOR_WEAPON;
+      break;
+    case ITEM_BOW:
+    case ITEM_ARROWS:
+      cursor_mode = CURSOR_BOW;
+      break;
+    case ITEM_BODY_ARMOUR:
+    case ITEM_HELMET:
+    case ITEM_SHIELD:
+      cursor_mode = CURSOR_ARMOUR;
+      break;
+    case ITEM_ALCHEMY:
+      cursor_mode = CURSOR_POTION;
+      break;
+    default:
+      cursor_mode = CURSOR_OTHER_ITEM;
+      break;
+  }
+}
 
 void reset_hand() {
   cursor_mode = CURSOR_NORMAL;

@@ -40,9 +40,19 @@ extern std::array<uint16_t, kJewellerySlots> undo_accessories;
 extern uint16_t hand_slot_item;
 
 /// 1 when the hand holds an item (neither empty nor in the shovel mode).
-inline bool hand_holds_item() { return cursor_mode != CURSOR_NORMAL && cursor_mode != CURSOR_PICK_UP; }
+inline bool hand_holds_item() {
+  return cursor_mode != CURSOR_NORMAL && cursor_mode != CURSOR_PICK_UP;
+}
 
-/// cursor_mode from the class of the item about to be held.
+/// The shovel mode holds no item (the held-item state still describes an
+/// earlier move): it becomes an empty hand, so that no slot operation reads
+/// that stale state.
+inline void leave_shovel_mode() {
+  if (cursor_mode == CURSOR_PICK_UP) cursor_mode = CURSOR_NORMAL;
+}
+
+/// cursor_mode from the class of the item about to be held: melee weapons
+/// 10, bows and arrows 2, armour 0, potions and ingredients 8, the rest 9.
 void set_cursor_mode_for_item(uint16_t item);
 
 void reset_hand();

@@ -1,6 +1,7 @@
 #include "economy/item_moves.h"
 
 #include "economy/equipping.h"
+#include "economy/hand.h"
 #include "world/character_items.h"
 #include "world/world_tables.h"
 
@@ -16,24 +17,26 @@ int slot_in_copy(const std::array<uint16_t, N>& copy, uint16_t item) {
   return -1;
 }
 
+bool is_character_index(int32_t character) { return character >= 0 && character < kCharacterCount; }
+
 }  // namespace
 
-HeldItemSource take_item_from_list(int32_t character, int32_t list_length, uint16_t item) {
-  HeldItemSource source;
-  source.held_item_source = character;
-  source.held_item_source_len = list_length;
-  source.held_item = item;
+void take_item_from_list(int32_t character, int32_t list_length, uint16_t item) {
+  if (!is_character_index(character)) return;
+  held_item_source = character;
+  held_item_source_len = list_length;
+  held_item = item;
   CharacterRecord& c = characters[static_cast<size_t>(character)];
   // By index: a packed record's arrays may lie at odd addresses.
   switch (list_length) {
     case LIST_EQUIPMENT:
-      for (int i = 0; i < kEquipmentSlots; ++i) source.undo_equipment[i] = c.equipment[i];
+      for (int i = 0; i < kEquipmentSlots; ++i) undo_equipment[i] = c.equipment[i];
       for (int i = 0; i < kEquipmentSlots; ++i) {
         if (c.equipment[i] == item) c.equipment[i] = 0;
       }
       break;
     case LIST_JEWELLERY:
-      for (int i = 0; i < kJewellerySlots; ++i) source.undo_accessories[i] = c.jewellery[i];
+      for (int i = 0; i < kJewellerySlots; ++i) undo_accessories[i] = c.jewellery[i];
       for (int i = 0; i < kJewellerySlots; ++i) {
         if (c.jewellery[i] == item) c.jewellery[i] = 0;
       }
@@ -45,30 +48,30 @@ HeldItemSource take_item_from_list(int32_t character, int32_t list_length, uint1
       remove_item_from_backpack(c, item);
       int used = 0;
       for (int i = 0; i < kBackpackSlots; ++i) {
-        source.undo_backpack[i] = c.backpack[i];
+        undo_backpack[i] = c.backpack[i];
         if (c.backpack[i] != 0) used = i + 1;
       }
-      if (used < kBackpackSlots) source.undo_backpack[used] = item;
+      if (used < kBackpackSlots) undo_backpack[used] = item;
       break;
     }
     default:
       break;
   }
-  return source;
 }
 
-int return_item_to_list(const HeldItemSource& source) {
-  CharacterRecord& c = characters[static_cast<size_t>(source.held_item_source)];
-  const uint16_t item = source.held_item;
+int return_item_to_list() {
+  if (!is_character_index(held_item_source)) return 0;
+  CharacterRecord& c = characters[static_cast<size_t>(held_item_source)];
+  const uint16_t item = held_item;
   int slot = -1;
-  switch (source.held_item_source_len) {
+  switch (held_item_source_len) {
     case LIST_EQUIPMENT: {
-      const int i = slot_in_copy(source.undo_equipment, item);
+      const int i = slot_in_copy(undo_equipment, item);
       if (i >= 0 && c.equipment[i] == 0) slot = i;
       break;
     }
     case LIST_JEWELLERY: {
-      const int i = slot_in_copy(source.undo_accessories, item);
+      const int i = slot_in_copy(undo_accessories, item);
       if (i >= 0 && c.jewellery[i] == 0) slot = kFirstJewellerySlot + i;
       break;
     }

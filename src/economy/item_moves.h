@@ -17,27 +17,20 @@ enum ItemListLength : int32_t {
   LIST_BACKPACK = kBackpackSlots,
 };
 
-/// Where a held item came from, and the undo copy of that list.
-struct HeldItemSource {
-  uint16_t held_item = 0;
-  int32_t held_item_source = 0;      // character index
-  int32_t held_item_source_len = 0;  // ItemListLength
-  std::array<uint16_t, kEquipmentSlots> undo_equipment{};
-  std::array<uint16_t, kBackpackSlots> undo_backpack{};
-  std::array<uint16_t, kJewellerySlots> undo_accessories{};
-};
+/// Takes `item` out of a list of character `character` (an index) into the
+/// hand: `held_item`, where it came from, and the undo copy of that list.
+/// The equipment and jewellery copies are the lists before the removal; the
+/// backpack copy is the backpack after it, with the item after its last used
+/// slot. The caller sets `cursor_mode`. A character outside the table leaves
+/// the hand as it was.
+void take_item_from_list(int32_t character, int32_t list_length, uint16_t item);
 
-/// Takes `item` out of a list of character `character` (an index) and
-/// records where it came from. The equipment and jewellery copies are the
-/// lists before the removal; the backpack copy is the backpack after it,
-/// with the item after its last used slot.
-HeldItemSource take_item_from_list(int32_t character, int32_t list_length, uint16_t item);
-
-/// Puts a taken item back: into the slot it came from when that is still
-/// empty, else to the front of the backpack. Items that reached the lists
-/// while it was held stay where they are. 0, changing nothing, when neither
-/// has room.
-int return_item_to_list(const HeldItemSource& source);
+/// Puts the held item back into its owner's lists: into the slot it came
+/// from when that is still empty, else to the front of the backpack. Items
+/// that reached the lists while it was held stay where they are. 0, changing
+/// nothing, when neither has room (or the owner lies outside the table);
+/// `cursor_mode` is left to the caller.
+int return_item_to_list();
 
 /// 1 when slot first + offset lies inside a 32-slot list and holds an item
 /// other than the one lying in the sheet's hand slot; the strip and trade

@@ -1,19 +1,62 @@
 #include "interface/held_item.h"
 
-#include <string>
-
-#include "platform/call_log.h"
+#include "economy/carrying.h"
+#include "economy/economy_tables.h"
+#include "economy/hand.h"
+#include "economy/item_moves.h"
+#include "economy/items.h"
+#include "interface/message_line.h"
+#include "interface/panel_buttons.h"
+#include "interface/panels.h"
+#include "interface/side_panel.h"
+#include "world/character_items.h"
+#include "world/selection.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 
-// TODO(orveld): the held item.
-void return_held_item(int32_t redraw) {
-  platform::log_call("return_held_item " + std::to_string(redraw));
+namespace {
+
+// The sheet is drawn again when it is open, and the strip when one is shown.
+void redraw_item_lists() {
+  if (open_panel == PANEL_CHARACTER) draw_panel(panel_drawing_number(PANEL_CHARACTER));
+  if (strip_character != 0) draw_inventory_strip(strip_character, 0);
 }
 
-// TODO(orveld): the backpack.
+}  // namespace
+
+void return_held_item(int32_t redraw) {
+  if (cursor_mode == CURSOR_NORMAL) return;
+  if (cursor_mode == CURSOR_PICK_UP) {
+    cursor_mode = CURSOR_NORMAL;
+    return;
+  }
+  // The owner's lists filled up while the item was held: it stays in the
+  // hand rather than push another item out.
+  if (return_item_to_list() == 0) return;
+  cursor_mode = CURSOR_NORMAL;
+  if (redraw) redraw_item_lists();
+}
+
 int32_t put_held_item_into_backpack(int32_t character) {
-  platform::log_call("put_held_item_into_backpack " + std::to_string(character));
+  leave_shovel_mode();
+  if (!hand_holds_item()) return 0;
+  if (character < 0 || character >= kCharacterCount) {
+    return_held_item(1);
+    return 0;
+  }
+  CharacterRecord& taker = characters[character];
+  MessageText refusal = MSG_TOO_HEAVY;
+  if (can_carry(taker, get_item_weight(items[checked_item_number(held_item)]))) {
+    if (insert_item_into_backpack(taker, held_item) == 1) {
+      cursor_mode = CURSOR_NORMAL;
+      redraw_item_lists();
+      return 1;
+    }
+    refusal = MSG_BACKPACK_FULL;
+  }
+  draw_message_line(message_text(refusal));
+  return_held_item(1);
   return 0;
 }
 

@@ -25,6 +25,10 @@ extern int32_t panel_hides_world;
 /// The character whose sheet, strip or trade goods are shown (number, 0 none).
 extern int32_t selected_character;
 
+/// `selected_character` as an index into `characters`; kNoCharacter for none
+/// or a number outside the table.
+int32_t selected_character_index();
+
 inline constexpr int kPanelButtons = 7;
 /// Bit 7 of a button's state: drawn pressed.
 inline constexpr uint8_t kButtonPressed = 0x80;
@@ -36,7 +40,9 @@ extern std::array<uint8_t, kPanelButtons> panel_button_states;
 /// game tick draws them released again after the tick that pressed none.
 void press_panel_button(int32_t button, uint8_t picture);
 
-/// Draws the side-panel buttons released.
+/// Draws the side-panel buttons released, the weapon and draw buttons as the
+/// shown character has them: the sheet's character while the sheet is open,
+/// else the first selected one, else the hero.
 void reset_panel_buttons();
 
 void reset_panel_buttons_state();

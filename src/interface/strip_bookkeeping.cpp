@@ -1,10 +1,16 @@
 #include "interface/strip_bookkeeping.h"
 
-#include "platform/call_log.h"
+#include "interface/panel_buttons.h"
+#include "interface/side_panel.h"
+#include "world/selection.h"
 
 namespace orveld {
 
-// TODO(orveld): the remembered strip.
-void restore_inventory_strip() { platform::log_call("restore_inventory_strip"); }
+void restore_inventory_strip() {
+  strip_character = remembered_strip_character;
+  if (strip_character == 0) return;
+  selected_character = strip_character;
+  draw_inventory_strip(strip_character, 0);
+}
 
 }  // namespace orveld

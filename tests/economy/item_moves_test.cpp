@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/equipping.h"
+#include "economy/hand.h"
 #include "economy/inventory_fixture.h"
 #include "economy/items.h"
 
@@ -25,32 +26,32 @@ class ItemMovesTest : public test::InventoryTest {
 
 TEST_F(ItemMovesTest, TakingBackpackSlotThreeOfTenLeavesNinePackedAndTheUndoCopy) {
   fill_backpack(10);
-  const HeldItemSource held = take_item_from_list(0, LIST_BACKPACK, 103);
-  EXPECT_EQ(held.held_item, 103);
-  EXPECT_EQ(held.held_item_source, 0);
-  EXPECT_EQ(held.held_item_source_len, LIST_BACKPACK);
+  take_item_from_list(0, LIST_BACKPACK, 103);
+  EXPECT_EQ(held_item, 103);
+  EXPECT_EQ(held_item_source, 0);
+  EXPECT_EQ(held_item_source_len, LIST_BACKPACK);
   const uint16_t packed[] = {100, 101, 102, 104, 105, 106, 107, 108, 109};
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(c().backpack[i], packed[i]) << i;
-    EXPECT_EQ(held.undo_backpack[i], packed[i]) << i;
+    EXPECT_EQ(undo_backpack[i], packed[i]) << i;
   }
   EXPECT_EQ(c().backpack[9], 0);
-  EXPECT_EQ(held.undo_backpack[9], 103);
-  EXPECT_EQ(held.undo_backpack[10], 0);
+  EXPECT_EQ(undo_backpack[9], 103);
+  EXPECT_EQ(undo_backpack[10], 0);
   expect_census({103});
 }
 
 TEST_F(ItemMovesTest, TheOnlyBackpackItemHasUndoSlotZero) {
   fill_backpack(1);
-  const HeldItemSource held = take_item_from_list(0, LIST_BACKPACK, 100);
+  take_item_from_list(0, LIST_BACKPACK, 100);
   EXPECT_EQ(c().backpack[0], 0);
-  EXPECT_EQ(held.undo_backpack[0], 100);
+  EXPECT_EQ(undo_backpack[0], 100);
 }
 
 TEST_F(ItemMovesTest, ABackpackItemComesBackToTheFront) {
   fill_backpack(10);
-  const HeldItemSource held = take_item_from_list(0, LIST_BACKPACK, 105);
-  EXPECT_EQ(return_item_to_list(held), 1);
+  take_item_from_list(0, LIST_BACKPACK, 105);
+  EXPECT_EQ(return_item_to_list(), 1);
   EXPECT_EQ(c().backpack[0], 105);
   EXPECT_EQ(c().backpack[1], 100);
   EXPECT_EQ(c().backpack[5], 104);
@@ -61,9 +62,9 @@ TEST_F(ItemMovesTest, ABackpackItemComesBackToTheFront) {
 
 TEST_F(ItemMovesTest, AnItemPickedUpWhileHoldingStaysWhenTheHeldOneReturns) {
   fill_backpack(3);
-  const HeldItemSource held = take_item_from_list(0, LIST_BACKPACK, 101);
+  take_item_from_list(0, LIST_BACKPACK, 101);
   in_backpack(2, 50, item_of(ITEM_RING, 6));  // arrives while the item is held
-  EXPECT_EQ(return_item_to_list(held), 1);
+  EXPECT_EQ(return_item_to_list(), 1);
   const uint16_t expected[] = {101, 100, 102, 50, 0};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(c().backpack[i], expected[i]) << i;
   expect_census();
@@ -88,17 +89,17 @@ TEST_F(ItemMovesTest, EquipmentJewelleryAndQuiverItemsGoBackToTheirSlots) {
     test::store_item(9, k.item);
     ASSERT_EQ(wear_item(c(), k.slot, 9), 1) << k.name;
     const CharacterRecord worn = c();
-    const HeldItemSource held = take_item_from_list(0, k.list, 9);
+    take_item_from_list(0, k.list, 9);
     for (const uint16_t n : carried_items(c())) EXPECT_NE(n, 9) << k.name;
     // The copies are the lists as they were before.
     for (int i = 0; i < kEquipmentSlots && k.list == LIST_EQUIPMENT; ++i) {
-      EXPECT_EQ(held.undo_equipment[i], worn.equipment[i]) << k.name;
+      EXPECT_EQ(undo_equipment[i], worn.equipment[i]) << k.name;
     }
     for (int i = 0; i < kJewellerySlots && k.list == LIST_JEWELLERY; ++i) {
-      EXPECT_EQ(held.undo_accessories[i], worn.jewellery[i]) << k.name;
+      EXPECT_EQ(undo_accessories[i], worn.jewellery[i]) << k.name;
     }
     expect_census({9});
-    EXPECT_EQ(return_item_to_list(held), 1) << k.name;
+    EXPECT_EQ(return_item_to_list(), 1) << k.name;
     EXPECT_EQ(carried_items(c()), carried_items(worn)) << k.name;
     expect_census();
   }
@@ -106,9 +107,9 @@ TEST_F(ItemMovesTest, EquipmentJewelleryAndQuiverItemsGoBackToTheirSlots) {
 
 TEST_F(ItemMovesTest, ASlotFilledMeanwhileSendsTheItemToTheBackpack) {
   c().equipment[ITEM_AXE] = test::store_item(1, item_of(ITEM_AXE, 21));
-  const HeldItemSource held = take_item_from_list(0, LIST_EQUIPMENT, 1);
+  take_item_from_list(0, LIST_EQUIPMENT, 1);
   c().equipment[ITEM_AXE] = test::store_item(2, item_of(ITEM_AXE, 21));
-  EXPECT_EQ(return_item_to_list(held), 1);
+  EXPECT_EQ(return_item_to_list(), 1);
   EXPECT_EQ(c().equipment[ITEM_AXE], 2);
   EXPECT_EQ(c().backpack[0], 1);
   expect_census();
@@ -116,12 +117,39 @@ TEST_F(ItemMovesTest, ASlotFilledMeanwhileSendsTheItemToTheBackpack) {
 
 TEST_F(ItemMovesTest, WithNoRoomAnywhereTheItemStaysHeld) {
   c().quiver = test::store_item(1, item_of(ITEM_ARROWS, 30));
-  const HeldItemSource held = take_item_from_list(0, LIST_QUIVER, 1);
+  take_item_from_list(0, LIST_QUIVER, 1);
   c().quiver = test::store_item(2, item_of(ITEM_ARROWS, 30));
   fill_backpack(kBackpackSlots);
-  EXPECT_EQ(return_item_to_list(held), 0);
+  EXPECT_EQ(return_item_to_list(), 0);
   EXPECT_EQ(c().quiver, 2);
   expect_census({1});
+}
+
+TEST_F(ItemMovesTest, OnlyTheCopyOfTheListTakenFromIsWritten) {
+  undo_equipment = {1, 2, 3, 4, 5, 6};
+  undo_accessories = {7, 8, 9, 10, 11};
+  c().quiver = test::store_item(1, item_of(ITEM_ARROWS, 30));
+  take_item_from_list(0, LIST_QUIVER, 1);
+  EXPECT_EQ(c().quiver, 0);
+  EXPECT_EQ(undo_equipment, (std::array<uint16_t, kEquipmentSlots>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(undo_accessories, (std::array<uint16_t, kJewellerySlots>{7, 8, 9, 10, 11}));
+  EXPECT_EQ(undo_backpack, (std::array<uint16_t, kBackpackSlots>{}));
+  expect_census({1});
+}
+
+TEST_F(ItemMovesTest, AnOwnerOutsideTheTableIsNeverIndexed) {
+  fill_backpack(2);
+  for (const int32_t owner : {kNoCharacter, kCharacterCount}) {
+    take_item_from_list(owner, LIST_BACKPACK, 100);
+    EXPECT_EQ(held_item, 0) << owner;  // the hand is as it was
+    EXPECT_EQ(c().backpack[0], 100) << owner;
+    held_item = 100;
+    held_item_source = owner;
+    held_item_source_len = LIST_BACKPACK;
+    EXPECT_EQ(return_item_to_list(), 0) << owner;
+    held_item = 0;
+  }
+  expect_census();
 }
 
 TEST(SlotHoldingOtherItemTest, TheSlotPastTheVisibleOnes) {

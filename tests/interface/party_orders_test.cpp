@@ -1,5 +1,6 @@
 // The party's orders as the buttons give them: the click, the held item put
-// back before anything else, the buttons shown pressed and the redraws.
+// back before anything else (its return draws the strip or sheet that shows
+// it), the buttons shown pressed and the redraws.
 
 #include "interface/party_orders.h"
 
@@ -8,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/hand.h"
+#include "economy/item_fixtures.h"
+#include "economy/item_moves.h"
 #include "fixtures/records.h"
 #include "interface/panel_buttons.h"
 #include "platform/call_log.h"
@@ -18,6 +22,8 @@
 
 namespace orveld {
 namespace {
+
+const std::string kReturnDrawn = "draw_inventory_strip 1,0";
 
 class PartyOrderCommandsTest : public test::CharacterTest {
  protected:
@@ -33,9 +39,10 @@ class PartyOrderCommandsTest : public test::CharacterTest {
       characters[i].equipment[1] = 6;
     }
     test::make_every_sound_playable();
-    // What a member's orders and weapon were when the held item went back.
+    // What a member's orders and weapon were when the held item went back:
+    // its return draws the strip of character 1 first.
     platform::set_call_observer([this](const std::string& entry) {
-      if (entry == "return_held_item 1") {
+      if (entry == kReturnDrawn && orders_at_return == -1) {
         orders_at_return = characters[1].orders;
         weapon_at_return = characters[1].weapon_slot;
       }
@@ -44,6 +51,17 @@ class PartyOrderCommandsTest : public test::CharacterTest {
   void TearDown() override {
     platform::set_call_observer(nullptr);
     CharacterTest::TearDown();
+  }
+  // Character 0 holds a ring of its backpack; `strip` is the strip shown.
+  static void hold_a_ring(int32_t strip) {
+    strip_character = strip;
+    characters[0].backpack[0] = test::store_item(9, fixtures::item_of(ITEM_RING, 6));
+    set_cursor_mode_for_item(9);
+    take_item_from_list(0, LIST_BACKPACK, 9);
+  }
+  static void expect_ring_returned() {
+    EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+    EXPECT_EQ(characters[0].backpack[0], 9);
   }
   void select(std::vector<int32_t> members) {
     selection.fill(kNoCharacter);
@@ -67,10 +85,11 @@ const test::HeardEffect kClick{SOUND_CLICK, 0, 0, false};
 
 TEST_F(PartyOrderCommandsTest, AttackClicksPutsTheHeldItemBackAndPressesItsButton) {
   characters[1].orders = ORDER_FOLLOW;
+  hold_a_ring(1);
   order_party_attack();
   EXPECT_EQ(heard(), (std::vector<test::HeardEffect>{kClick}));
-  EXPECT_EQ(calls(),
-            (std::vector<std::string>{"sound.play", "return_held_item 1", "draw_panel_buttons"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"sound.play", kReturnDrawn, "draw_panel_buttons"}));
+  expect_ring_returned();
   EXPECT_EQ(orders_at_return, ORDER_FOLLOW);  // the orders come after
   EXPECT_EQ(panel_button_states[1], 10);      // weapons drawn, not pressed
   EXPECT_EQ(panel_button_states[4], 7 | kButtonPressed);
@@ -95,16 +114,20 @@ TEST_F(PartyOrderCommandsTest, ToggleShowsTheFirstEntrysNewState) {
 
 TEST_F(PartyOrderCommandsTest, ToggleWithNobodySelectedOnlyClicks) {
   select({});
+  hold_a_ring(1);
   toggle_weapons_drawn();
   EXPECT_EQ(heard(), (std::vector<test::HeardEffect>{kClick}));
-  EXPECT_EQ(calls(), (std::vector<std::string>{"sound.play", "return_held_item 1"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"sound.play", kReturnDrawn}));
+  expect_ring_returned();
   EXPECT_EQ(panel_button_states[1], 0);
   EXPECT_FALSE(redraw_flags & REDRAW_PANEL_BUTTONS);
 }
 
 TEST_F(PartyOrderCommandsTest, WeaponChoiceGoesToTheFirstEntryOrWithShiftToAll) {
   select({1, 2});
+  hold_a_ring(1);
   select_active_weapon(1);
+  expect_ring_returned();
   EXPECT_EQ(characters[1].weapon_slot, 1);
   EXPECT_EQ(characters[2].weapon_slot, 0);
   EXPECT_EQ(weapon_at_return, 0);  // the held item went back before the choice
@@ -135,23 +158,25 @@ TEST_F(PartyOrderCommandsTest, WeaponChoiceRedrawsTheSheetOrTheStrip) {
       {"the sheet open",
        PANEL_CHARACTER,
        3,
-       {"sound.play", "return_held_item 1", "draw_panel 2", "draw_inventory_strip 2,0",
-        "draw_panel_buttons"}},
+       {"sound.play", "draw_panel 2", "draw_inventory_strip 3,0", "draw_panel 2",
+        "draw_inventory_strip 2,0", "draw_panel_buttons"}},
       {"a strip shown",
        PANEL_NONE,
        3,
-       {"sound.play", "return_held_item 1", "draw_inventory_strip 3,0", "draw_panel_buttons"}},
-      {"neither", PANEL_NONE, 0, {"sound.play", "return_held_item 1", "draw_panel_buttons"}},
+       {"sound.play", "draw_inventory_strip 3,0", "draw_inventory_strip 3,0",
+        "draw_panel_buttons"}},
+      {"neither", PANEL_NONE, 0, {"sound.play", "draw_panel_buttons"}},
   };
   select({0});
   for (const Case& k : cases) {
     open_panel = k.panel;
-    strip_character = k.strip;
+    hold_a_ring(k.strip);  // its return draws the sheet and the strip shown
     selected_character = 2;
     panel_button_states[0] = 9;
     platform::clear_call_log();
     select_active_weapon(2);
     EXPECT_EQ(calls(), k.log) << k.what;
+    expect_ring_returned();
     EXPECT_EQ(panel_button_states[0], 9 | kButtonPressed) << k.what;
   }
 }

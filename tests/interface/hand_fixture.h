@@ -1,0 +1,60 @@
+#pragma once
+// The hand on the character sheet: one party member with free item records
+// around it, every sound playable, and the call log of the sheet's painters
+// and the message bar. The census checks that no item is lost or held twice.
+
+#include <string>
+#include <vector>
+
+#include "economy/hand.h"
+#include "economy/inventory_fixture.h"
+#include "economy/item_moves.h"
+#include "economy/items.h"
+#include "interface/held_item.h"
+#include "interface/panel_buttons.h"
+#include "platform/call_log.h"
+#include "sound_test_support.h"
+
+namespace orveld::test {
+
+class HandTest : public InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    make_every_sound_playable();
+    selected_character = 1;  // character 0's sheet
+    open_panel = PANEL_CHARACTER;
+    platform::clear_call_log();
+  }
+
+  /// Takes an item of one of character `owner`'s lists into the hand, as the
+  /// strip and the sheet's slots do.
+  static void hold(int32_t owner, int32_t list_length, uint16_t item) {
+    set_cursor_mode_for_item(item);
+    take_item_from_list(owner, list_length, item);
+  }
+
+  /// The log without the sound device's setting up: its started effects stay.
+  static std::vector<std::string> calls() {
+    std::vector<std::string> out;
+    for (const std::string& e : platform::call_log())
+      if (!e.starts_with("sound.") || e == "sound.play") out.push_back(e);
+    return out;
+  }
+  std::vector<int32_t> heard() { return heard_ids(backend.headless_sound()); }
+
+  /// A backpack of `n` alchemy items numbered `first` up, from slot 0.
+  void fill_backpack(int n, uint16_t first = 200) {
+    for (int i = 0; i < n; ++i)
+      in_backpack(i, static_cast<uint16_t>(first + i), fixtures::item_of(ITEM_ALCHEMY, 0));
+  }
+
+  platform::CallLogRecording recording;
+};
+
+/// The message bar's log line for a fixed message.
+inline std::string message_line(const char* utf8) {
+  return std::string("draw_message_line ") + utf8;
+}
+
+}  // namespace orveld::test

@@ -1,0 +1,218 @@
+// The held item going back where it came from, and into a backpack.
+
+#include "interface/held_item.h"
+
+#include <gtest/gtest.h>
+
+#include "economy/carrying.h"
+#include "interface/hand_fixture.h"
+#include "world/selection.h"
+
+namespace orveld {
+namespace {
+
+using fixtures::item_of;
+using test::message_line;
+
+constexpr uint8_t kKnife = 18;        // blade, 200 g, strength 3
+constexpr uint8_t kFlintArrows = 30;  // 30 g an arrow
+
+class HeldItemTest : public test::HandTest {};
+
+TEST_F(HeldItemTest, AnItemTakenFromTheBackpackComesBackToTheFirstSlot) {
+  fill_backpack(5);
+  strip_character = 1;
+  hold(0, LIST_BACKPACK, 203);
+  return_held_item(1);
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+  const uint16_t expected[] = {203, 200, 201, 202, 204, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(c().backpack[i], expected[i]) << i;
+  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2", "draw_inventory_strip 1,0"}));
+  expect_census();
+}
+
+TEST_F(HeldItemTest, ItemsThatArrivedWhileItWasHeldStay) {
+  // The backpack's undo copy is stale once a pile is picked up: the item is
+  // put in front of what the backpack holds now.
+  fill_backpack(3);
+  hold(0, LIST_BACKPACK, 201);
+  in_backpack(2, 50, item_of(ITEM_RING, 6));
+  return_held_item(0);
+  const uint16_t expected[] = {201, 200, 202, 50, 0};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(c().backpack[i], expected[i]) << i;
+  EXPECT_TRUE(calls().empty());  // no redraw asked for
+  expect_census();
+}
+
+TEST_F(HeldItemTest, AnEquipmentItemGoesBackToItsSlotOrWhenFilledToTheBackpack) {
+  c().equipment[ITEM_BLADE] = test::store_item(1, item_of(ITEM_BLADE, kKnife));
+  hold(0, LIST_EQUIPMENT, 1);
+  EXPECT_EQ(cursor_mode, CURSOR_WEAPON);
+  return_held_item(1);
+  EXPECT_EQ(c().equipment[ITEM_BLADE], 1);
+  expect_census();
+
+  hold(0, LIST_EQUIPMENT, 1);
+  c().equipment[ITEM_BLADE] = test::store_item(2, item_of(ITEM_BLADE, kKnife));
+  return_held_item(1);
+  EXPECT_EQ(c().equipment[ITEM_BLADE], 2);
+  EXPECT_EQ(c().backpack[0], 1);
+  expect_census();
+}
+
+TEST_F(HeldItemTest, WithNoRoomLeftTheItemStaysInTheHand) {
+  c().quiver = test::store_item(1, item_of(ITEM_ARROWS, kFlintArrows));
+  hold(0, LIST_QUIVER, 1);
+  c().quiver = test::store_item(2, item_of(ITEM_ARROWS, kFlintArrows));
+  fill_backpack(kBackpackSlots);
+  return_held_item(1);
+  EXPECT_EQ(cursor_mode, CURSOR_BOW);
+  EXPECT_EQ(held_item, 1);
+  EXPECT_TRUE(calls().empty());
+  expect_census({1});
+}
+
+TEST_F(HeldItemTest, AnEmptyHandChangesNothingEvenWithTheRedrawFlag) {
+  // What a finished move left behind: the hand is empty, its records stale.
+  fill_backpack(3);
+  hold(0, LIST_BACKPACK, 201);
+  ASSERT_EQ(put_held_item_into_backpack(0), 1);
+  platform::clear_call_log();
+  const CharacterRecord before = c();
+  return_held_item(1);
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+  EXPECT_EQ(carried_items(c()), carried_items(before));
+  EXPECT_TRUE(calls().empty());
+  expect_census();
+}
+
+TEST_F(HeldItemTest, TheShovelModeOnlyEmptiesTheHand) {
+  fill_backpack(3);
+  hold(0, LIST_BACKPACK, 201);
+  ASSERT_EQ(put_held_item_into_backpack(0), 1);
+  cursor_mode = CURSOR_PICK_UP;  // the shovel was used: the records describe the move above
+  platform::clear_call_log();
+  const CharacterRecord before = c();
+  return_held_item(1);
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+  EXPECT_EQ(carried_items(c()), carried_items(before));
+  EXPECT_TRUE(calls().empty());
+  expect_census();
+}
+
+TEST_F(HeldItemTest, TheRedrawFollowsTheSheetAndTheStrip) {
+  struct Case {
+    const char* name;
+    int32_t panel;
+    int32_t strip;
+    int32_t redraw;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"sheet and strip", PANEL_CHARACTER, 1, 1, {"draw_panel 2", "draw_inventory_strip 1,0"}},
+      {"a strip under the journal", PANEL_JOURNAL, 3, 1, {"draw_inventory_strip 3,0"}},
+      {"nothing shown", PANEL_NONE, 0, 1, {}},
+      {"no redraw asked for", PANEL_CHARACTER, 1, 0, {}},
+  };
+  fill_backpack(2);
+  for (const Case& k : cases) {
+    open_panel = k.panel;
+    strip_character = k.strip;
+    hold(0, LIST_BACKPACK, 201);
+    platform::clear_call_log();
+    return_held_item(k.redraw);
+    EXPECT_EQ(calls(), k.log) << k.name;
+    EXPECT_EQ(c().backpack[0], 201) << k.name;
+  }
+  expect_census();
+}
+
+class PutIntoBackpackTest : public test::HandTest {
+ protected:
+  // Character 0 holds its knife (200 g) and carries `arrows` flint arrows.
+  void hold_knife_with_arrows(int32_t arrows) {
+    c().equipment[ITEM_BLADE] = test::store_item(1, item_of(ITEM_BLADE, kKnife));
+    c().quiver = test::store_item(2, item_of(ITEM_ARROWS, kFlintArrows));
+    items[2].count = arrows;
+    hold(0, LIST_EQUIPMENT, 1);
+  }
+};
+
+TEST_F(PutIntoBackpackTest, ALoadOfExactlyTheLimitIsTaken) {
+  hold_knife_with_arrows(660);  // 19800 g + 200 g = the limit of endurance 30
+  ASSERT_EQ(carry_limit(c()), 20000);
+  strip_character = 1;
+  EXPECT_EQ(put_held_item_into_backpack(0), 1);
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+  EXPECT_EQ(c().backpack[0], 1);
+  EXPECT_EQ(c().equipment[ITEM_BLADE], 0);
+  EXPECT_EQ(compute_carried_weight(c()), 20000);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2", "draw_inventory_strip 1,0"}));
+  expect_census();
+}
+
+TEST_F(PutIntoBackpackTest, OneArrowMoreIsTooHeavyAndTheItemGoesBack) {
+  // The item tables weigh in tens of grams: one arrow is the least step.
+  hold_knife_with_arrows(661);
+  EXPECT_EQ(put_held_item_into_backpack(0), 0);
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+  EXPECT_EQ(c().equipment[ITEM_BLADE], 1);
+  EXPECT_EQ(c().backpack[0], 0);
+  EXPECT_EQ(calls(), (std::vector<std::string>{message_line("Превышен вес"), "draw_panel 2"}));
+  expect_census();
+}
+
+TEST_F(PutIntoBackpackTest, AFullBackpackRefusesWithItsMessage) {
+  groups[0].member_count = 2;
+  characters[1] = fixtures::make_character({.endurance = 30});
+  for (int i = 0; i < kBackpackSlots; ++i) {
+    const uint16_t number = static_cast<uint16_t>(200 + i);
+    characters[1].backpack[i] = test::store_item(number, item_of(ITEM_ALCHEMY, 0));
+  }
+  hold_knife_with_arrows(1);
+  EXPECT_EQ(put_held_item_into_backpack(1), 0);
+  EXPECT_EQ(c().equipment[ITEM_BLADE], 1);
+  EXPECT_EQ(characters[1].backpack[0], 200);
+  EXPECT_EQ(calls(), (std::vector<std::string>{message_line("Мешок у тебя не резиновый!"),
+                                               "draw_panel 2"}));
+  expect_census();
+}
+
+TEST_F(PutIntoBackpackTest, AnotherMembersBackpackTakesIt) {
+  groups[0].member_count = 2;
+  characters[1] = fixtures::make_character({.endurance = 30});
+  characters[1].backpack[0] = test::store_item(5, item_of(ITEM_RING, 6));
+  hold_knife_with_arrows(1);
+  EXPECT_EQ(put_held_item_into_backpack(1), 1);
+  EXPECT_EQ(characters[1].backpack[0], 1);
+  EXPECT_EQ(characters[1].backpack[1], 5);
+  expect_census();
+}
+
+TEST_F(PutIntoBackpackTest, NothingHeldGivesNothing) {
+  hold_knife_with_arrows(1);
+  ASSERT_EQ(put_held_item_into_backpack(0), 1);  // the records now describe this move
+  for (const int32_t mode : {int32_t{CURSOR_NORMAL}, int32_t{CURSOR_PICK_UP}}) {
+    platform::clear_call_log();
+    cursor_mode = mode;
+    EXPECT_EQ(put_held_item_into_backpack(0), 0) << mode;
+    EXPECT_EQ(cursor_mode, CURSOR_NORMAL) << mode;
+    EXPECT_EQ(c().backpack[0], 1) << mode;
+    EXPECT_EQ(c().backpack[1], 0) << mode;  // not taken twice
+    EXPECT_TRUE(calls().empty()) << mode;
+  }
+  expect_census();
+}
+
+TEST_F(PutIntoBackpackTest, ACharacterOutsideTheTableSendsTheItemBack) {
+  hold_knife_with_arrows(1);
+  for (const int32_t taker : {kNoCharacter, kCharacterCount}) {
+    EXPECT_EQ(put_held_item_into_backpack(taker), 0) << taker;
+    EXPECT_EQ(c().equipment[ITEM_BLADE], 1) << taker;
+    expect_census();
+    hold(0, LIST_EQUIPMENT, 1);
+  }
+}
+
+}  // namespace
+}  // namespace orveld
