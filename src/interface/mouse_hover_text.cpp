@@ -21,8 +21,9 @@ namespace {
 constexpr int32_t kDialoguePanel = panel_drawing_number(PANEL_DIALOGUE);
 
 // The tooltips of the side-panel buttons 1 to 7.
-constexpr MessageText kButtonTips[] = {MSG_TIP_WEAPON,  MSG_TIP_DRAW_WEAPONS, MSG_TIP_MAP, MSG_TIP_GATHER,
-                                       MSG_TIP_ATTACK,  MSG_TIP_JOURNAL,      MSG_TIP_SHEET};
+constexpr MessageText kButtonTips[] = {MSG_TIP_WEAPON, MSG_TIP_DRAW_WEAPONS, MSG_TIP_MAP,
+                                       MSG_TIP_GATHER, MSG_TIP_ATTACK,       MSG_TIP_JOURNAL,
+                                       MSG_TIP_SHEET};
 
 // The character (an index) a character number names, or null for none or
 // a number past the table.
@@ -55,7 +56,8 @@ void show_button_tip(int32_t zone, int32_t index) {
 // The weapon hand shows the axe or mace unless the blade is the active
 // weapon and is worn.
 uint16_t weapon_hand_item(const CharacterRecord& c) {
-  const bool axe_shown = c.equipment[ITEM_AXE] != 0 && (c.weapon_slot != ITEM_BLADE || c.equipment[ITEM_BLADE] == 0);
+  const bool axe_shown =
+      c.equipment[ITEM_AXE] != 0 && (c.weapon_slot != ITEM_BLADE || c.equipment[ITEM_BLADE] == 0);
   return c.equipment[axe_shown ? ITEM_AXE : ITEM_BLADE];
 }
 
@@ -94,7 +96,8 @@ void describe_slot(int32_t hotspot) {
     describe_item(trade_lists[row][(position + trade_list_scroll[row]) & (kBackpackSlots - 1)]);
     return;
   }
-  if (open_panel == PANEL_DIALOGUE || open_panel == PANEL_JOURNAL || open_panel == PANEL_MAP) return;
+  if (open_panel == PANEL_DIALOGUE || open_panel == PANEL_JOURNAL || open_panel == PANEL_MAP)
+    return;
   const CharacterRecord* c = numbered_character(strip_character);
   if (c == nullptr) return;
   const uint16_t item = c->backpack[(position + strip_scroll) & (kBackpackSlots - 1)];

@@ -30,7 +30,8 @@ void talk_to(int32_t character) {
 // Ready to shoot: the bow is the active weapon, bow and arrows are worn
 // and the weapons are drawn.
 bool is_shooter(const CharacterRecord& c) {
-  return c.weapon_slot == ITEM_BOW && c.equipment[ITEM_BOW] != 0 && c.quiver != 0 && (c.flags & ARMED);
+  return c.weapon_slot == ITEM_BOW && c.equipment[ITEM_BOW] != 0 && c.quiver != 0 &&
+         (c.flags & ARMED);
 }
 
 // Only burning arrows set a map object alight.

@@ -29,7 +29,8 @@ TEST(MapNames, EveryMapHasItsNameInItsRow) {
 TEST(MapNames, TheBytesAreTheGamesOwn) {
   // "Гнездо " keeps its blank; "№" is one byte of its own.
   EXPECT_EQ(std::string(map_name(41)), std::string("\x83\xAD\xA5\xA7\xA4\xAE "));
-  EXPECT_EQ(std::string(map_name(51)), std::string("\x8F\xA5\xE9\xA5\xE0\xA0 \xFC" "10"));
+  EXPECT_EQ(std::string(map_name(51)), std::string("\x8F\xA5\xE9\xA5\xE0\xA0 \xFC"
+                                                   "10"));
   EXPECT_EQ(std::string(map_name(6)), std::string("\x8C\xEB\xE1"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct TipCase {
   Panel panel;
   const char* text;
 };
+
+void PrintTo(const TipCase& c, std::ostream* os) {
+  *os << "hotspot " << c.hotspot << ", panel " << c.panel;
+}
 
 class MouseHoverTips : public MouseHover, public ::testing::WithParamInterface<TipCase> {};
 
@@ -105,9 +110,11 @@ class MouseHoverSheet : public MouseHover {
     MouseHover::SetUp();
     selected_character = 1;
     CharacterRecord& h = characters[kHero];
-    for (int slot = 0; slot < kEquipmentSlots; ++slot) h.equipment[slot] = static_cast<uint16_t>(20 + slot);
+    for (int slot = 0; slot < kEquipmentSlots; ++slot)
+      h.equipment[slot] = static_cast<uint16_t>(20 + slot);
     h.quiver = 26;
-    for (int slot = 0; slot < kJewellerySlots; ++slot) h.jewellery[slot] = static_cast<uint16_t>(30 + slot);
+    for (int slot = 0; slot < kJewellerySlots; ++slot)
+      h.jewellery[slot] = static_cast<uint16_t>(30 + slot);
     h.weapon_slot = ITEM_BOW;
   }
   Log describe(int32_t zone) {
@@ -120,12 +127,12 @@ class MouseHoverSheet : public MouseHover {
 
 TEST_F(MouseHoverSheet, TheWornSlotsDescribeTheirItems) {
   open_panel = PANEL_CHARACTER;
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT), item(24));       // helmet
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 1), item(20));   // weapon hand: the axe
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 2), item(25));   // shield
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 3), item(23));   // body armour
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 4), item(21));   // bow
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 5), item(26));   // arrows
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT), item(24));      // helmet
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 1), item(20));  // weapon hand: the axe
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 2), item(25));  // shield
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 3), item(23));  // body armour
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 4), item(21));  // bow
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 5), item(26));  // arrows
   for (int slot = 0; slot < kJewellerySlots; ++slot)
     EXPECT_EQ(describe(HOT_ACCESSORY_SLOT + slot), item(30 + slot));
   hand_slot_item = 41;
@@ -144,7 +151,10 @@ struct WeaponHandCase {
   int shown;  // the item described, 0 none
 };
 
-class MouseHoverWeaponHand : public MouseHoverSheet, public ::testing::WithParamInterface<WeaponHandCase> {};
+void PrintTo(const WeaponHandCase& c, std::ostream* os) { *os << c.description; }
+
+class MouseHoverWeaponHand : public MouseHoverSheet,
+                             public ::testing::WithParamInterface<WeaponHandCase> {};
 
 TEST_P(MouseHoverWeaponHand, ShowsTheAxeUnlessTheBladeIsActiveAndWorn) {
   const WeaponHandCase& w = GetParam();
@@ -158,12 +168,13 @@ TEST_P(MouseHoverWeaponHand, ShowsTheAxeUnlessTheBladeIsActiveAndWorn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MouseHoverWeaponHand,
-    ::testing::Values(WeaponHandCase{"bow active, both worn: the axe", ITEM_BOW, true, true, 0, 20},
-                      WeaponHandCase{"blade active, both worn: the blade", ITEM_BLADE, true, true, 0, 22},
-                      WeaponHandCase{"blade active, no blade: the axe", ITEM_BLADE, true, false, 0, 20},
-                      WeaponHandCase{"no axe: the blade", ITEM_AXE, false, true, 0, 22},
-                      WeaponHandCase{"neither: nothing", ITEM_AXE, false, false, 0, 0},
-                      WeaponHandCase{"the axe lies in the hand slot: nothing", ITEM_AXE, true, true, 20, 0}),
+    ::testing::Values(
+        WeaponHandCase{"bow active, both worn: the axe", ITEM_BOW, true, true, 0, 20},
+        WeaponHandCase{"blade active, both worn: the blade", ITEM_BLADE, true, true, 0, 22},
+        WeaponHandCase{"blade active, no blade: the axe", ITEM_BLADE, true, false, 0, 20},
+        WeaponHandCase{"no axe: the blade", ITEM_AXE, false, true, 0, 22},
+        WeaponHandCase{"neither: nothing", ITEM_AXE, false, false, 0, 0},
+        WeaponHandCase{"the axe lies in the hand slot: nothing", ITEM_AXE, true, true, 20, 0}),
     [](const auto& info) { return test::case_name(info.param.description); });
 
 TEST_F(MouseHoverSheet, ArrowsLyingInTheHandSlotAreNotDescribed) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "graphics/world_view.h"
 #include "interface/hotspot_codes.h"
 #include "interface/mouse_command_parts.h"
+#include "interface/mouse_commands.h"
 #include "interface/panel_buttons.h"
 #include "interface/mouse_command_fixture.h"
 
@@ -31,10 +34,18 @@ class MouseRightClick : public test::MouseCommandTest {
     if (c.orders == 0) return "-";
     std::string s;
     switch (c.orders) {
-      case 0x48: s = "walk"; break;
-      case 0x44: s = "shoot " + std::to_string(c.target); break;
-      case 0x41: s = "chase " + std::to_string(c.target); break;
-      default: s = "orders " + std::to_string(c.orders); break;
+      case 0x48:
+        s = "walk";
+        break;
+      case 0x44:
+        s = "shoot " + std::to_string(c.target);
+        break;
+      case 0x41:
+        s = "chase " + std::to_string(c.target);
+        break;
+      default:
+        s = "orders " + std::to_string(c.orders);
+        break;
     }
     if (Cell{c.dest_row, c.dest_col} == cursor_cell()) s += " to cell";
     if (c.flags & PICK_UP_ON_ARRIVAL) s += " +pick up";
@@ -46,11 +57,11 @@ class MouseRightClick : public test::MouseCommandTest {
 // What lies under the cursor in the frame drawn before the click.
 enum class Under {
   nothing,
-  selected_member,    // the archer
-  talking_member,     // a party member with a dialogue, not selected
+  selected_member,  // the archer
+  talking_member,   // a party member with a dialogue, not selected
   hero,
   talking_villager,
-  villager,           // no dialogue
+  villager,  // no dialogue
   creature,
   object,
   creature_and_object,
@@ -59,44 +70,66 @@ enum class Under {
 struct WorldCase {
   const char* description;
   Under under;
-  bool ctrl, shift, armed, fire_arrows;
+  const char* keys;  // c Ctrl held, s Shift held, w weapons drawn, f burning arrows
   const char* hero_order;
   const char* archer_order;
   Log calls;  // conversations, selections and redraws
   std::vector<int32_t> selection_after;
+
+  bool has(char key) const { return std::strchr(keys, key) != nullptr; }
 };
 
-class MouseRightClickDecisions : public MouseRightClick, public ::testing::WithParamInterface<WorldCase> {};
+void PrintTo(const WorldCase& c, std::ostream* os) { *os << c.description; }
+
+class MouseRightClickDecisions : public MouseRightClick,
+                                 public ::testing::WithParamInterface<WorldCase> {};
 
 TEST_P(MouseRightClickDecisions, OnThePlayArea) {
   const WorldCase& w = GetParam();
   switch (w.under) {
-    case Under::nothing: break;
-    case Under::selected_member: hovered_character = &characters[kArcher]; break;
-    case Under::talking_member: hovered_character = &characters[kTalkingMember]; break;
-    case Under::hero: hovered_character = &characters[kHero]; break;
-    case Under::talking_villager: hovered_character = &characters[kTalkingVillager]; break;
-    case Under::villager: hovered_character = &characters[kVillager]; break;
-    case Under::creature: hovered_character = &characters[kCreature]; break;
-    case Under::object: hovered_object = &map_objects[0]; break;
+    case Under::nothing:
+      break;
+    case Under::selected_member:
+      hovered_character = &characters[kArcher];
+      break;
+    case Under::talking_member:
+      hovered_character = &characters[kTalkingMember];
+      break;
+    case Under::hero:
+      hovered_character = &characters[kHero];
+      break;
+    case Under::talking_villager:
+      hovered_character = &characters[kTalkingVillager];
+      break;
+    case Under::villager:
+      hovered_character = &characters[kVillager];
+      break;
+    case Under::creature:
+      hovered_character = &characters[kCreature];
+      break;
+    case Under::object:
+      hovered_object = &map_objects[0];
+      break;
     case Under::creature_and_object:
       hovered_character = &characters[kCreature];
       hovered_object = &map_objects[0];
       break;
   }
-  ctrl_held = w.ctrl;
-  shift_held = w.shift;
-  if (w.armed) {
+  ctrl_held = w.has('c');
+  shift_held = w.has('s');
+  if (w.has('w')) {
     characters[kHero].flags |= ARMED;
     characters[kArcher].flags |= ARMED;
   }
-  if (w.fire_arrows) items[kArrows].bane = kIncendiaryBane;
+  if (w.has('f')) items[kArrows].bane = kIncendiaryBane;
   strip_character = 1;
   serve_right_click(HOT_MAP);
   EXPECT_EQ(order_of(kHero), w.hero_order);
   EXPECT_EQ(order_of(kArcher), w.archer_order);
   EXPECT_EQ(order_of(kTalkingMember), "-");
-  EXPECT_EQ(logged({"start_conversation", "select_character", "draw_panel", "draw_inventory_strip"}), w.calls);
+  EXPECT_EQ(
+      logged({"start_conversation", "select_character", "draw_panel", "draw_inventory_strip"}),
+      w.calls);
   EXPECT_EQ(selected(), w.selection_after);
   const bool talked = !w.calls.empty() && w.calls[0].rfind("start_conversation", 0) == 0;
   EXPECT_EQ(strip_character, talked ? 0 : 1);  // a conversation hides the strip
@@ -107,52 +140,53 @@ const std::vector<int32_t> kBoth = {0, 1};
 INSTANTIATE_TEST_SUITE_P(
     Table, MouseRightClickDecisions,
     ::testing::Values(
-        WorldCase{"nothing under the cursor: all walk there to pick up", Under::nothing, false, false, false, false,
-                  "walk to cell +pick up", "walk to cell +pick up", {}, kBoth},
-        WorldCase{"nothing under the cursor, keys held and weapons drawn: the same", Under::nothing, true, true, true,
-                  false, "walk to cell +pick up", "walk to cell +pick up", {}, kBoth},
-        WorldCase{"a creature, weapons drawn: the archer shoots, the hero strikes", Under::creature, false, false,
-                  true, false, "chase 8", "shoot 8", {}, kBoth},
-        WorldCase{"a creature, weapons sheathed: nobody acts", Under::creature, false, false, false, false, "-", "-",
-                  {}, kBoth},
-        WorldCase{"a creature before an object: the creature is the target", Under::creature_and_object, false, false,
-                  true, true, "chase 8", "shoot 8", {}, kBoth},
-        WorldCase{"a villager with a dialogue, sheathed: a conversation", Under::talking_villager, false, false, false,
-                  false, "-", "-", {"start_conversation 5"}, kBoth},
+        WorldCase{"nothing under the cursor: all walk there to pick up",
+                  Under::nothing, "", "walk to cell +pick up", "walk to cell +pick up", {}, kBoth},
+        WorldCase{"nothing under the cursor, keys held and weapons drawn: the same",
+                  Under::nothing, "csw", "walk to cell +pick up", "walk to cell +pick up", {}, kBoth},
+        WorldCase{"a creature, weapons drawn: the archer shoots, the hero strikes",
+                  Under::creature, "w", "chase 8", "shoot 8", {}, kBoth},
+        WorldCase{"a creature, weapons sheathed: nobody acts",
+                  Under::creature, "", "-", "-", {}, kBoth},
+        WorldCase{"a creature before an object: the creature is the target",
+                  Under::creature_and_object, "wf", "chase 8", "shoot 8", {}, kBoth},
+        WorldCase{"a villager with a dialogue, sheathed: a conversation",
+                  Under::talking_villager, "", "-", "-", {"start_conversation 5"}, kBoth},
         WorldCase{"a villager with a dialogue, sheathed, Shift: no conversation, nobody armed acts",
-                  Under::talking_villager, false, true, false, false, "-", "-", {}, kBoth},
-        WorldCase{"a villager with a dialogue, weapons drawn: attacked", Under::talking_villager, false, false, true,
-                  false, "chase 6", "shoot 6", {}, kBoth},
-        WorldCase{"a villager with a dialogue, weapons drawn, Ctrl: attacked", Under::talking_villager, true, false,
-                  true, false, "chase 6", "shoot 6", {}, kBoth},
-        WorldCase{"a villager with a dialogue, Shift, weapons drawn: attacked", Under::talking_villager, false, true,
-                  true, false, "chase 6", "shoot 6", {}, kBoth},
-        WorldCase{"a villager without a dialogue, sheathed: nobody acts", Under::villager, false, false, false, false,
-                  "-", "-", {}, kBoth},
-        WorldCase{"an object, plain arrows: the hero walks there, the archer ignores it", Under::object, false, false,
-                  true, false, "walk to cell +pick up", "-", {}, kBoth},
-        WorldCase{"an object, burning arrows: the archer shoots it from where he stands", Under::object, false,
-                  false, true, true, "walk to cell +pick up", "shoot -1 to cell", {}, kBoth},
-        WorldCase{"an object, sheathed: the archer is no shooter and walks too", Under::object, false, false, false,
-                  true, "walk to cell +pick up", "walk to cell +pick up", {}, kBoth},
-        WorldCase{"a selected member: selected alone", Under::selected_member, false, false, true, false, "-", "-",
-                  {"select_character 1", "draw_panel -1"}, kBoth},
-        WorldCase{"a selected member, Ctrl, no dialogue: selected alone", Under::selected_member, true, false, false,
-                  false, "-", "-", {"select_character 1", "draw_panel -1"}, kBoth},
-        WorldCase{"a selected member, Shift: dropped from the selection", Under::selected_member, false, true, false,
-                  false, "-", "-", {"draw_panel -1"}, {0}},
-        WorldCase{"a member with a dialogue, Ctrl: a conversation", Under::talking_member, true, false, false, false,
-                  "-", "-", {"start_conversation 2"}, kBoth},
-        WorldCase{"a member with a dialogue, Ctrl, weapons drawn: a conversation", Under::talking_member, true,
-                  false, true, false, "-", "-", {"start_conversation 2"}, kBoth},
-        WorldCase{"a member not selected, Shift: added", Under::talking_member, false, true, false, false, "-", "-",
-                  {"select_character 2", "draw_panel -1"}, kBoth},
-        WorldCase{"the hero, weapons drawn: selected, never attacked", Under::hero, false, false, true, false, "-",
-                  "-", {"select_character 0", "draw_panel -1"}, kBoth}),
+                  Under::talking_villager, "s", "-", "-", {}, kBoth},
+        WorldCase{"a villager with a dialogue, weapons drawn: attacked",
+                  Under::talking_villager, "w", "chase 6", "shoot 6", {}, kBoth},
+        WorldCase{"a villager with a dialogue, weapons drawn, Ctrl: attacked",
+                  Under::talking_villager, "cw", "chase 6", "shoot 6", {}, kBoth},
+        WorldCase{"a villager with a dialogue, Shift, weapons drawn: attacked",
+                  Under::talking_villager, "sw", "chase 6", "shoot 6", {}, kBoth},
+        WorldCase{"a villager without a dialogue, sheathed: nobody acts",
+                  Under::villager, "", "-", "-", {}, kBoth},
+        WorldCase{"an object, plain arrows: the hero walks there, the archer ignores it",
+                  Under::object, "w", "walk to cell +pick up", "-", {}, kBoth},
+        WorldCase{"an object, burning arrows: the archer shoots it from where he stands",
+                  Under::object, "wf", "walk to cell +pick up", "shoot -1 to cell", {}, kBoth},
+        WorldCase{"an object, sheathed: the archer is no shooter and walks too",
+                  Under::object, "f", "walk to cell +pick up", "walk to cell +pick up", {}, kBoth},
+        WorldCase{"a selected member: selected alone",
+                  Under::selected_member, "w", "-", "-", {"select_character 1", "draw_panel -1"}, kBoth},
+        WorldCase{"a selected member, Ctrl, no dialogue: selected alone",
+                  Under::selected_member, "c", "-", "-", {"select_character 1", "draw_panel -1"}, kBoth},
+        WorldCase{"a selected member, Shift: dropped from the selection",
+                  Under::selected_member, "s", "-", "-", {"draw_panel -1"}, {0}},
+        WorldCase{"a member with a dialogue, Ctrl: a conversation",
+                  Under::talking_member, "c", "-", "-", {"start_conversation 2"}, kBoth},
+        WorldCase{"a member with a dialogue, Ctrl, weapons drawn: a conversation",
+                  Under::talking_member, "cw", "-", "-", {"start_conversation 2"}, kBoth},
+        WorldCase{"a member not selected, Shift: added",
+                  Under::talking_member, "s", "-", "-", {"select_character 2", "draw_panel -1"}, kBoth},
+        WorldCase{"the hero, weapons drawn: selected, never attacked",
+                  Under::hero, "w", "-", "-", {"select_character 0", "draw_panel -1"}, kBoth}),
     [](const auto& info) { return test::case_name(info.param.description); });
 
 TEST_F(MouseRightClick, AHeldItemOnlyGoesBackWhateverLiesUnderTheCursor) {
-  for (const int32_t hotspot : {int32_t{HOT_MAP}, make_hotspot(HOT_PORTRAIT, 1), make_hotspot(HOT_SLOT, 2), int32_t{HOT_NOTHING}}) {
+  for (const int32_t hotspot : {int32_t{HOT_MAP}, make_hotspot(HOT_PORTRAIT, 1),
+                                make_hotspot(HOT_SLOT, 2), int32_t{HOT_NOTHING}}) {
     SCOPED_TRACE(hotspot);
     platform::clear_call_log();
     cursor_mode = CURSOR_WEAPON;
@@ -177,7 +211,8 @@ TEST_F(MouseRightClick, TheShovelsModeEndsAndTheClickGoesOn) {
 }
 
 TEST_F(MouseRightClick, AnOpenPanelKeepsThePlayAreaFromOrders) {
-  for (const Panel panel : {PANEL_DIALOGUE, PANEL_JOURNAL, PANEL_CHARACTER, PANEL_MAP, PANEL_TRADE}) {
+  for (const Panel panel :
+       {PANEL_DIALOGUE, PANEL_JOURNAL, PANEL_CHARACTER, PANEL_MAP, PANEL_TRADE}) {
     open_panel = panel;
     hovered_character = nullptr;
     serve_right_click(HOT_MAP);
@@ -208,7 +243,10 @@ struct StripCase {
   Log calls;
 };
 
-class MouseRightClickStrip : public MouseRightClick, public ::testing::WithParamInterface<StripCase> {};
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.description; }
+
+class MouseRightClickStrip : public MouseRightClick,
+                             public ::testing::WithParamInterface<StripCase> {};
 
 // The strip follows a selection changed on the play area, but only when a
 // strip was shown before a panel hid it.
@@ -233,15 +271,17 @@ TEST_P(MouseRightClickStrip, FollowsTheSelection) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MouseRightClickStrip,
     ::testing::Values(
-        StripCase{"no strip remembered: the strip stays", false, {0, 1}, 0, {0, 1}, 3, 0, 0,
-                  {"select_character 1", "draw_panel -1"}},
-        StripCase{"the clicked member selected: its strip", false, {0, 1}, 1, {0, 1}, 2, -1, 1,
+        StripCase{"no strip remembered: the strip stays",
+                  false, {0, 1}, 0, {0, 1}, 3, 0, 0, {"select_character 1", "draw_panel -1"}},
+        StripCase{"the clicked member selected: its strip",
+                  false, {0, 1}, 1, {0, 1}, 2, -1, 1,
                   {"select_character 1", "draw_panel -1", "draw_inventory_strip 2,0"}},
-        StripCase{"the clicked member dropped: the first selected one's strip", true, {0, 1}, 1, {0}, 1, -1, 1,
-                  {"draw_panel -1", "draw_inventory_strip 1,0"}},
-        StripCase{"the member whose strip is shown dropped: its strip goes", true, {0, 1}, 2, {0}, 3, 0, 0,
-                  {"draw_panel -1"}},
-        StripCase{"the last member dropped: no strip", true, {1}, 1, {}, 3, 0, 0, {"draw_panel -1"}}),
+        StripCase{"the clicked member dropped: the first selected one's strip",
+                  true, {0, 1}, 1, {0}, 1, -1, 1, {"draw_panel -1", "draw_inventory_strip 1,0"}},
+        StripCase{"the member whose strip is shown dropped: its strip goes",
+                  true, {0, 1}, 2, {0}, 3, 0, 0, {"draw_panel -1"}},
+        StripCase{"the last member dropped: no strip",
+                  true, {1}, 1, {}, 3, 0, 0, {"draw_panel -1"}}),
     [](const auto& info) { return test::case_name(info.param.description); });
 
 struct PortraitCase {
@@ -253,7 +293,10 @@ struct PortraitCase {
   std::vector<int32_t> selection_after;
 };
 
-class MouseRightClickPortrait : public MouseRightClick, public ::testing::WithParamInterface<PortraitCase> {};
+void PrintTo(const PortraitCase& c, std::ostream* os) { *os << c.description; }
+
+class MouseRightClickPortrait : public MouseRightClick,
+                                public ::testing::WithParamInterface<PortraitCase> {};
 
 TEST_P(MouseRightClickPortrait, DropsTheMemberOrTalksToIt) {
   const PortraitCase& p = GetParam();
@@ -274,13 +317,18 @@ TEST_P(MouseRightClickPortrait, DropsTheMemberOrTalksToIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MouseRightClickPortrait,
     ::testing::Values(
-        PortraitCase{"a living member is dropped", 1, false, 0, ACTION_STAND, {"draw_panel -1"}, {0, 2}},
-        PortraitCase{"Ctrl without a dialogue drops it too", 1, true, 0, ACTION_STAND, {"draw_panel -1"}, {0, 2}},
-        PortraitCase{"Ctrl with a dialogue: a conversation", 2, true, 0, ACTION_STAND, {"start_conversation 2"},
-                     {0, 1, 2}},
-        PortraitCase{"a dead member: nothing", 1, false, DEAD, ACTION_STAND, {}, {0, 1, 2}},
-        PortraitCase{"a dying member: nothing", 1, false, 0, ACTION_DIE_UNARMED, {}, {0, 1, 2}},
-        PortraitCase{"a position past the party: nothing", 3, false, 0, ACTION_STAND, {}, {0, 1, 2}}),
+        PortraitCase{"a living member is dropped",
+                     1, false, 0, ACTION_STAND, {"draw_panel -1"}, {0, 2}},
+        PortraitCase{"Ctrl without a dialogue drops it too",
+                     1, true, 0, ACTION_STAND, {"draw_panel -1"}, {0, 2}},
+        PortraitCase{"Ctrl with a dialogue: a conversation",
+                     2, true, 0, ACTION_STAND, {"start_conversation 2"}, {0, 1, 2}},
+        PortraitCase{"a dead member: nothing",
+                     1, false, DEAD, ACTION_STAND, {}, {0, 1, 2}},
+        PortraitCase{"a dying member: nothing",
+                     1, false, 0, ACTION_DIE_UNARMED, {}, {0, 1, 2}},
+        PortraitCase{"a position past the party: nothing",
+                     3, false, 0, ACTION_STAND, {}, {0, 1, 2}}),
     [](const auto& info) { return test::case_name(info.param.description); });
 
 TEST_F(MouseRightClick, AConversationFromAPortraitHidesTheStrip) {
@@ -314,6 +362,10 @@ struct StripItemCase {
   Log calls;
   bool taken;  // the item went into the hand on its way to a slot
 };
+
+void PrintTo(const StripItemCase& c, std::ostream* os) {
+  *os << "item class " << int{c.item_class};
+}
 
 class MouseRightClickStripItems : public MouseRightClickStripSlot,
                                   public ::testing::WithParamInterface<StripItemCase> {};
@@ -388,6 +440,18 @@ TEST_F(MouseRightClickStripSlot, TheShovelsModeEndsBeforeTheItemIsTaken) {
   click();
   EXPECT_EQ(platform::call_log(), (Log{"set_cursor_mode_for_item", "click_equipment_slot 4"}));
   EXPECT_EQ(held_item, kItem);
+}
+
+// Through the whole mouse command: the hit test finds the play area under
+// the cursor; a left click latched with the right one is served alone.
+TEST_F(MouseRightClick, OnlyTheLeftClickIsServedWhenBothAreLatched) {
+  mouse_clicks = MOUSE_LEFT | MOUSE_RIGHT;
+  handle_game_mouse();
+  EXPECT_EQ(characters[kHero].flags & PICK_UP_ON_ARRIVAL, 0);
+  EXPECT_EQ(characters[kArcher].flags & PICK_UP_ON_ARRIVAL, 0);
+  mouse_clicks = MOUSE_RIGHT;
+  handle_game_mouse();
+  EXPECT_EQ(order_of(kHero), "walk to cell +pick up");
 }
 
 }  // namespace

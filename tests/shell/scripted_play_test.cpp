@@ -45,8 +45,8 @@ class ScriptedPlay : public test::ShellTest {
     party_group = 0;
     groups[0] = fixtures::party_group_record(1, static_cast<uint16_t>(kHeroStart.row),
                                              static_cast<uint16_t>(kHeroStart.col), kMap);
-    CharacterRecord& h = put(fixtures::place_human(0, 0, 0, fixtures::HumanPose::blade_drawn, 4, 0, 0), 0,
-                             kHeroStart);
+    CharacterRecord& h = put(
+        fixtures::place_human(0, 0, 0, fixtures::HumanPose::blade_drawn, 4, 0, 0), 0, kHeroStart);
     h.melee_skill = 100;
     h.strength = h.strength_base = 28;
     h.agility = h.agility_base = 20;
@@ -77,8 +77,9 @@ class ScriptedPlay : public test::ShellTest {
   /// the right button pressed and released over it, a tick apart.
   void right_click_at(Pixel at) {
     const uint32_t t = backend.ticks_sent();
-    schedule(("tick " + std::to_string(t) + " mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
-              "\ntick " + std::to_string(t + 2) + " rbuttondown\ntick " + std::to_string(t + 3) + " rbuttonup\n")
+    schedule(("tick " + std::to_string(t) + " mousemove " + std::to_string(at.x) + " " +
+              std::to_string(at.y) + "\ntick " + std::to_string(t + 2) + " rbuttondown\ntick " +
+              std::to_string(t + 3) + " rbuttonup\n")
                  .c_str());
   }
 
@@ -123,12 +124,13 @@ TEST_F(ScriptedPlay, TheHeroWalksToADistantCellTheRightButtonPointsAt) {
   const uint64_t first_frame = test::frame_hash(screen());
   const uint64_t target_before = around(target), start_before = around(kHeroStart);
   right_click_at(on_screen(target));
-  const uint32_t ticks = run_until([&] { return cell_of(characters[0]) == target && characters[0].orders == 0x40; }, 300);
+  const uint32_t ticks = run_until(
+      [&] { return cell_of(characters[0]) == target && characters[0].orders == 0x40; }, 300);
   ASSERT_GT(ticks, 0u) << "the hero stands at " << characters[0].row << "," << characters[0].col;
   EXPECT_EQ(characters[0].flags & PICK_UP_ON_ARRIVAL, 0);  // nothing lay there to pick up
-  run_ticks(1);  // the frame after the last step
+  run_ticks(1);                                            // the frame after the last step
   EXPECT_NE(test::frame_hash(screen()), first_frame);
-  EXPECT_NE(around(target), target_before);  // he stands there now
+  EXPECT_NE(around(target), target_before);     // he stands there now
   EXPECT_NE(around(kHeroStart), start_before);  // and no longer where he began
   ASSERT_TRUE(backend.headless_display().write_screen_png((dir.path() / "arrived.png").string()));
   const std::vector<uint8_t> png = dir.read("arrived.png");
