@@ -15,6 +15,7 @@
 #include "golden_frame.h"
 #include "graphics/world_view.h"
 #include "interface/mouse_orders.h"
+#include "services/shutdown_request.h"
 #include "shell/screen_states.h"
 #include "shell_fixture.h"
 #include "world/cell_grid.h"
@@ -136,6 +137,11 @@ TEST_F(ScriptedPlay, TheHeroWalksToADistantCellTheRightButtonPointsAt) {
   const std::vector<uint8_t> png = dir.read("arrived.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png[1], 'P');
+  // The system closes the window: the loop ends in order.
+  schedule(("tick " + std::to_string(backend.ticks_sent() + 1) + " close\n").c_str());
+  run_main_loop();
+  EXPECT_EQ(main_loop_step(), LoopStep::ended);
+  EXPECT_STREQ(fatal_message, "");
 }
 
 TEST_F(ScriptedPlay, TheHeroKillsTheCreatureTheRightButtonPointsAtWithWeaponsDrawn) {
