@@ -4,6 +4,9 @@
 
 namespace orveld {
 
+// TODO(orveld): the default hero and the creation screen.
+void prepare_hero_creation() { platform::log_call("prepare_hero_creation"); }
+
 // TODO(orveld): the hero-creation screen.
 void serve_hero_creation() { platform::log_call("serve_hero_creation"); }
 
