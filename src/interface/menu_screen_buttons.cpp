@@ -2,6 +2,7 @@
 
 #include "graphics/display_device.h"
 #include "services/input_capture.h"
+#include "services/options.h"
 
 namespace orveld {
 
@@ -42,6 +43,25 @@ const ButtonRect options_buttons[kOptionsButtonCount + 1] = {
     {{{320, 420, 390, 480}, {400, 510, 499, 600}}},
     button_list_end,
 };
+
+int32_t* switched_option(int32_t button) {
+  switch (button) {
+    case OPTIONS_ADDITIVE_FLAMES:
+      return &option_additive_flames;
+    case OPTIONS_SHADOWS:
+      return &option_shadows;
+    case OPTIONS_DAY_NIGHT:
+      return &option_day_night;
+    case OPTIONS_NIGHT_LIGHTS:
+      return &option_night_lights;
+    case OPTIONS_MUSIC:
+      return &option_music;
+    case OPTIONS_SOUND_EFFECTS:
+      return &option_sound_effects;
+    default:
+      return nullptr;
+  }
+}
 
 const LayoutRect& button_in_layout(const ButtonRect& button) {
   return button.layout[display_mode_index == 0 ? 0 : 1];

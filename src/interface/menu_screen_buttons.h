@@ -40,6 +40,10 @@ extern const ButtonRect main_menu_buttons[kMainMenuButtonCount + 1];
 extern const ButtonRect save_slot_buttons[11];
 extern const ButtonRect options_buttons[kOptionsButtonCount + 1];
 
+/// The live option that an options switch (buttons 2 to 7) turns on and
+/// off, or null for the other buttons.
+int32_t* switched_option(int32_t button);
+
 /// A button's rectangle in the layout in use.
 const LayoutRect& button_in_layout(const ButtonRect& button);
 /// The first button of the list under the game cursor, or -1.

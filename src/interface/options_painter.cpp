@@ -5,17 +5,8 @@
 #include "graphics/rle_sprite.h"
 #include "interface/menu_screen_buttons.h"
 #include "interface/screen_picture_commands.h"
-#include "services/options.h"
 
 namespace orveld {
-namespace {
-
-// The options that the buttons 2 to 7 switch, in button order.
-const int32_t* const kMarkedOptions[] = {&option_additive_flames, &option_shadows,
-                                         &option_day_night,       &option_night_lights,
-                                         &option_music,           &option_sound_effects};
-
-}  // namespace
 
 void draw_options_screen(int32_t display_choice) {
   draw_queue_b_count = 0;
@@ -30,8 +21,8 @@ void draw_options_screen(int32_t display_choice) {
     queue_screen_image(IMAGE_OPTIONS_MARK, {r.x0 + dx, r.y0 + dy});
   };
   mark_button(display_choice == 0 ? OPTIONS_640X480 : OPTIONS_800X600);
-  for (int32_t i = 0; i < 6; ++i)
-    if (*kMarkedOptions[i] != 0) mark_button(OPTIONS_ADDITIVE_FLAMES + i);
+  for (int32_t button = OPTIONS_ADDITIVE_FLAMES; button <= OPTIONS_SOUND_EFFECTS; ++button)
+    if (*switched_option(button) != 0) mark_button(button);
 }
 
 }  // namespace orveld

@@ -17,11 +17,6 @@ namespace {
 // options_copy's element for the display choice.
 constexpr int32_t kDisplayChoice = 1;
 
-// The options the buttons 2 to 7 switch, in button order.
-int32_t* const kSwitchedOptions[] = {&option_additive_flames, &option_shadows,
-                                     &option_day_night,       &option_night_lights,
-                                     &option_music,           &option_sound_effects};
-
 void draw_screen(int32_t display_choice) {
   trace_step("draw_options_screen", display_choice);
   draw_options_screen(display_choice);
@@ -96,7 +91,7 @@ void serve_options_screen() {
     case OPTIONS_NIGHT_LIGHTS:
     case OPTIONS_MUSIC:
     case OPTIONS_SOUND_EFFECTS: {
-      int32_t& option = *kSwitchedOptions[button - OPTIONS_ADDITIVE_FLAMES];
+      int32_t& option = *switched_option(button);
       option = option == 0 ? 1 : 0;
       break;
     }
