@@ -44,7 +44,8 @@ void restore_options_from_copy() {
 void serve_intro() {
   game_in_progress = 0;
   return_state = SCREEN_ENTER_MENU;
-  play_video_clip("POSTER.FLM");
+  // A clip that cannot start takes its return state at once.
+  if (play_video_clip("POSTER.FLM") == 0) screen_state = return_state;
 }
 
 void serve_fatal_state() { request_shutdown("", 0); }

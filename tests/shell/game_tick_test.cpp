@@ -138,19 +138,19 @@ TEST_F(GameTick, EscapeIsServedByTheStateAndTheNewStateRunsInTheSameTick) {
     const char* handler_run;  // step of the handler that ran this tick
   };
   const Case cases[] = {
-      {SCREEN_GAME, PANEL_NONE, 0, SCREEN_ENTER_MENU, SCREEN_GAME, 1, "serve_menu_entry"},
+      {SCREEN_GAME, PANEL_NONE, 0, SCREEN_MAIN_MENU, SCREEN_GAME, 1, "serve_menu_entry"},
       {SCREEN_GAME, PANEL_DIALOGUE, 0, SCREEN_GAME, -9, 0, "handle_game_mouse"},
       {SCREEN_GAME, PANEL_MAP, 0, SCREEN_GAME, -9, 0, "handle_game_mouse"},
       {SCREEN_MAIN_MENU, PANEL_NONE, 0, SCREEN_MAIN_MENU, -9, 0, "serve_main_menu"},
       {SCREEN_MAIN_MENU, PANEL_NONE, 1, SCREEN_GAME, -9, 1, "handle_game_mouse"},
-      {SCREEN_NEW_HERO, PANEL_NONE, 1, SCREEN_ENTER_MENU, SCREEN_NEW_HERO, 0, "serve_menu_entry"},
-      {SCREEN_LOAD_GAME, PANEL_NONE, 1, SCREEN_ENTER_MENU, SCREEN_SAVE_GAME, 1, "serve_menu_entry"},
-      {SCREEN_SAVE_GAME, PANEL_NONE, 1, SCREEN_ENTER_MENU, SCREEN_SAVE_GAME, 1, "serve_menu_entry"},
-      {SCREEN_OPTIONS, PANEL_NONE, 0, SCREEN_ENTER_MENU, SCREEN_OPTIONS, 0, "serve_menu_entry"},
+      {SCREEN_NEW_HERO, PANEL_NONE, 1, SCREEN_MAIN_MENU, SCREEN_NEW_HERO, 0, "serve_menu_entry"},
+      {SCREEN_LOAD_GAME, PANEL_NONE, 1, SCREEN_MAIN_MENU, SCREEN_SAVE_GAME, 1, "serve_menu_entry"},
+      {SCREEN_SAVE_GAME, PANEL_NONE, 1, SCREEN_MAIN_MENU, SCREEN_SAVE_GAME, 1, "serve_menu_entry"},
+      {SCREEN_OPTIONS, PANEL_NONE, 0, SCREEN_MAIN_MENU, SCREEN_OPTIONS, 0, "serve_menu_entry"},
       {SCREEN_FATAL, PANEL_NONE, 0, SCREEN_FATAL, -9, 0, "serve_fatal_state"},
-      {SCREEN_ENTER_MENU, PANEL_NONE, 0, SCREEN_ENTER_MENU, -9, 0, "serve_menu_entry"},
+      {SCREEN_ENTER_MENU, PANEL_NONE, 0, SCREEN_MAIN_MENU, -9, 0, "serve_menu_entry"},
       {SCREEN_START_GAME, PANEL_NONE, 0, SCREEN_START_GAME, -9, 0, "serve_new_game_start"},
-      {SCREEN_INTRO, PANEL_NONE, 0, SCREEN_INTRO, SCREEN_ENTER_MENU, 0, "serve_intro"},
+      {SCREEN_INTRO, PANEL_NONE, 0, SCREEN_ENTER_MENU, SCREEN_ENTER_MENU, 0, "serve_intro"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state * 100 + c.panel);
@@ -188,8 +188,8 @@ TEST_F(GameTick, EscapeInGameReturnsTheHeldItemAndClosesAPanelButNotTheDialogue)
   EXPECT_EQ(journal_scroll, 0);
   EXPECT_NE(trace_index("restore_inventory_strip"), -1);
   EXPECT_EQ(screen_state, SCREEN_GAME);
-  run_game_tick();  // the second Escape goes to the menu
-  EXPECT_EQ(screen_state, SCREEN_ENTER_MENU);
+  run_game_tick();  // the second Escape goes to the menu, entered in the same tick
+  EXPECT_EQ(screen_state, SCREEN_MAIN_MENU);
   EXPECT_EQ(game_in_progress, 1);
 }
 

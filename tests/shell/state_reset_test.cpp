@@ -32,7 +32,7 @@ const std::vector<std::string> kStateModules = {
     "frame_presentation", "game_memory", "game_tick", "graph_resource", "hand", "input_capture", "interface_images",
     "item_slot_palette", "light_maps", "map_loading", "map_terrain", "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_tables",
-    "random", "redraw_requests", "resource_files", "save_slot_names",
+    "random", "redraw_requests", "resource_files", "save_load_screens", "save_slot_names",
     "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects",
     "sprite_hit_test", "sprite_sets", "step_trace", "streaming", "system_cursor", "system_memory", "terrain_pictures",
     "video_clips", "view", "windows", "world_files",

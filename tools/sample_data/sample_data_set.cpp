@@ -12,6 +12,7 @@
 #include "fixtures/lights_res_writer.h"
 #include "data/map_files.h"
 #include "fixtures/map_file_writer.h"
+#include "fixtures/menu_screen_art.h"
 #include "fixtures/minimal_data_set.h"
 #include "fixtures/objects_res_writer.h"
 #include "fixtures/rle_sprite_writer.h"
@@ -167,6 +168,10 @@ void write_sample_data_set(const std::filesystem::path& dir) {
   fixtures::write_data_file(dir, "ORVELD/GRAPH.RES", fixtures::write_graph_res(graph));
   fixtures::write_data_file(dir, "ORVELD/LIGHTS.RES", fixtures::write_lights_res(make_lights()));
   fixtures::write_data_file(dir, "SOUNDS.RES", fixtures::write_sounds_res(make_sounds()));
+  for (int layout = 0; layout < 2; ++layout) {
+    fixtures::write_menu_file(dir, layout);
+    fixtures::write_save_screen_file(dir, layout);
+  }
   // A new game starts on map 3 x people + 1.
   for (int32_t people = 0; people < 3; ++people) write_first_map(dir, 3 * people + 1);
 }
