@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixtures/records.h"
+#include "graphics/draw_queues.h"
 #include "interface/panel_buttons.h"
 #include "platform/call_log.h"
 #include "services/input_capture.h"
@@ -69,8 +70,8 @@ TEST_F(PartyOrderCommandsTest, AttackClicksPutsTheHeldItemBackAndPressesItsButto
   characters[1].orders = ORDER_FOLLOW;
   order_party_attack();
   EXPECT_EQ(heard(), (std::vector<test::HeardEffect>{kClick}));
-  EXPECT_EQ(calls(),
-            (std::vector<std::string>{"sound.play", "return_held_item 1", "draw_panel_buttons"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"sound.play", "return_held_item 1"}));
+  EXPECT_EQ(draw_queue_a_count, 1 + kPanelButtons) << "the buttons were drawn over their backdrop";
   EXPECT_EQ(orders_at_return, ORDER_FOLLOW);  // the orders come after
   EXPECT_EQ(panel_button_states[1], 10);      // weapons drawn, not pressed
   EXPECT_EQ(panel_button_states[4], 7 | kButtonPressed);
@@ -125,23 +126,22 @@ TEST_F(PartyOrderCommandsTest, WeaponChoiceSkipsTheDead) {
 }
 
 TEST_F(PartyOrderCommandsTest, WeaponChoiceRedrawsTheSheetOrTheStrip) {
+  // The strip (its two arrows, no slot pictures loaded) and the buttons
+  // (their backdrop and seven pictures) are queued.
+  constexpr int32_t kStrip = 2, kButtons = 1 + kPanelButtons;
   struct Case {
     const char* what;
     int32_t panel;
     int32_t strip;
     std::vector<std::string> log;
+    int32_t strip_after;
+    int32_t queued;
   };
   const Case cases[] = {
-      {"the sheet open",
-       PANEL_CHARACTER,
-       3,
-       {"sound.play", "return_held_item 1", "draw_panel 2", "draw_inventory_strip 2,0",
-        "draw_panel_buttons"}},
-      {"a strip shown",
-       PANEL_NONE,
-       3,
-       {"sound.play", "return_held_item 1", "draw_inventory_strip 3,0", "draw_panel_buttons"}},
-      {"neither", PANEL_NONE, 0, {"sound.play", "return_held_item 1", "draw_panel_buttons"}},
+      {"the sheet open", PANEL_CHARACTER, 3, {"sound.play", "return_held_item 1", "draw_panel 2"}, 2,
+       kStrip + kButtons},
+      {"a strip shown", PANEL_NONE, 3, {"sound.play", "return_held_item 1"}, 3, kStrip + kButtons},
+      {"neither", PANEL_NONE, 0, {"sound.play", "return_held_item 1"}, 0, kButtons},
   };
   select({0});
   for (const Case& k : cases) {
@@ -150,8 +150,11 @@ TEST_F(PartyOrderCommandsTest, WeaponChoiceRedrawsTheSheetOrTheStrip) {
     selected_character = 2;
     panel_button_states[0] = 9;
     platform::clear_call_log();
+    clear_draw_queues();
     select_active_weapon(2);
     EXPECT_EQ(calls(), k.log) << k.what;
+    EXPECT_EQ(strip_character, k.strip_after) << k.what;
+    EXPECT_EQ(draw_queue_a_count, k.queued) << k.what;
     EXPECT_EQ(panel_button_states[0], 9 | kButtonPressed) << k.what;
   }
 }
