@@ -272,9 +272,9 @@ TEST_F(SidePanelTest, ARecoilingPersonIsTintedRed) {
     platform::clear_call_log();
     const std::vector<DrawCommand> commands = portrait_commands(kHero);
     const bool recoils = action == ACTION_RECOIL || action == ACTION_RECOIL_UNARMED;
+    const std::string tint = "make_tinted_palette " + std::to_string(kPicturePalette);
     const std::vector<std::string> want =
-        recoils ? std::vector<std::string>{"select_light_rows 24 0 0", "make_tinted_palette " + std::to_string(kPicturePalette)}
-                : std::vector<std::string>{};
+        recoils ? std::vector<std::string>{"select_light_rows 24 0 0", tint} : std::vector<std::string>{};
     EXPECT_EQ(platform::call_log(), want) << int(action);
     EXPECT_EQ(commands[0].palette == palette_at_offset(kPicturePalette), !recoils) << int(action);
     if (recoils) {
@@ -322,7 +322,8 @@ TEST_F(SidePanelTest, TheStripQueuesArrowsSlotsAndThenIcons) {
   const int32_t ring_icon = get_item_icon(items[21]), axe_icon = get_item_icon(items[22]);
   const auto icon_at = [&](int32_t icon, int32_t slot_x) {
     const int32_t w = 8 + icon % 16, h = 4 + icon % 8;
-    return std::to_string(icon) + "@" + std::to_string(slot_x + (41 - w) / 2) + "," + std::to_string(410 + (38 - h) / 2);
+    return std::to_string(icon) + "@" + std::to_string(slot_x + (41 - w) / 2) + "," +
+           std::to_string(410 + (38 - h) / 2);
   };
   want.push_back(icon_at(ring_icon, 135));
   want.push_back(icon_at(axe_icon, 215));
