@@ -6,16 +6,14 @@
 namespace orveld {
 namespace {
 
-// The zones of the interface in both layouts, painted in this order. Where
-// rectangles overlap (the side-panel buttons 1 to 7), the later zone wins;
-// every zone keeps part of its rectangle (zone 1 the band above zones 2 and
-// 3, zones 2 and 3 the bands above zones 4 and 5, which keep theirs above 6
-// and 7).
-// The rectangles stand in for the outlines of the interface pictures.
+// The zones of the interface in both layouts, painted in this order. The
+// side-panel buttons (zones 1 to 7) are round and their boxes overlap: their
+// round shapes share the overlaps out. The other zones are the framed slots,
+// marks and arrows of the pictures, whole rectangles.
 constexpr HotspotZoneBox kLayout0Zones[] = {
-        {1, 0, 272, 110, 330},    {2, 0, 292, 55, 370},     {3, 55, 292, 110, 370},
-        {4, 0, 361, 48, 442},     {5, 64, 363, 110, 439},   {6, 0, 408, 55, 478},
-        {7, 56, 409, 110, 478},   {8, 205, 21, 274, 90},    {9, 133, 69, 202, 138},
+        {1, 0, 272, 110, 330, true},  {2, 0, 292, 55, 370, true},  {3, 55, 292, 110, 370, true},
+        {4, 0, 361, 48, 442, true},   {5, 64, 363, 110, 439, true}, {6, 0, 408, 55, 478, true},
+        {7, 56, 409, 110, 478, true}, {8, 205, 21, 274, 90},    {9, 133, 69, 202, 138},
         {10, 277, 69, 346, 138},  {11, 205, 93, 274, 162},  {12, 169, 198, 239, 267},
         {13, 242, 198, 311, 267}, {14, 157, 21, 202, 66},   {15, 149, 141, 179, 171},
         {16, 300, 141, 330, 171}, {17, 182, 165, 212, 195}, {18, 267, 165, 297, 195},
@@ -29,9 +27,9 @@ constexpr HotspotZoneBox kLayout0Zones[] = {
 };
 
 constexpr HotspotZoneBox kLayout1Zones[] = {
-        {1, 0, 340, 138, 413},    {2, 0, 365, 69, 463},     {3, 69, 365, 138, 463},
-        {4, 0, 451, 60, 553},     {5, 80, 454, 138, 549},   {6, 0, 510, 69, 598},
-        {7, 70, 511, 138, 598},   {8, 256, 55, 325, 124},   {9, 184, 103, 253, 172},
+        {1, 0, 340, 138, 413, true},  {2, 0, 365, 69, 463, true},  {3, 69, 365, 138, 463, true},
+        {4, 0, 451, 60, 553, true},   {5, 80, 454, 138, 549, true}, {6, 0, 510, 69, 598, true},
+        {7, 70, 511, 138, 598, true}, {8, 256, 55, 325, 124},   {9, 184, 103, 253, 172},
         {10, 328, 103, 397, 172}, {11, 256, 127, 325, 196}, {12, 220, 232, 290, 301},
         {13, 293, 232, 362, 301}, {14, 208, 55, 253, 100},  {15, 200, 175, 230, 205},
         {16, 351, 175, 381, 205}, {17, 233, 199, 263, 229}, {18, 318, 199, 348, 229},
@@ -43,6 +41,8 @@ constexpr HotspotZoneBox kLayout1Zones[] = {
         {44, 725, 205, 780, 223}, {45, 648, 375, 779, 461}, {120, 139, 470, 163, 555},
         {121, 775, 470, 799, 555},
 };
+
+constexpr int kButtonZones = 7;  // the first entries of each table
 
 constexpr int32_t kScreenWidth[2] = {640, 800};
 constexpr int32_t kScreenHeight[2] = {480, 600};
@@ -84,14 +84,54 @@ void encode_mask_row(std::vector<uint8_t>& runs, std::span<const uint8_t> row) {
   }
 }
 
+bool inside_box(const HotspotZoneBox& box, int32_t x, int32_t y) {
+  return x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1;
+}
+
+/// How far a pixel lies from the centre of the ellipse inscribed in the box,
+/// as the fraction num / den of the way out to its edge, squared: at most 1
+/// inside. Worked in doubled coordinates so that pixel centres are whole.
+struct EllipseDistance {
+  int64_t num, den;
+  bool operator<(const EllipseDistance& o) const {
+    return static_cast<__int128>(num) * o.den < static_cast<__int128>(o.num) * den;
+  }
+};
+
+EllipseDistance ellipse_distance(const HotspotZoneBox& box, int32_t x, int32_t y) {
+  const int64_t dx = 2 * int64_t{x} + 1 - box.x0 - box.x1 - 1, dy = 2 * int64_t{y} + 1 - box.y0 - box.y1 - 1;
+  const int64_t rx = int64_t{box.x1} - box.x0 + 1, ry = int64_t{box.y1} - box.y0 + 1;
+  return {dx * dx * ry * ry + dy * dy * rx * rx, rx * rx * ry * ry};
+}
+
+/// The round zone a pixel goes to among the round boxes holding it (a tie
+/// goes to the later zone); 0 when no round box holds it.
+uint8_t nearest_round_zone(std::span<const HotspotZoneBox> boxes, int32_t x, int32_t y) {
+  uint8_t value = 0;
+  EllipseDistance best{1, 0};  // farther than any pixel
+  for (const HotspotZoneBox& box : boxes) {
+    if (!box.round || !inside_box(box, x, y)) continue;
+    const EllipseDistance d = ellipse_distance(box, x, y);
+    if (best < d) continue;
+    best = d;
+    value = box.value;
+  }
+  return value;
+}
+
 }  // namespace
+
+bool inside_zone_ellipse(const HotspotZoneBox& box, int32_t x, int32_t y) {
+  const EllipseDistance d = ellipse_distance(box, x, y);
+  return d.num <= d.den;
+}
 
 HotspotMask build_hotspot_mask(int32_t width, int32_t height, std::span<const HotspotZoneBox> boxes) {
   std::vector<uint8_t> field(static_cast<size_t>(width) * height, 0);
   for (const HotspotZoneBox& box : boxes) {
     for (int32_t y = std::max(box.y0, 0); y <= std::min(box.y1, height - 1); ++y) {
       for (int32_t x = std::max(box.x0, 0); x <= std::min(box.x1, width - 1); ++x)
-        field[static_cast<size_t>(y) * width + x] = box.value;
+        field[static_cast<size_t>(y) * width + x] = box.round ? nearest_round_zone(boxes, x, y) : box.value;
     }
   }
   HotspotMask mask{width, {}, {}};
@@ -126,6 +166,10 @@ const HotspotMask& interface_hotspot_mask(int layout) {
       build_hotspot_mask(kScreenWidth[1], kScreenHeight[1], kLayout1Zones),
   };
   return masks[layout == 0 ? 0 : 1];
+}
+
+std::span<const HotspotZoneBox> side_panel_button_zones(int layout) {
+  return std::span<const HotspotZoneBox>(layout == 0 ? kLayout0Zones : kLayout1Zones).first(kButtonZones);
 }
 
 const HotspotMask& travel_map_hotspot_mask() {

@@ -11,10 +11,7 @@ namespace orveld {
 std::array<std::array<uint16_t, kPaletteColours>, kTintedPaletteCount> tinted_palette_ring;
 int32_t tinted_palette_next = 0;
 
-namespace {
-
-/// Tints the palette with the given light rows into the next ring entry.
-const uint16_t* tint_into_ring(int32_t palette_offset, int32_t high, int32_t mid, int32_t low) {
+const uint16_t* tint_palette_copy(int32_t palette_offset, int32_t high, int32_t mid, int32_t low) {
   select_light_rows(high, mid, low);
   const uint16_t* tinted = make_tinted_palette(palette_offset);
   // The cache entry is overwritten by the next tint of the same picture, so
@@ -25,14 +22,12 @@ const uint16_t* tint_into_ring(int32_t palette_offset, int32_t high, int32_t mid
   return entry.data();
 }
 
-}  // namespace
-
 const uint16_t* get_item_slot_palette(int32_t palette_offset, CharacterRecord& character,
                                       const ItemRecord& item) {
   if (!is_palette_offset(palette_offset)) return nullptr;
-  if (can_use_item(character, item) == 0) return tint_into_ring(palette_offset, 24, 0, 0);
-  if ((item.flags & ITEM_UNIDENTIFIED) != 0) return tint_into_ring(palette_offset, 15, 15, 0);
-  if (item.magic_property >= 0) return tint_into_ring(palette_offset, 0, 12, 0);
+  if (can_use_item(character, item) == 0) return tint_palette_copy(palette_offset, 24, 0, 0);
+  if ((item.flags & ITEM_UNIDENTIFIED) != 0) return tint_palette_copy(palette_offset, 15, 15, 0);
+  if (item.magic_property >= 0) return tint_palette_copy(palette_offset, 0, 12, 0);
   return palette_at_offset(palette_offset);
 }
 

@@ -30,6 +30,11 @@ extern int32_t tinted_palette_next;
 const uint16_t* get_item_slot_palette(int32_t palette_offset, CharacterRecord& character,
                                       const ItemRecord& item);
 
+/// The bank palette at `palette_offset` (which must satisfy
+/// is_palette_offset) tinted with the given light rows, copied into the next
+/// ring entry so that it outlives later tints of the same palette.
+const uint16_t* tint_palette_copy(int32_t palette_offset, int32_t high, int32_t mid, int32_t low);
+
 void reset_item_slot_palettes();
 
 }  // namespace orveld

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/state_registry.h"
+#include "interface/side_panel.h"
 #include "platform/call_log.h"
 
 namespace orveld {
@@ -12,8 +13,14 @@ int32_t dialogue_answer_count = 0;
 int32_t journal_scroll = 0;
 int32_t journal_entry_count = 0;
 
-// TODO(orveld): the panel painters.
-void draw_panel(int32_t panel) { platform::log_call("draw_panel " + std::to_string(panel)); }
+void draw_panel(int32_t panel) {
+  if (panel == kWholeSidePanel) {
+    draw_side_panel();
+    return;
+  }
+  // TODO(orveld): the panel painters.
+  platform::log_call("draw_panel " + std::to_string(panel));
+}
 
 void reset_panels() {
   dialogue_answers.fill({});

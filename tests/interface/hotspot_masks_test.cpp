@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace orveld {
@@ -14,11 +16,12 @@ struct Probe {
 };
 
 // Points inside each zone and on both sides of its edges, layout 0 (640 x 480).
-// The side-panel buttons overlap: the later zone wins.
+// The side-panel buttons overlap: the top edge of a button's box lies outside
+// its round shape and inside the shape of the button above, which keeps it.
 const std::vector<Probe> kLayout0Probes = {
-    {55, 280, 1}, {0, 271, 0}, {0, 272, 1}, {55, 291, 1}, {55, 292, 3}, {54, 292, 2},
-    {27, 330, 2}, {82, 330, 3}, {24, 360, 2}, {24, 361, 4}, {24, 407, 4}, {24, 408, 6},
-    {48, 390, 4}, {49, 390, 0}, {87, 362, 3}, {87, 363, 5}, {87, 408, 5}, {87, 409, 7},
+    {55, 280, 1}, {0, 271, 0}, {0, 272, 1}, {55, 291, 1}, {55, 292, 1}, {54, 292, 1},
+    {27, 330, 2}, {82, 330, 3}, {24, 360, 2}, {24, 361, 2}, {24, 407, 4}, {24, 408, 4},
+    {48, 390, 4}, {49, 390, 0}, {87, 362, 3}, {87, 363, 3}, {87, 408, 5}, {87, 409, 5},
     {63, 390, 0}, {64, 390, 5}, {27, 440, 6}, {83, 440, 7}, {55, 440, 6}, {56, 440, 7},
     {27, 478, 6}, {27, 479, 0}, {111, 300, 0},
     {239, 55, 8}, {205, 55, 8}, {204, 55, 0}, {239, 90, 8}, {239, 91, 0},
@@ -49,15 +52,15 @@ const std::vector<Probe> kLayout0Probes = {
     {602, 154, 43}, {580, 154, 43}, {579, 154, 0}, {602, 161, 43}, {602, 162, 0},
     {602, 171, 44}, {580, 171, 44}, {579, 171, 0}, {602, 178, 44}, {602, 179, 0},
     {570, 334, 45}, {518, 334, 45}, {517, 334, 0}, {570, 369, 45}, {570, 370, 0},
-    {120, 410, 120}, {111, 410, 120}, {110, 410, 7}, {120, 444, 120}, {120, 445, 0},
+    {120, 410, 120}, {111, 410, 120}, {110, 410, 5}, {120, 444, 120}, {120, 445, 0},
     {629, 410, 121}, {620, 410, 121}, {619, 410, 0}, {629, 444, 121}, {629, 445, 0},
 };
 
 // The same for layout 1 (800 x 600).
 const std::vector<Probe> kLayout1Probes = {
-    {69, 350, 1}, {0, 339, 0}, {0, 340, 1}, {69, 364, 1}, {69, 365, 3}, {68, 365, 2},
-    {34, 400, 2}, {104, 400, 3}, {30, 450, 2}, {30, 451, 4}, {30, 509, 4}, {30, 510, 6},
-    {60, 480, 4}, {61, 480, 0}, {109, 453, 3}, {109, 454, 5}, {109, 510, 5}, {109, 511, 7},
+    {69, 350, 1}, {0, 339, 0}, {0, 340, 1}, {69, 364, 1}, {69, 365, 1}, {68, 365, 1},
+    {34, 400, 2}, {104, 400, 3}, {30, 450, 2}, {30, 451, 2}, {30, 509, 4}, {30, 510, 4},
+    {60, 480, 4}, {61, 480, 0}, {109, 453, 3}, {109, 454, 3}, {109, 510, 5}, {109, 511, 5},
     {79, 480, 0}, {80, 480, 5}, {34, 560, 6}, {104, 560, 7}, {69, 560, 6}, {70, 560, 7},
     {34, 598, 6}, {34, 599, 0}, {139, 380, 0},
     {290, 89, 8}, {256, 89, 8}, {255, 89, 0}, {290, 124, 8}, {290, 125, 0},
@@ -88,7 +91,7 @@ const std::vector<Probe> kLayout1Probes = {
     {752, 192, 43}, {725, 192, 43}, {724, 192, 0}, {752, 201, 43}, {752, 202, 0},
     {752, 214, 44}, {725, 214, 44}, {724, 214, 0}, {752, 223, 44}, {752, 224, 0},
     {713, 418, 45}, {648, 418, 45}, {647, 418, 0}, {713, 461, 45}, {713, 462, 0},
-    {151, 512, 120}, {139, 512, 120}, {138, 512, 7}, {151, 555, 120}, {151, 556, 0},
+    {151, 512, 120}, {139, 512, 120}, {138, 512, 5}, {151, 555, 120}, {151, 556, 0},
     {787, 512, 121}, {775, 512, 121}, {774, 512, 0}, {787, 555, 121}, {787, 556, 0},
 };
 
@@ -103,6 +106,78 @@ TEST(HotspotMaskTest, ZonesOfBothLayouts) {
     }
     EXPECT_EQ(zones.size(), 38u) << "every zone and the empty value are probed";
   }
+}
+
+// The side-panel buttons are round: the ellipse inscribed in each box. Where
+// boxes overlap, a pixel inside one button's ellipse belongs to it, a pixel
+// inside two to the one it lies deeper in, and a pixel inside none to the
+// nearest; a pixel of one box only is that button's. Worked by hand from the
+// boxes of layout 0: zone 1 (0-110, 272-330) has its centre at (55.5, 301.5)
+// and half-axes 55.5 x 29.5; zone 2 (0-55, 292-370) at (28, 331.5), 28 x 39.5;
+// zone 4 (0-48, 361-442) at (24.5, 402), 24.5 x 41.
+TEST(HotspotMaskTest, RoundButtonsShareTheOverlapsOfTheirBoxes) {
+  const HotspotMask& mask = interface_hotspot_mask(0);
+  struct Case {
+    const char* what;
+    int32_t x, y;
+    int value;
+  } cases[] = {
+      {"zone 1's box corner, in no other box", 0, 272, 1},
+      {"zone 1's far corner", 110, 272, 1},
+      {"in zone 1's ellipse (0.09 out), zone 2's box but not its ellipse (1.87)", 54, 292, 1},
+      {"in both ellipses, deeper in zone 1's (0.26 against 0.62)", 27, 300, 1},
+      {"in both ellipses, deeper in zone 2's (0.08 against 0.67)", 27, 320, 2},
+      {"in zone 2's ellipse only (zone 1's: 1.22)", 27, 330, 2},
+      {"in neither ellipse, nearer zone 1's (1.08 against 1.94)", 0, 292, 1},
+      {"in zones 2 and 4's boxes, in neither ellipse: nearer zone 4's (1.55 against 1.94)", 0, 370, 4},
+      {"zone 4's corner below zone 2's box and above zone 6's", 0, 400, 4},
+      {"zone 6's bottom corner, in no other box", 0, 478, 6},
+      {"zone 7's bottom corner", 110, 478, 7},
+      {"right of the buttons", 111, 300, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(get_hit_zone(c.x, c.y, mask), c.value) << c.what;
+}
+
+// Over every pixel of the buttons' boxes in both layouts: a pixel goes to a
+// button whose box holds it; inside exactly one button's ellipse, to that
+// button; in exactly one box, to that box's button.
+TEST(HotspotMaskTest, EveryButtonPixelFollowsTheRoundShapes) {
+  for (int layout = 0; layout < 2; ++layout) {
+    const HotspotMask& mask = interface_hotspot_mask(layout);
+    const std::span<const HotspotZoneBox> buttons = side_panel_button_zones(layout);
+    ASSERT_EQ(buttons.size(), 7u);
+    std::set<int> seen_inside;
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 140; ++x) {
+        std::vector<int> boxes, ellipses;
+        for (const HotspotZoneBox& b : buttons) {
+          if (x < b.x0 || x > b.x1 || y < b.y0 || y > b.y1) continue;
+          boxes.push_back(b.value);
+          if (inside_zone_ellipse(b, x, y)) ellipses.push_back(b.value);
+        }
+        if (boxes.empty()) continue;
+        const int value = get_hit_zone(x, y, mask);
+        ASSERT_NE(std::find(boxes.begin(), boxes.end(), value), boxes.end()) << layout << ": " << x << "," << y;
+        if (ellipses.size() == 1) {
+          ASSERT_EQ(value, ellipses[0]) << layout << ": " << x << "," << y;
+          seen_inside.insert(value);
+        }
+        if (boxes.size() == 1) {
+          ASSERT_EQ(value, boxes[0]) << layout << ": " << x << "," << y;
+        }
+      }
+    EXPECT_EQ(seen_inside.size(), 7u) << "every button has pixels of its own shape";
+  }
+}
+
+TEST(HotspotMaskTest, EllipsesAreInscribedInTheirBoxes) {
+  const HotspotZoneBox box{1, 10, 20, 19, 23};  // 10 x 4
+  EXPECT_TRUE(inside_zone_ellipse(box, 14, 21));
+  EXPECT_TRUE(inside_zone_ellipse(box, 10, 21)) << "the middle rows reach the box's sides";
+  EXPECT_TRUE(inside_zone_ellipse(box, 15, 20)) << "the middle columns reach its top";
+  EXPECT_FALSE(inside_zone_ellipse(box, 10, 20)) << "corners lie outside";
+  EXPECT_FALSE(inside_zone_ellipse(box, 19, 23));
+  EXPECT_FALSE(inside_zone_ellipse(box, 9, 21));
 }
 
 TEST(HotspotMaskTest, TablesKeepTheRunFormat) {
@@ -131,7 +206,7 @@ TEST(HotspotMaskTest, EmptyRowsAndPointsPastTheRuns) {
   EXPECT_EQ(mask.rows[0], -1);  // no zone touches the top row
   EXPECT_EQ(get_hit_zone(300, 0, mask), 0);
   EXPECT_EQ(get_hit_zone(5000, 410, mask), 121) << "beyond the last run: the final pair's value";
-  EXPECT_EQ(get_hit_zone(-5, 300, mask), 2) << "before x 0: the first run's value";
+  EXPECT_EQ(get_hit_zone(-5, 300, mask), 1) << "before x 0: the first run's value";
   EXPECT_EQ(get_hit_zone(20, 480, mask), 0) << "rows below the mask hold nothing";
   EXPECT_EQ(get_hit_zone(20, -1, mask), 0);
 }

@@ -13,6 +13,7 @@
 #include "economy/item_fixtures.h"
 #include "economy/item_moves.h"
 #include "fixtures/records.h"
+#include "graphics/draw_queues.h"
 #include "interface/panel_buttons.h"
 #include "platform/call_log.h"
 #include "services/input_capture.h"
@@ -22,8 +23,6 @@
 
 namespace orveld {
 namespace {
-
-const std::string kReturnDrawn = "draw_inventory_strip 1,0";
 
 class PartyOrderCommandsTest : public test::CharacterTest {
  protected:
@@ -39,18 +38,6 @@ class PartyOrderCommandsTest : public test::CharacterTest {
       characters[i].equipment[1] = 6;
     }
     test::make_every_sound_playable();
-    // What a member's orders and weapon were when the held item went back:
-    // its return draws the strip of character 1 first.
-    platform::set_call_observer([this](const std::string& entry) {
-      if (entry == kReturnDrawn && orders_at_return == -1) {
-        orders_at_return = characters[1].orders;
-        weapon_at_return = characters[1].weapon_slot;
-      }
-    });
-  }
-  void TearDown() override {
-    platform::set_call_observer(nullptr);
-    CharacterTest::TearDown();
   }
   // Character 0 holds a ring of its backpack; `strip` is the strip shown.
   static void hold_a_ring(int32_t strip) {
@@ -77,8 +64,6 @@ class PartyOrderCommandsTest : public test::CharacterTest {
   std::vector<test::HeardEffect> heard() { return test::heard_effects(backend.headless_sound()); }
 
   platform::CallLogRecording recording;
-  int32_t orders_at_return = -1;
-  int32_t weapon_at_return = -1;
 };
 
 const test::HeardEffect kClick{SOUND_CLICK, 0, 0, false};
@@ -88,9 +73,11 @@ TEST_F(PartyOrderCommandsTest, AttackClicksPutsTheHeldItemBackAndPressesItsButto
   hold_a_ring(1);
   order_party_attack();
   EXPECT_EQ(heard(), (std::vector<test::HeardEffect>{kClick}));
-  EXPECT_EQ(calls(), (std::vector<std::string>{"sound.play", kReturnDrawn, "draw_panel_buttons"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"sound.play"}));
   expect_ring_returned();
-  EXPECT_EQ(orders_at_return, ORDER_FOLLOW);  // the orders come after
+  // The strip the ring went back to (its two arrows), then the buttons over
+  // their backdrop.
+  EXPECT_EQ(draw_queue_a_count, 2 + 1 + kPanelButtons);
   EXPECT_EQ(panel_button_states[1], 10);      // weapons drawn, not pressed
   EXPECT_EQ(panel_button_states[4], 7 | kButtonPressed);
   EXPECT_TRUE(redraw_flags & REDRAW_PANEL_BUTTONS);
@@ -117,7 +104,7 @@ TEST_F(PartyOrderCommandsTest, ToggleWithNobodySelectedOnlyClicks) {
   hold_a_ring(1);
   toggle_weapons_drawn();
   EXPECT_EQ(heard(), (std::vector<test::HeardEffect>{kClick}));
-  EXPECT_EQ(calls(), (std::vector<std::string>{"sound.play", kReturnDrawn}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"sound.play"}));
   expect_ring_returned();
   EXPECT_EQ(panel_button_states[1], 0);
   EXPECT_FALSE(redraw_flags & REDRAW_PANEL_BUTTONS);
@@ -130,7 +117,6 @@ TEST_F(PartyOrderCommandsTest, WeaponChoiceGoesToTheFirstEntryOrWithShiftToAll) 
   expect_ring_returned();
   EXPECT_EQ(characters[1].weapon_slot, 1);
   EXPECT_EQ(characters[2].weapon_slot, 0);
-  EXPECT_EQ(weapon_at_return, 0);  // the held item went back before the choice
 
   shift_held = 1;
   select_active_weapon(-1);
@@ -148,24 +134,22 @@ TEST_F(PartyOrderCommandsTest, WeaponChoiceSkipsTheDead) {
 }
 
 TEST_F(PartyOrderCommandsTest, WeaponChoiceRedrawsTheSheetOrTheStrip) {
+  // The strip (its two arrows, no slot pictures loaded) and the buttons
+  // (their backdrop and seven pictures) are queued.
+  constexpr int32_t kStrip = 2, kButtons = 1 + kPanelButtons;
   struct Case {
     const char* what;
     int32_t panel;
     int32_t strip;
     std::vector<std::string> log;
+    int32_t strip_after;
+    int32_t queued;
   };
   const Case cases[] = {
-      {"the sheet open",
-       PANEL_CHARACTER,
-       3,
-       {"sound.play", "draw_panel 2", "draw_inventory_strip 3,0", "draw_panel 2",
-        "draw_inventory_strip 2,0", "draw_panel_buttons"}},
-      {"a strip shown",
-       PANEL_NONE,
-       3,
-       {"sound.play", "draw_inventory_strip 3,0", "draw_inventory_strip 3,0",
-        "draw_panel_buttons"}},
-      {"neither", PANEL_NONE, 0, {"sound.play", "draw_panel_buttons"}},
+      {"the sheet open", PANEL_CHARACTER, 3, {"sound.play", "draw_panel 2"}, 2,
+       kStrip + kButtons},
+      {"a strip shown", PANEL_NONE, 3, {"sound.play"}, 3, kStrip + kButtons},
+      {"neither", PANEL_NONE, 0, {"sound.play"}, 0, kButtons},
   };
   select({0});
   for (const Case& k : cases) {
@@ -174,9 +158,12 @@ TEST_F(PartyOrderCommandsTest, WeaponChoiceRedrawsTheSheetOrTheStrip) {
     selected_character = 2;
     panel_button_states[0] = 9;
     platform::clear_call_log();
+    clear_draw_queues();
     select_active_weapon(2);
     EXPECT_EQ(calls(), k.log) << k.what;
     expect_ring_returned();
+    EXPECT_EQ(strip_character, k.strip_after) << k.what;
+    EXPECT_EQ(draw_queue_a_count, k.queued) << k.what;
     EXPECT_EQ(panel_button_states[0], 9 | kButtonPressed) << k.what;
   }
 }

@@ -6,6 +6,7 @@
 #include "services/video_clips.h"
 #include "shell/app_state.h"
 #include "shell/screen_states.h"
+#include "world/view.h"
 #include "shell_fixture.h"
 
 namespace orveld {
@@ -31,9 +32,10 @@ TEST_F(WindowProcedure, PaintDrawsOnlyInGame) {
   EXPECT_TRUE(platform::call_log().empty());
   video_playing = 0;
   handle(platform::WM_PAINT);
-  EXPECT_EQ(logged("draw_panel -1").size(), 1u);
-  EXPECT_LT(log_index("draw_panel -1"), log_index("display.lock"));
-  EXPECT_EQ(logged("display.copy").size(), 1u);
+  // The side panel was queued for the frame: its backdrop marks the whole
+  // screen, down past the play area.
+  EXPECT_EQ(logged("display.copy"), (std::vector<std::string>{"display.copy 0,0," + std::to_string(screen_width) +
+                                                              "," + std::to_string(screen_height)}));
 }
 
 TEST_F(WindowProcedure, ActivationTakesTheLowByte) {

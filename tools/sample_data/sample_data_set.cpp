@@ -9,6 +9,7 @@
 
 #include "fixtures/data_file.h"
 #include "fixtures/graph_res_writer.h"
+#include "fixtures/interface_art.h"
 #include "fixtures/lights_res_writer.h"
 #include "data/map_files.h"
 #include "fixtures/map_file_writer.h"
@@ -17,6 +18,7 @@
 #include "fixtures/objects_res_writer.h"
 #include "fixtures/rle_sprite_writer.h"
 #include "fixtures/save_slot_names_writer.h"
+#include "fixtures/screen_picture_writer.h"
 #include "fixtures/sounds_res_writer.h"
 
 namespace orveld::sample_data {
@@ -162,6 +164,7 @@ void write_sample_data_set(const std::filesystem::path& dir) {
   fixtures::write_minimal_data_set(dir);
   fixtures::GraphResContent graph = fixtures::minimal_graph_res_content();
   graph.palette_bank = make_palette_bank();
+  fixtures::write_interface_art_palette(graph.palette_bank.data(), [](uint16_t colour) { return colour; });
   graph.cursors = make_cursors();
   graph.tile_pack = make_tile();
   for (size_t i = 0; i < graph.tiles.size(); ++i) graph.tiles[i] = {0, static_cast<int32_t>(20 + i % 8) * 512};
@@ -172,6 +175,10 @@ void write_sample_data_set(const std::filesystem::path& dir) {
     fixtures::write_menu_file(dir, layout);
     fixtures::write_save_screen_file(dir, layout);
   }
+  // The in-game interface of both layouts.
+  for (int32_t layout = 0; layout < 2; ++layout)
+    fixtures::write_data_file(dir, fixtures::screen_picture_file_name("INTR", layout == 0 ? 640 : 800),
+                              fixtures::interface_art_file(layout));
   // A new game starts on map 3 x people + 1.
   for (int32_t people = 0; people < 3; ++people) write_first_map(dir, 3 * people + 1);
 }

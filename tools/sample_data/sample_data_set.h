@@ -1,9 +1,9 @@
 #pragma once
 // The sample data set that ./play starts the game with: the minimal data set
 // of the fixture kit, dressed up with made-up content: a palette bank of
-// colour ramps, arrow and hand cursors, tones for the resident sounds,
-// soft glows for the light maps, and the menu, options, load and save
-// screens in both layouts.
+// colour ramps, arrow and hand cursors, tones for the resident sounds, soft
+// glows for the light maps, the menu, options, load and save screens and
+// the in-game interface pictures of both layouts.
 
 #include <filesystem>
 
