@@ -60,6 +60,13 @@ struct PlainItemKind {
   int16_t ground_picture;
 };
 
+/// Rows of `potion_kinds` that the rules name (an alchemy item's `kind`).
+enum PotionKind : uint8_t {
+  POTION_OIL = 7,
+  POTION_WISDOM_ELIXIR = 12,
+  POTION_LIVING_WATER = 13,
+};
+
 enum EffectMode : uint8_t {
   EFFECT_SET = 0,  // the value replaces the character's value
   EFFECT_ADD = 1,  // the value adds to it

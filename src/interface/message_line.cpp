@@ -1,12 +1,18 @@
 #include "interface/message_line.h"
 
 #include <array>
-#include <string>
 
 #include "common/cp866.h"
-#include "platform/call_log.h"
+#include "common/state_registry.h"
+#include "graphics/draw_queues.h"
+#include "graphics/fonts.h"
+#include "graphics/interface_images.h"
+#include "interface/word_wrap.h"
+#include "world/view.h"
 
 namespace orveld {
+
+int32_t message_clear_ticks = 0;
 
 namespace {
 
@@ -37,28 +43,47 @@ constexpr std::array<const char*, kMessageTextCount> kMessageTexts = {
     kTipAttack.data(),    kTipDraw.data(),     kTipGather.data(),   kTipJournal.data(),
     kTipSheet.data(),     kTipMap.data(),      kTipWeapon.data()};
 
+// The bar's text starts this far into the band under the play area.
+constexpr int32_t kTextInsetX = 10;
+constexpr int32_t kTextInsetY = 5;
+// A wrapped description keeps this much of the play area's width free.
+constexpr int32_t kWrapMargin = 15;
+
+// Paints the side panel's backdrop over the bar's text area only, which
+// wipes the text shown before.
+void draw_bar_backdrop() {
+  const InterfaceImage backdrop = interface_image(IMAGE_PANEL_BACKDROP);
+  queue_sprite_command(
+      backdrop.sprite, backdrop.palette, {0, 0},
+      {view_left + kTextInsetX, view_bottom + kTextInsetY, screen_right, screen_bottom});
+}
+
+void digest_message_line(StateDigest& d) { d.add(message_clear_ticks); }
+
+const StateEntry kState{"message_line", reset_message_line, digest_message_line};
+
 }  // namespace
 
 const char* message_text(MessageText row) {
   return row >= 0 && row < kMessageTextCount ? kMessageTexts[row] : "";
 }
 
-// TODO(orveld): the message bar.
 void draw_message_line(const char* text) {
-  platform::log_call(std::string("draw_message_line ") + (text ? cp866_to_utf8(text) : "(none)"));
+  draw_bar_backdrop();
+  if (text == nullptr) return;
+  message_clear_ticks = kMessageShowTicks;
+  queue_text_command(text, &font_small, {view_left + kTextInsetX, view_bottom + kTextInsetY},
+                     {view_left, view_bottom, screen_right, screen_bottom});
 }
 
-// TODO(orveld): item descriptions.
-void draw_item_description(uint16_t item) {
-  platform::log_call("draw_item_description " + std::to_string(item));
+void draw_description(const char* text) {
+  message_clear_ticks = kMessageShowTicks;
+  draw_bar_backdrop();
+  int32_t y = view_bottom + kTextInsetY;
+  draw_wrapped_text(text, font_small, view_left + kTextInsetX, y,
+                    view_right - view_left - kWrapMargin);
 }
 
-// TODO(orveld): character descriptions.
-void draw_character_description(int32_t character) {
-  platform::log_call("draw_character_description " + std::to_string(character));
-}
-
-// TODO(orveld): the help texts.
-void draw_help_text(int32_t number) { platform::log_call("draw_help_text " + std::to_string(number)); }
+void reset_message_line() { message_clear_ticks = 0; }
 
 }  // namespace orveld

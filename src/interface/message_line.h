@@ -31,6 +31,10 @@ enum MessageText : int32_t {
 };
 inline constexpr int32_t kMessageTextCount = 19;
 
+/// Ticks until the game tick draws the bar empty; every text shown sets 12.
+extern int32_t message_clear_ticks;
+inline constexpr int32_t kMessageShowTicks = 12;
+
 /// The text of a fixed message (code page 866, NUL-ended).
 const char* message_text(MessageText row);
 
@@ -42,5 +46,11 @@ void draw_item_description(uint16_t item);
 void draw_character_description(int32_t character);
 /// Wraps help text `number` (0..19) into the hero-creation screen's help box.
 void draw_help_text(int32_t number);
+
+/// Shows a description in the bar, wrapped within the bar's width (the
+/// shared last step of the item and character descriptions).
+void draw_description(const char* text);
+
+void reset_message_line();
 
 }  // namespace orveld

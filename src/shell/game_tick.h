@@ -10,8 +10,6 @@ namespace orveld {
 
 /// Extra world steps per tick, 0..2.
 extern int32_t game_speed;
-/// Ticks until the message bar is cleared.
-extern int32_t message_clear_ticks;
 
 void run_game_tick();
 

@@ -10,6 +10,7 @@
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "interface/keyboard_commands.h"
+#include "interface/message_line.h"
 #include "interface/mouse_commands.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"

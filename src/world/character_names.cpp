@@ -97,4 +97,9 @@ constexpr std::array<std::array<char, kPersonalNameSize>, kBynameCount> bynames 
     name(u8"Честной"_cp866), name(u8"Щедрый"_cp866),
 }};
 
+constexpr std::array<std::array<char, kPersonalNameSize>, kClassNameCount> class_names = {{
+    {}, name(u8"Храбрец"_cp866), name(u8"Купец"_cp866), name(u8"Охотник"_cp866),
+    name(u8"Вождь"_cp866), name(u8"Воин"_cp866),
+}};
+
 }  // namespace orveld

@@ -14,6 +14,7 @@ inline constexpr int kPersonalNameCount = 171;  // row 0 empty
 inline constexpr int kBynameCount = 20;         // row 0: none
 inline constexpr std::size_t kCreatureNameSize = 20;
 inline constexpr std::size_t kPersonalNameSize = 16;  // personal names and bynames
+inline constexpr int kClassNameCount = 6;  // row 0 empty, then the classes 1 to 5
 
 /// By creature letter - 'A'.
 extern const std::array<std::array<char, kCreatureNameSize>, kCreatureNameCount> creature_names;
@@ -21,5 +22,7 @@ extern const std::array<std::array<char, kCreatureNameSize>, kCreatureNameCount>
 extern const std::array<std::array<char, kPersonalNameSize>, kPersonalNameCount> personal_names;
 /// By a character's `byname`.
 extern const std::array<std::array<char, kPersonalNameSize>, kBynameCount> bynames;
+/// By a human's class (`character_class`, which gives 0 for no class).
+extern const std::array<std::array<char, kPersonalNameSize>, kClassNameCount> class_names;
 
 }  // namespace orveld

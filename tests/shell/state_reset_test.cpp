@@ -30,7 +30,7 @@ const std::vector<std::string> kStateModules = {
     "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "disc_music",
     "display_device", "draw_queues", "economy_tables", "exchange", "flame_sprites", "fonts",
     "frame_presentation", "game_memory", "game_tick", "graph_resource", "hand", "input_capture", "interface_images",
-    "item_slot_palette", "light_maps", "map_loading", "map_terrain", "message_queue", "missiles",
+    "item_slot_palette", "light_maps", "map_loading", "map_terrain", "message_line", "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_tables",
     "random", "redraw_requests", "resource_files", "save_load_screens", "save_slot_names",
     "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects",
