@@ -4,7 +4,7 @@
 #include "economy/hand.h"
 #include "graphics/world_view.h"
 #include "interface/hotspot_codes.h"
-#include "interface/map_names.h"
+#include "world/map_names.h"
 #include "interface/message_line.h"
 #include "interface/mouse_command_parts.h"
 #include "interface/mouse_targets.h"
