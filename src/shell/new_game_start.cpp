@@ -9,6 +9,7 @@
 #include "data/streaming.h"
 #include "data/world_files.h"
 #include "graphics/world_view.h"
+#include "interface/message_line.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "interface/strip_bookkeeping.h"

@@ -11,6 +11,7 @@
 #include "fixtures/records.h"
 #include "fixtures/world_file_writer.h"
 #include "graphics/world_view.h"
+#include "interface/message_line.h"
 #include "interface/panel_buttons.h"
 #include "new_game_fixture.h"
 #include "shell/attribute_trades.h"
