@@ -22,7 +22,6 @@
 
 namespace orveld {
 
-int32_t game_speed = 0;
 int32_t message_clear_ticks = 0;
 
 namespace {
@@ -181,12 +180,12 @@ void run_game_tick() {
   serve_weapons_button_request();
 }
 
-void reset_game_tick() { game_speed = message_clear_ticks = 0; }
+void reset_game_tick() { message_clear_ticks = 0; }
 
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(game_speed, message_clear_ticks);
+  d.add(message_clear_ticks);
 }
 
 const StateEntry kState{"game_tick", reset_game_tick, digest_state};

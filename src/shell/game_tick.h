@@ -8,8 +8,6 @@
 
 namespace orveld {
 
-/// Extra world steps per tick, 0..2.
-extern int32_t game_speed;
 /// Ticks until the message bar is cleared.
 extern int32_t message_clear_ticks;
 
