@@ -96,20 +96,6 @@ void select_living_members() {
   draw_panel(kWholeSidePanel);
 }
 
-// M: the same as the side panel's map button, over no panel or the map.
-void toggle_travel_map() {
-  if (open_panel != PANEL_NONE && open_panel != PANEL_MAP) return;
-  play_sound_effect(SOUND_CLICK, 0, 0, 0);
-  return_held_item(1);
-  press_panel_button(kMapButton, kMapButtonPressed);
-  if (open_panel == PANEL_MAP) {
-    open_panel = PANEL_NONE;
-    restore_inventory_strip();
-  } else {
-    draw_panel(panel_drawing_number(PANEL_MAP));
-  }
-}
-
 // T: an open panel over the live world, or on its backdrop again. Over the
 // world nothing is drawn here: the world shows under the panel from the next
 // frame on.
@@ -139,6 +125,19 @@ void toggle_inventory_strip() {
 }
 
 }  // namespace
+
+void toggle_travel_map() {
+  if (open_panel != PANEL_NONE && open_panel != PANEL_MAP) return;
+  play_sound_effect(SOUND_CLICK, 0, 0, 0);
+  return_held_item(1);
+  press_panel_button(kMapButton, kMapButtonPressed);
+  if (open_panel == PANEL_MAP) {
+    open_panel = PANEL_NONE;
+    restore_inventory_strip();
+  } else {
+    draw_panel(panel_drawing_number(PANEL_MAP));
+  }
+}
 
 void handle_game_key(int32_t key) {
   switch (key) {

@@ -35,6 +35,11 @@ inline constexpr int32_t kMaxGameSpeed = 2;
 /// Serves this tick's key (a virtual-key code) in game.
 void handle_game_key(int32_t key);
 
+/// The map command of the M key and of the side panel's map button: over no
+/// panel it opens the travel map, over the travel map it closes it; over
+/// any other panel it does nothing.
+void toggle_travel_map();
+
 void reset_keyboard_commands();
 
 }  // namespace orveld

@@ -51,7 +51,8 @@ class KeyboardCommands : public test::CharacterTest {
     for (int32_t i = 0; i < size; ++i) {
       place(i, {100, 50 + 2 * i}, 0);
       characters[i].path[0] = DIR_NONE;
-      for (int32_t slot = 0; slot < 3; ++slot) characters[i].equipment[slot] = static_cast<uint16_t>(5 + slot);
+      for (int32_t slot = 0; slot < 3; ++slot)
+        characters[i].equipment[slot] = static_cast<uint16_t>(5 + slot);
     }
   }
   static void select(std::vector<int32_t> members) {
@@ -94,16 +95,20 @@ const std::vector<KeyCase> kKeyTable = {
     {"tab", 0x09, false, false, {"return_held_item 0", "draw_panel -1"},
      [] { EXPECT_EQ(selection[0], 2); }},
     {"space", 0x20, false, false, kOrderCalls, [] { EXPECT_FALSE(characters[1].flags & ARMED); }},
-    {"1 the blade", 0x31, false, false, kOrderCalls, [] { EXPECT_EQ(characters[1].weapon_slot, 2); }},
-    {"2 the axe", 0x32, false, false, kOrderCalls, [] { EXPECT_EQ(characters[1].weapon_slot, 0); }},
-    {"3 the bow", 0x33, false, false, kOrderCalls, [] { EXPECT_EQ(characters[1].weapon_slot, 1); }},
+    {"1 the blade", 0x31, false, false, kOrderCalls,
+     [] { EXPECT_EQ(characters[1].weapon_slot, 2); }},
+    {"2 the axe", 0x32, false, false, kOrderCalls,
+     [] { EXPECT_EQ(characters[1].weapon_slot, 0); }},
+    {"3 the bow", 0x33, false, false, kOrderCalls,
+     [] { EXPECT_EQ(characters[1].weapon_slot, 1); }},
     {"a attacks", 0x41, false, false, kOrderCalls,
      [] { EXPECT_EQ(characters[3].orders, ORDER_THINK | ORDER_CHASE); }},
     {"shift a selects the party", 0x41, true, false, {"draw_panel -1"},
      [] { EXPECT_EQ(selection_length(), kPartySize); }},
     {"f gathers", 0x46, false, false, {"order_party_gather"}, [] {}},
     {"i the sheet", 0x49, false, false, {"toggle_character_panel"}, [] {}},
-    {"m the travel map", 0x4D, false, false, {"sound.play", "return_held_item 1", "draw_panel_buttons", "draw_panel 4"},
+    {"m the travel map", 0x4D, false, false,
+     {"sound.play", "return_held_item 1", "draw_panel_buttons", "draw_panel 4"},
      [] { EXPECT_EQ(panel_button_states[2], 14 | kButtonPressed); }},
     {"q the journal", 0x51, false, false, {"toggle_journal_panel"}, [] {}},
     {"ctrl s follows the hero", 0x53, false, true, {}, [] { EXPECT_EQ(followed_character, 0); }},
@@ -189,7 +194,8 @@ TEST_F(KeyboardCommands, TabEmptyingTheSelectionClosesTheSheetAndHidesItsStrip) 
 
 TEST_F(KeyboardCommands, TabWithAStripShownMovesTheStripOrHidesIt) {
   strip_character = remembered_strip_character = 2;
-  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER), (Calls{"return_held_item 0", "draw_panel -1", "draw_inventory_strip 3,0"}));
+  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER),
+            (Calls{"return_held_item 0", "draw_panel -1", "draw_inventory_strip 3,0"}));
   EXPECT_EQ(selected_character, 3);
 
   select({1, 2});
@@ -230,8 +236,8 @@ TEST_F(KeyboardCommands, ShiftANeverFillsTheSelectionBeyondTen) {
 
 TEST_F(KeyboardCommands, MClosesAnOpenTravelMapAndBringsTheStripBack) {
   open_panel = PANEL_MAP;
-  EXPECT_EQ(calls_of(KEY_MAP),
-            (Calls{"sound.play", "return_held_item 1", "draw_panel_buttons", "restore_inventory_strip"}));
+  EXPECT_EQ(calls_of(KEY_MAP), (Calls{"sound.play", "return_held_item 1", "draw_panel_buttons",
+                                      "restore_inventory_strip"}));
   EXPECT_EQ(open_panel, PANEL_NONE);
   EXPECT_EQ(heard(), (std::vector<test::HeardEffect>{kClick}));
   EXPECT_TRUE(redraw_flags & REDRAW_PANEL_BUTTONS);

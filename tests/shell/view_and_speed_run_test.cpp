@@ -30,7 +30,8 @@ class GameRun : public test::ShellTest {
   // a map of 60 x 30 tiles of ground, in the middle of it.
   void SetUp() override {
     ShellTest::SetUp();
-    dir.write(world_file_name(1), fixtures::write_world_file(*fixtures::make_minimal_world(1, kMap, 60, 30)));
+    dir.write(world_file_name(1),
+              fixtures::write_world_file(*fixtures::make_minimal_world(1, kMap, 60, 30)));
     dir.write("QUEST_R.RES", fixtures::write_quest_file(*fixtures::make_quest_image()));
     dir.write(map_file_name(kMap), fixtures::write_map_file(*fixtures::make_map_image(60, 30)));
     start();
