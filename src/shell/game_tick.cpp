@@ -1,6 +1,5 @@
 #include "shell/game_tick.h"
 
-#include "common/state_registry.h"
 #include "common/step_trace.h"
 #include <iterator>
 #include "graphics/display_device.h"
@@ -21,8 +20,6 @@
 #include "world/party.h"
 
 namespace orveld {
-
-int32_t game_speed = 0;
 
 namespace {
 
@@ -179,17 +176,5 @@ void run_game_tick() {
   serve_portrait_requests();
   serve_weapons_button_request();
 }
-
-void reset_game_tick() { game_speed = 0; }
-
-namespace {
-
-void digest_state(StateDigest& d) {
-  d.add(game_speed);
-}
-
-const StateEntry kState{"game_tick", reset_game_tick, digest_state};
-
-}  // namespace
 
 }  // namespace orveld

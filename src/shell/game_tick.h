@@ -8,11 +8,6 @@
 
 namespace orveld {
 
-/// Extra world steps per tick, 0..2.
-extern int32_t game_speed;
-
 void run_game_tick();
-
-void reset_game_tick();
 
 }  // namespace orveld

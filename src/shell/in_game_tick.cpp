@@ -16,6 +16,7 @@
 #include "interface/panels.h"
 #include "interface/side_panel.h"
 #include "interface/trade_screen.h"
+#include "interface/view_scrolling.h"
 #include "services/shutdown_request.h"
 #include "services/sound_effects.h"
 #include "services/video_clips.h"

@@ -20,11 +20,9 @@ int32_t first_tile_row = 0, first_tile_col = 0;
 
 namespace {
 
-// The scroll position on one axis: centred on the point, not before the
-// map's margin, and otherwise not past the map's far edge.
-int32_t centred_scroll(int32_t point, int32_t screen_size, int32_t margin, int32_t view_size,
-                       int32_t map_size) {
-  const int32_t scroll = point - screen_size / 2;
+// The scroll position on one axis: not before the map's margin, and
+// otherwise not past the map's far edge.
+int32_t clamped_scroll(int32_t scroll, int32_t margin, int32_t view_size, int32_t map_size) {
   if (scroll < margin) return margin;
   if (scroll + view_size > map_size) return map_size - view_size;
   return scroll;
@@ -48,11 +46,17 @@ void apply_screen_layout(const ScreenLayout& l) {
 }
 
 void center_view_on(int32_t x, int32_t y) {
-  scroll_x = centred_scroll(x, screen_width, kScrollMinX, view_width, map_width_px);
-  scroll_y = centred_scroll(y, screen_height, kScrollMinY, view_height, map_height_px);
+  scroll_view_to(x - screen_width / 2, y - screen_height / 2);
+}
+
+void scroll_view_to(int32_t x, int32_t y) {
+  scroll_x = clamped_scroll(x, kScrollMinX, view_width, map_width_px);
+  scroll_y = clamped_scroll(y, kScrollMinY, view_height, map_height_px);
   const Cell cell = find_cell_at_pixel({scroll_x, scroll_y});
   first_cell_row = cell.row;
   first_cell_col = cell.col;
+  // The ground layer starts a tile early, so that the tiles reaching into
+  // the corner are drawn.
   const Cell tile = find_tile_at_pixel({scroll_x, scroll_y});
   first_tile_row = tile.row != 0 ? tile.row - 1 : 0;
   first_tile_col = tile.col != 0 ? tile.col - 1 : 0;

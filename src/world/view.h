@@ -55,6 +55,9 @@ void apply_screen_layout(const ScreenLayout& layout);
 /// characters' drawn positions) shows at the middle of the screen, as far as
 /// the map's edges allow.
 void center_view_on(int32_t x, int32_t y);
+/// Scrolls the world view to (x, y), kept off the map's margin and, failing
+/// that, within its far edges, and finds the first visible cell and tile.
+void scroll_view_to(int32_t x, int32_t y);
 
 void reset_view();
 

@@ -6,6 +6,7 @@
 #include "data/streaming.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
+#include "interface/keyboard_commands.h"
 #include "interface/message_line.h"
 #include "interface/panel_buttons.h"
 #include "services/shutdown_request.h"

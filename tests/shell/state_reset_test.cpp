@@ -29,13 +29,14 @@ const std::vector<std::string> kStateModules = {
     "ambient_light", "animation_sets", "app_state", "blend_tables", "blitter_state", "call_log", "cell_grid",
     "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "disc_music",
     "display_device", "draw_queues", "economy_tables", "exchange", "flame_sprites", "fonts",
-    "frame_presentation", "game_memory", "game_tick", "graph_resource", "hand", "input_capture", "interface_images",
-    "item_slot_palette", "light_maps", "map_loading", "map_terrain", "message_line", "message_queue", "missiles",
+    "frame_presentation", "game_memory", "graph_resource", "hand", "input_capture", "interface_images",
+    "item_slot_palette", "keyboard_commands", "light_maps", "map_loading", "map_terrain", "message_line",
+    "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_tables",
     "random", "redraw_requests", "resource_files", "save_load_screens", "save_slot_names",
     "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects",
     "sprite_hit_test", "sprite_sets", "step_trace", "streaming", "system_cursor", "system_memory", "terrain_pictures",
-    "video_clips", "view", "windows", "world_files",
+    "video_clips", "view", "view_scrolling", "windows", "world_files",
     "world_step", "world_tables", "world_view",
 };
 
@@ -107,7 +108,9 @@ TEST_F(StateReset, APlayedGameResetsToAFreshStartInEveryModule) {
       "tick 260 lbuttonup 100 100\n");
   run_ticks(300);
   ASSERT_EQ(quit_requested, 0) << fatal_message;
-  EXPECT_EQ(world_step_counter, 300);  // the game ran: every tick stepped the world
+  // The game ran: every tick stepped the world, twice a tick from tick 42 on,
+  // after tick 41 took numpad +.
+  EXPECT_EQ(world_step_counter, 41 + 2 * (300 - 41));
 
   // The run changed the state of the modules it went through.
   const Digests played = digest_every_module();
