@@ -87,6 +87,14 @@ TEST_F(LeftClickRowsTest, TheShovelModeEndsAndTheClickTakesTheItem) {
   EXPECT_EQ(calls(), (Calls{"set_cursor_mode_for_item", "draw_inventory_strip 2,0"}));
 }
 
+TEST_F(LeftClickRowsTest, AStripWithNoSlotWidthTakesNothing) {
+  strip_slot_width = 0;
+  point_at_strip_slot(0);
+  click(make_hotspot(HOT_SLOT, 0));
+  EXPECT_EQ(characters[1].backpack[0], 100);
+  EXPECT_EQ(calls(), Calls{});
+}
+
 struct StripArrowCase {
   std::string name;
   int32_t zone;
