@@ -1,3 +1,4 @@
+#include "economy/hand.h"
 #include "dialogue/conversation.h"
 #include "interface/hotspot_codes.h"
 #include "interface/item_clicks.h"

@@ -3,6 +3,7 @@
 #include "economy/item_record.h"
 #include "economy/potions.h"
 #include "economy/quest_item_effects.h"
+#include "interface/panel_buttons.h"
 #include "interface/held_item.h"
 #include "interface/item_clicks.h"
 #include "interface/left_click_parts.h"
