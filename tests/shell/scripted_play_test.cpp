@@ -1,8 +1,9 @@
 // Scripted play: the real main loop on the headless back-end, driven by the
 // platform's scripted input, on a world the test builds from the fixture kit
-// (the terrain scene and the kit's cast): the hero walks where the right
-// button sends him, kills a creature it is pointed at, and takes an exit to
-// a second map. Each run is checked on the screen the game presents and in
+// (the terrain scene and the kit's cast): the player selects the hero by his
+// portrait, the hero walks where the right button sends him, kills a
+// creature it is pointed at, and takes an exit to a second map that the
+// left button walks him onto. Each run is checked on the screen the game presents and in
 // the world's state.
 
 #include <functional>
@@ -14,7 +15,6 @@
 #include "fixtures/scene_kit.h"
 #include "golden_frame.h"
 #include "graphics/world_view.h"
-#include "interface/mouse_orders.h"
 #include "services/shutdown_request.h"
 #include "shell/screen_states.h"
 #include "shell_fixture.h"
@@ -36,8 +36,7 @@ class ScriptedPlay : public test::ShellTest {
     ShellTest::SetUp();
     start();
     // The world of a game in progress: the terrain scene with the cast's
-    // pictures, the hero alone in his party and already selected (the
-    // portrait click that selects him belongs to the left button).
+    // pictures, the hero alone in his party and nobody selected yet.
     ASSERT_TRUE(fixtures::build_scene("terrain", backend, {0, PIXEL_FORMAT_565}, scene));
     ASSERT_TRUE(fixtures::load_cast(scene.cast, PIXEL_FORMAT_565));
     current_map = kMap;
@@ -52,7 +51,7 @@ class ScriptedPlay : public test::ShellTest {
     h.strength = h.strength_base = 28;
     h.agility = h.agility_base = 20;
     h.endurance = h.endurance_base = 21;
-    selection[0] = 0;
+    selection.fill(kNoCharacter);
     screen_state = SCREEN_GAME;
     game_in_progress = 1;
     backend.set_auto_advance(true);
@@ -75,13 +74,24 @@ class ScriptedPlay : public test::ShellTest {
   }
 
   /// Input at a tick counted from now: the pointer moved to a point, then
-  /// the right button pressed and released over it, a tick apart.
-  void right_click_at(Pixel at) {
+  /// a button ("l" or "r") pressed and released over it, a tick apart.
+  void click_at(Pixel at, const std::string& button) {
     const uint32_t t = backend.ticks_sent();
     schedule(("tick " + std::to_string(t) + " mousemove " + std::to_string(at.x) + " " +
-              std::to_string(at.y) + "\ntick " + std::to_string(t + 2) + " rbuttondown\ntick " +
-              std::to_string(t + 3) + " rbuttonup\n")
+              std::to_string(at.y) + "\ntick " + std::to_string(t + 2) + " " + button +
+              "buttondown\ntick " + std::to_string(t + 3) + " " + button + "buttonup\n")
                  .c_str());
+  }
+  void right_click_at(Pixel at) { click_at(at, "r"); }
+  void left_click_at(Pixel at) { click_at(at, "l"); }
+
+  /// The player clicks the hero's portrait, the first of the side panel.
+  void select_the_hero() {
+    ASSERT_EQ(selection_length(), 0);
+    left_click_at({25, 25});
+    run_ticks(4);
+    ASSERT_EQ(selection_length(), 1);
+    ASSERT_EQ(selection[0], 0);
   }
 
   /// Runs the main loop until it has served `ticks` more ticks.
@@ -122,6 +132,7 @@ class ScriptedPlay : public test::ShellTest {
 TEST_F(ScriptedPlay, TheHeroWalksToADistantCellTheRightButtonPointsAt) {
   const Cell target{26, 7};
   run_ticks(2);
+  select_the_hero();
   const uint64_t first_frame = test::frame_hash(screen());
   const uint64_t target_before = around(target), start_before = around(kHeroStart);
   right_click_at(on_screen(target));
@@ -155,6 +166,8 @@ TEST_F(ScriptedPlay, TheHeroKillsTheCreatureTheRightButtonPointsAtWithWeaponsDra
   pack.home_col_min = pack.guard_col_min = 0;
   pack.home_col_max = pack.guard_col_max = 20;
   stop_character(1);
+  run_ticks(2);
+  select_the_hero();
   // The pointer rests on the middle of the creature's picture, where the
   // game draws it, for a frame before the click.
   right_click_at({beast.draw_x + beast.draw_width / 2, beast.draw_y + beast.draw_height / 2});
@@ -180,9 +193,10 @@ TEST_F(ScriptedPlay, AWalkOntoAnExitTakesTheHeroToTheSecondMap) {
   const auto second = fixtures::make_map_image();
   dir.write("ORVELD.2", fixtures::write_map_file(*second));
   run_ticks(2);
+  select_the_hero();
   const uint64_t first_frame = test::frame_hash(screen());
-  // The walk a left click gives (the pile is not picked up, so the exit is taken).
-  order_walk(0, {25, 6}, kWalkOrders, false);
+  // A left click walks without picking up, so the exit is taken on arrival.
+  left_click_at(on_screen({25, 6}));
   const uint32_t ticks = run_until([] { return current_map == kSecondMap; }, 300);
   ASSERT_GT(ticks, 0u) << "the hero stands at " << characters[0].row << "," << characters[0].col;
   run_ticks(2);
