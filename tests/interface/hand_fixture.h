@@ -12,7 +12,11 @@
 #include "economy/items.h"
 #include "interface/held_item.h"
 #include "interface/panel_buttons.h"
+#include "common/cp866.h"
+#include "graphics/draw_queues.h"
+#include "interface/message_line.h"
 #include "platform/call_log.h"
+#include "world/view.h"
 #include "sound_test_support.h"
 
 namespace orveld::test {
@@ -24,7 +28,7 @@ class HandTest : public InventoryTest {
     make_every_sound_playable();
     selected_character = 1;  // character 0's sheet
     open_panel = PANEL_CHARACTER;
-    platform::clear_call_log();
+    clear_record();
   }
 
   /// Takes an item of one of character `owner`'s lists into the hand, as the
@@ -32,6 +36,25 @@ class HandTest : public InventoryTest {
   static void hold(int32_t owner, int32_t list_length, uint16_t item) {
     set_cursor_mode_for_item(item);
     take_item_from_list(owner, list_length, item);
+  }
+
+  /// Forgets what was called and drawn so far, and the message bar's text.
+  static void clear_record() {
+    platform::clear_call_log();
+    clear_draw_queues();
+    message_clear_ticks = 0;
+  }
+  /// 1 when the inventory strip was drawn since clear_record (its left arrow
+  /// lies at the play area's left edge on the strip's top row).
+  static bool strip_drawn() {
+    for (int32_t i = 0; i < draw_queue_a_count; ++i)
+      if (draw_queue_a[i].x == view_left - 1 && draw_queue_a[i].y == strip_top) return true;
+    return false;
+  }
+  /// The text the message bar shows since clear_record, in UTF-8; "" none.
+  static std::string shown_message() {
+    if (message_clear_ticks != 12 || draw_queue_c_count == 0) return "";
+    return cp866_to_utf8(draw_texts[draw_queue_c_count - 1].data());
   }
 
   /// The log without the sound device's setting up: its started effects stay.
@@ -52,9 +75,8 @@ class HandTest : public InventoryTest {
   platform::CallLogRecording recording;
 };
 
-/// The message bar's log line for a fixed message.
-inline std::string message_line(const char* utf8) {
-  return std::string("draw_message_line ") + utf8;
-}
+/// Marks a fixed message in an expected log: the bar shows it (checked by
+/// shown_message), it is not a call-log line.
+inline std::string message_line(const char* utf8) { return std::string("message ") + utf8; }
 
 }  // namespace orveld::test

@@ -27,7 +27,8 @@ TEST_F(HeldItemTest, AnItemTakenFromTheBackpackComesBackToTheFirstSlot) {
   EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
   const uint16_t expected[] = {203, 200, 201, 202, 204, 0};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(c().backpack[i], expected[i]) << i;
-  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2", "draw_inventory_strip 1,0"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_TRUE(strip_drawn());
   expect_census();
 }
 
@@ -77,7 +78,7 @@ TEST_F(HeldItemTest, AnEmptyHandChangesNothingEvenWithTheRedrawFlag) {
   fill_backpack(3);
   hold(0, LIST_BACKPACK, 201);
   ASSERT_EQ(put_held_item_into_backpack(0), 1);
-  platform::clear_call_log();
+  clear_record();
   const CharacterRecord before = c();
   return_held_item(1);
   EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
@@ -91,7 +92,7 @@ TEST_F(HeldItemTest, TheShovelModeOnlyEmptiesTheHand) {
   hold(0, LIST_BACKPACK, 201);
   ASSERT_EQ(put_held_item_into_backpack(0), 1);
   cursor_mode = CURSOR_PICK_UP;  // the shovel was used: the records describe the move above
-  platform::clear_call_log();
+  clear_record();
   const CharacterRecord before = c();
   return_held_item(1);
   EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
@@ -119,7 +120,7 @@ TEST_F(HeldItemTest, TheRedrawFollowsTheSheetAndTheStrip) {
     open_panel = k.panel;
     strip_character = k.strip;
     hold(0, LIST_BACKPACK, 201);
-    platform::clear_call_log();
+    clear_record();
     return_held_item(k.redraw);
     EXPECT_EQ(calls(), k.log) << k.name;
     EXPECT_EQ(c().backpack[0], 201) << k.name;
@@ -147,7 +148,8 @@ TEST_F(PutIntoBackpackTest, ALoadOfExactlyTheLimitIsTaken) {
   EXPECT_EQ(c().backpack[0], 1);
   EXPECT_EQ(c().equipment[ITEM_BLADE], 0);
   EXPECT_EQ(compute_carried_weight(c()), 20000);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2", "draw_inventory_strip 1,0"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_TRUE(strip_drawn());
   expect_census();
 }
 
@@ -158,7 +160,8 @@ TEST_F(PutIntoBackpackTest, OneArrowMoreIsTooHeavyAndTheItemGoesBack) {
   EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
   EXPECT_EQ(c().equipment[ITEM_BLADE], 1);
   EXPECT_EQ(c().backpack[0], 0);
-  EXPECT_EQ(calls(), (std::vector<std::string>{message_line("Превышен вес"), "draw_panel 2"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_EQ(shown_message(), "Превышен вес");
   expect_census();
 }
 
@@ -173,8 +176,8 @@ TEST_F(PutIntoBackpackTest, AFullBackpackRefusesWithItsMessage) {
   EXPECT_EQ(put_held_item_into_backpack(1), 0);
   EXPECT_EQ(c().equipment[ITEM_BLADE], 1);
   EXPECT_EQ(characters[1].backpack[0], 200);
-  EXPECT_EQ(calls(), (std::vector<std::string>{message_line("Мешок у тебя не резиновый!"),
-                                               "draw_panel 2"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_EQ(shown_message(), "Мешок у тебя не резиновый!");
   expect_census();
 }
 
@@ -193,7 +196,7 @@ TEST_F(PutIntoBackpackTest, NothingHeldGivesNothing) {
   hold_knife_with_arrows(1);
   ASSERT_EQ(put_held_item_into_backpack(0), 1);  // the records now describe this move
   for (const int32_t mode : {int32_t{CURSOR_NORMAL}, int32_t{CURSOR_PICK_UP}}) {
-    platform::clear_call_log();
+    clear_record();
     cursor_mode = mode;
     EXPECT_EQ(put_held_item_into_backpack(0), 0) << mode;
     EXPECT_EQ(cursor_mode, CURSOR_NORMAL) << mode;

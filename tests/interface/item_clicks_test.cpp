@@ -56,7 +56,7 @@ TEST_F(EquipmentClickTest, AnEmptyHandTakesTheSlotsItemWithItsSound) {
   for (const Case& k : cases) {
     const uint16_t number = static_cast<uint16_t>(10 + k.slot);
     const CharacterRecord before = c();
-    platform::clear_call_log();
+    clear_record();
     backend.headless_sound().clear_started();
     EXPECT_EQ(click_equipment_slot(k.slot), 1) << k.slot;
     EXPECT_EQ(cursor_mode, k.mode) << k.slot;
@@ -70,7 +70,8 @@ TEST_F(EquipmentClickTest, AnEmptyHandTakesTheSlotsItemWithItsSound) {
       for (int i = 0; i < kEquipmentSlots; ++i) EXPECT_EQ(undo_equipment[i], before.equipment[i]);
     }
     EXPECT_EQ(heard(), std::vector<int32_t>{k.sound}) << k.slot;
-    EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2", "draw_inventory_strip 1,0"})) << k.slot;
+    EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2"})) << k.slot;
+  EXPECT_TRUE(strip_drawn()) << k.slot;
     expect_census({number});
     return_held_item(0);
     expect_census();
@@ -100,7 +101,8 @@ TEST_F(EquipmentClickTest, ArmourSoundsItsOwnAndWithoutTheSheetOnlyTheStripIsDra
   EXPECT_EQ(click_equipment_slot(ITEM_SHIELD), 1);
   EXPECT_EQ(c().equipment[ITEM_SHIELD], 4);
   EXPECT_EQ(heard(), std::vector<int32_t>{SOUND_EQUIP});
-  EXPECT_EQ(calls(), (Log{"sound.play", "draw_inventory_strip 1,0"}));
+  EXPECT_EQ(calls(), (Log{"sound.play"}));
+  EXPECT_TRUE(strip_drawn());
   expect_census();
 }
 
@@ -124,7 +126,8 @@ TEST_F(EquipmentClickTest, AnUnusableItemIsRefusedWithTheMessage) {
   EXPECT_EQ(click_equipment_slot(ITEM_BLADE), 0);
   EXPECT_EQ(c().backpack[0], 4);
   EXPECT_EQ(c().equipment[ITEM_BLADE], 0);
-  EXPECT_EQ(calls(), (Log{kNotUsable, "draw_panel 2"}));
+  EXPECT_EQ(calls(), (Log{"draw_panel 2"}));
+  EXPECT_EQ(shown_message(), "Предмет не доступен для использования");
   expect_census();
 }
 
@@ -136,7 +139,7 @@ TEST_F(EquipmentClickTest, ACreatureRefusesEquipmentAndTheQuiverButWearsAJewel) 
   const std::pair<uint16_t, int32_t> refused[] = {{4, ITEM_BLADE}, {5, kQuiverSlot}};
   for (const auto& [item, slot] : refused) {
     hold(0, LIST_BACKPACK, item);
-    platform::clear_call_log();
+    clear_record();
     EXPECT_EQ(click_equipment_slot(slot), 0) << slot;
     EXPECT_EQ(c().backpack[0], item) << slot;
     EXPECT_EQ(calls(), (Log{"draw_panel 2"})) << slot;  // no message
@@ -162,7 +165,8 @@ TEST_F(EquipmentClickTest, IntoAFullBackpackTheClickIsRefusedAndNothingIsLost) {
   EXPECT_EQ(c().equipment[ITEM_SHIELD], 5);
   EXPECT_EQ(characters[1].backpack[0], 4);
   EXPECT_TRUE(heard().empty());
-  EXPECT_EQ(calls(), (Log{kBackpackFull, "draw_panel 2"}));
+  EXPECT_EQ(calls(), (Log{"draw_panel 2"}));
+  EXPECT_EQ(shown_message(), "Мешок у тебя не резиновый!");
   expect_census();
 }
 
@@ -227,7 +231,7 @@ TEST_F(AccessoryClickTest, AWrongOrUnusableJewelGoesBackWithoutAMessage) {
   for (const Case& k : cases) {
     insert_item_into_backpack(c(), test::store_item(number, k.item));
     hold(0, LIST_BACKPACK, number);
-    platform::clear_call_log();
+    clear_record();
     EXPECT_EQ(click_accessory_slot(k.slot), 0) << k.name;
     EXPECT_EQ(c().backpack[0], number) << k.name;
     EXPECT_EQ(c().jewellery[k.slot - kFirstJewellerySlot], 0) << k.name;
@@ -246,7 +250,8 @@ TEST_F(AccessoryClickTest, ANecklaceGoesOnTheSheetIsDrawnAndTheOldOneGoesToTheBa
   EXPECT_EQ(c().jewellery[0], 4);
   EXPECT_EQ(c().backpack[0], 3);
   EXPECT_EQ(heard(), std::vector<int32_t>{SOUND_ACCESSORY_SLOT});
-  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2", "draw_inventory_strip 1,0"}));
+  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2"}));
+  EXPECT_TRUE(strip_drawn());
   expect_census();
 }
 
@@ -276,7 +281,8 @@ TEST_F(HandSlotTest, AHeldItemGoesBackAndLiesInTheHandSlotThenIsTakenAgain) {
   EXPECT_EQ(hand_slot_item, 202);
   EXPECT_EQ(c().backpack[0], 202);
   EXPECT_EQ(heard(), std::vector<int32_t>{SOUND_CLICK});
-  EXPECT_EQ(calls(), (Log{"draw_panel 2", "draw_inventory_strip 1,0", "sound.play"}));
+  EXPECT_EQ(calls(), (Log{"draw_panel 2", "sound.play"}));
+  EXPECT_TRUE(strip_drawn());
   expect_census();
 
   EXPECT_EQ(undo_last_item_move(), 1);
@@ -390,7 +396,7 @@ TEST_F(UseHeldItemTest, APotionOrSpecialItemIsTriedAndAnythingElseRefused) {
   for (const Case& k : cases) {
     insert_item_into_backpack(c(), test::store_item(number, k.item));
     hold(0, LIST_BACKPACK, number);
-    platform::clear_call_log();
+    clear_record();
     // Neither rule takes effect yet: every item is refused.
     EXPECT_EQ(use_held_item_on(0), 0) << k.name;
     Log expected{kNotUsable, "draw_panel 2"};

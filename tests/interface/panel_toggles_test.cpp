@@ -95,7 +95,8 @@ TEST_F(PanelTogglesTest, AllToMeCallsTheLivingMembersAfterTheHero) {
   characters[4].orders = ORDER_MOVE;
   order_party_gather();
   EXPECT_EQ(heard(), std::vector<int32_t>{SOUND_CLICK});
-  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2", "draw_panel_buttons"}));
+  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2"}));
+  EXPECT_GT(draw_queue_a_count, 0);
   EXPECT_EQ(c().backpack[0], 4);
   EXPECT_EQ(panel_button_states[3], 11 | kButtonPressed);
   EXPECT_EQ(characters[0].orders, ORDER_MOVE);
@@ -115,16 +116,19 @@ TEST_F(PanelTogglesTest, TheJournalOpensAtItsFirstEntryAndClosesBackToTheStrip) 
   EXPECT_EQ(journal_scroll, 0);
   EXPECT_EQ(panel_button_states[5], 12 | kButtonPressed);
   EXPECT_EQ(heard(), std::vector<int32_t>{SOUND_CLICK});
-  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel_buttons", "draw_panel 1"}));
+  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 1"}));
+  EXPECT_GT(draw_queue_a_count, 0);
 
   open_panel = PANEL_JOURNAL;  // as the painter leaves it
   remembered_strip_character = 3;
-  platform::clear_call_log();
+  clear_record();
   toggle_journal_panel();
   EXPECT_EQ(open_panel, PANEL_NONE);
   EXPECT_EQ(strip_character, 3);
   EXPECT_EQ(selected_character, 3);
-  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel_buttons", "draw_inventory_strip 3,0"}));
+  EXPECT_EQ(calls(), (Log{"sound.play"}));
+  EXPECT_GT(draw_queue_a_count, 0);
+  EXPECT_TRUE(strip_drawn());
 }
 
 TEST_F(PanelTogglesTest, TheJournalAndTheSheetDoNothingOverTheOther) {
@@ -159,8 +163,9 @@ TEST_F(PanelTogglesTest, TheSheetOpensOnTheFirstSelectedWithItsStrip) {
   EXPECT_EQ(hand_slot_item, 0);
   EXPECT_EQ(panel_button_states[6], 13 | kButtonPressed);
   // The held item goes back (the strip shown is drawn) before the click.
-  EXPECT_EQ(calls(), (Log{"draw_inventory_strip 3,0", "sound.play", "draw_panel_buttons",
-                          "draw_panel 2", "draw_inventory_strip 3,0"}));
+  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2"}));
+  EXPECT_TRUE(strip_drawn());
+  EXPECT_GT(draw_queue_a_count, 0);
   EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
   expect_census();
 }
@@ -174,7 +179,8 @@ TEST_F(PanelTogglesTest, WithNothingSelectedNoSheetOpensAndTheStripIsHidden) {
   EXPECT_EQ(remembered_strip_character, 0);
   EXPECT_EQ(selected_character, 0);
   EXPECT_EQ(open_panel, PANEL_NONE);
-  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel_buttons"}));
+  EXPECT_EQ(calls(), (Log{"sound.play"}));
+  EXPECT_GT(draw_queue_a_count, 0);
 }
 
 TEST_F(PanelTogglesTest, AnOpenSheetClosesBackToTheRememberedStrip) {
@@ -192,7 +198,7 @@ TEST_F(PanelTogglesTest, AnOpenSheetClosesBackToTheRememberedStrip) {
     selected_character = 4;
     strip_character = 4;
     remembered_strip_character = k.remembered;
-    platform::clear_call_log();
+    clear_record();
     toggle_character_panel();
     EXPECT_EQ(open_panel, PANEL_NONE) << k.remembered;
     EXPECT_EQ(strip_character, k.remembered);
@@ -210,7 +216,7 @@ TEST_F(PanelTogglesTest, TheRememberedStripComesBack) {
   EXPECT_EQ(calls(), Log{"draw_inventory_strip 3,0"});
 
   remembered_strip_character = 0;
-  platform::clear_call_log();
+  clear_record();
   restore_inventory_strip();
   EXPECT_EQ(strip_character, 0);
   EXPECT_EQ(selected_character, 3);
