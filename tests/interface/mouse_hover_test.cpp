@@ -89,8 +89,11 @@ TEST_F(MouseHover, APileUnderTheCursorComesBeforeEverythingElse) {
   put_pile_under_cursor(0);
   hovered_character = &characters[kCreature];
   // The cell under the cursor counts even over the side panel's buttons.
+  clear_draw_queues();
   serve_hover(HOT_BUTTON_ATTACK);
-  EXPECT_EQ(shown(), Log{"draw_message_line Что-то лежит на земле"});
+  EXPECT_EQ(message_clear_ticks, kMessageShowTicks);
+  EXPECT_EQ(cp866_to_utf8(bar_text()), "Что-то лежит на земле");
+  EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(MouseHover, ABuriedPileIsNotShown) {
@@ -106,8 +109,10 @@ TEST_F(MouseHover, ABuriedPileIsNotShown) {
 
 TEST_F(MouseHover, APileMarkWithoutItsPileIsNoPile) {
   cell_word(cursor_cell()) |= CELL_PILE; // no record lies there
+  clear_draw_queues();
   serve_hover(HOT_BUTTON_GATHER);
-  EXPECT_EQ(shown(), Log{"draw_message_line Все ко мне (F)"});
+  EXPECT_EQ(cp866_to_utf8(bar_text()), "Все ко мне (F)");
+  EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(MouseHover, AnOpenPanelHidesTheWorldsPilesAndCharacters) {
