@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "common/cp866.h"
 #include "economy/exchange.h"
 #include "economy/hand.h"
+#include "graphics/draw_queues.h"
 #include "graphics/world_view.h"
 #include "interface/hotspot_codes.h"
-#include "interface/mouse_command_parts.h"
+#include "interface/message_line.h"
 #include "interface/mouse_command_fixture.h"
+#include "interface/mouse_command_parts.h"
 #include "interface/panel_buttons.h"
 #include "world/cell_grid.h"
 
@@ -23,58 +26,74 @@ namespace {
 using Log = std::vector<std::string>;
 
 class MouseHover : public test::MouseCommandTest {
- protected:
+protected:
   void put_pile_under_cursor(int16_t gold) {
     const Cell cell = cursor_cell();
-    GroundPileRecord& pile = ground_piles[pile_count++];
+    GroundPileRecord &pile = ground_piles[pile_count++];
     pile.row = static_cast<uint16_t>(cell.row);
     pile.col = static_cast<uint16_t>(cell.col);
     pile.gold = gold;
     cell_word(cell) |= CELL_PILE;
   }
   static Log shown() { return platform::call_log(); }
+  /// The text the message bar queued, its wrapped lines joined.
+  static std::string bar_text() {
+    std::string joined;
+    for (int32_t i = 0; i < draw_queue_c_count; ++i)
+      joined += draw_texts[static_cast<size_t>(i)].data();
+    return joined;
+  }
 };
 
 struct TipCase {
   int32_t hotspot;
   Panel panel;
-  const char* text;
+  const char *text;
 };
 
-void PrintTo(const TipCase& c, std::ostream* os) {
+void PrintTo(const TipCase &c, std::ostream *os) {
   *os << "hotspot " << c.hotspot << ", panel " << c.panel;
 }
 
-class MouseHoverTips : public MouseHover, public ::testing::WithParamInterface<TipCase> {};
+class MouseHoverTips : public MouseHover,
+                       public ::testing::WithParamInterface<TipCase> {};
 
 TEST_P(MouseHoverTips, NameTheButtons) {
   open_panel = GetParam().panel;
+  clear_draw_queues();
   serve_hover(GetParam().hotspot);
-  EXPECT_EQ(shown(), Log{std::string("draw_message_line ") + GetParam().text});
+  EXPECT_EQ(message_clear_ticks, kMessageShowTicks);
+  EXPECT_EQ(cp866_to_utf8(bar_text()), GetParam().text);
+  EXPECT_TRUE(shown().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MouseHoverTips,
-    ::testing::Values(TipCase{HOT_BUTTON_WEAPON, PANEL_NONE, "Сменить оружие (1, 2, 3)"},
-                      TipCase{HOT_BUTTON_DRAW, PANEL_NONE, "Достать/Убрать оружие (Пробел)"},
-                      TipCase{HOT_BUTTON_MAP, PANEL_NONE, "Карта (M)"},
-                      TipCase{HOT_BUTTON_GATHER, PANEL_NONE, "Все ко мне (F)"},
-                      TipCase{HOT_BUTTON_ATTACK, PANEL_JOURNAL, "Атаковать (A)"},
-                      TipCase{HOT_BUTTON_JOURNAL, PANEL_NONE, "Информация к размышлению (Q)"},
-                      TipCase{HOT_BUTTON_SHEET, PANEL_CHARACTER, "Панель персонажа (I)"},
-                      // On the travel map the places are named.
-                      TipCase{make_hotspot(HOT_BUTTON_MAP, 7), PANEL_MAP, "Византийский Лагерь"},
-                      TipCase{make_hotspot(HOT_BUTTON_MAP, 51), PANEL_MAP, "Пещера №10"},
-                      TipCase{make_hotspot(HOT_BUTTON_MAP, 0), PANEL_MAP, "Карта (M)"},
-                      // Without the travel map a place index is no place.
-                      TipCase{make_hotspot(HOT_BUTTON_MAP, 7), PANEL_NONE, "Карта (M)"}));
+    ::testing::Values(
+        TipCase{HOT_BUTTON_WEAPON, PANEL_NONE, "Сменить оружие (1, 2, 3)"},
+        TipCase{HOT_BUTTON_DRAW, PANEL_NONE, "Достать/Убрать оружие (Пробел)"},
+        TipCase{HOT_BUTTON_MAP, PANEL_NONE, "Карта (M)"},
+        TipCase{HOT_BUTTON_GATHER, PANEL_NONE, "Все ко мне (F)"},
+        TipCase{HOT_BUTTON_ATTACK, PANEL_JOURNAL, "Атаковать (A)"},
+        TipCase{HOT_BUTTON_JOURNAL, PANEL_NONE, "Информация к размышлению (Q)"},
+        TipCase{HOT_BUTTON_SHEET, PANEL_CHARACTER, "Панель персонажа (I)"},
+        // On the travel map the places are named.
+        TipCase{make_hotspot(HOT_BUTTON_MAP, 7), PANEL_MAP,
+                "Византийский Лагерь"},
+        TipCase{make_hotspot(HOT_BUTTON_MAP, 51), PANEL_MAP, "Пещера №10"},
+        TipCase{make_hotspot(HOT_BUTTON_MAP, 0), PANEL_MAP, "Карта (M)"},
+        // Without the travel map a place index is no place.
+        TipCase{make_hotspot(HOT_BUTTON_MAP, 7), PANEL_NONE, "Карта (M)"}));
 
 TEST_F(MouseHover, APileUnderTheCursorComesBeforeEverythingElse) {
   put_pile_under_cursor(0);
   hovered_character = &characters[kCreature];
   // The cell under the cursor counts even over the side panel's buttons.
+  clear_draw_queues();
   serve_hover(HOT_BUTTON_ATTACK);
-  EXPECT_EQ(shown(), Log{"draw_message_line Что-то лежит на земле"});
+  EXPECT_EQ(message_clear_ticks, kMessageShowTicks);
+  EXPECT_EQ(cp866_to_utf8(bar_text()), "Что-то лежит на земле");
+  EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(MouseHover, ABuriedPileIsNotShown) {
@@ -89,9 +108,11 @@ TEST_F(MouseHover, ABuriedPileIsNotShown) {
 }
 
 TEST_F(MouseHover, APileMarkWithoutItsPileIsNoPile) {
-  cell_word(cursor_cell()) |= CELL_PILE;  // no record lies there
+  cell_word(cursor_cell()) |= CELL_PILE; // no record lies there
+  clear_draw_queues();
   serve_hover(HOT_BUTTON_GATHER);
-  EXPECT_EQ(shown(), Log{"draw_message_line Все ко мне (F)"});
+  EXPECT_EQ(cp866_to_utf8(bar_text()), "Все ко мне (F)");
+  EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(MouseHover, AnOpenPanelHidesTheWorldsPilesAndCharacters) {
@@ -105,11 +126,11 @@ TEST_F(MouseHover, AnOpenPanelHidesTheWorldsPilesAndCharacters) {
 
 // The hero's sheet: every worn slot holds its own item.
 class MouseHoverSheet : public MouseHover {
- protected:
+protected:
   void SetUp() override {
     MouseHover::SetUp();
     selected_character = 1;
-    CharacterRecord& h = characters[kHero];
+    CharacterRecord &h = characters[kHero];
     for (int slot = 0; slot < kEquipmentSlots; ++slot)
       h.equipment[slot] = static_cast<uint16_t>(20 + slot);
     h.quiver = 26;
@@ -122,17 +143,19 @@ class MouseHoverSheet : public MouseHover {
     serve_hover(make_hotspot(zone));
     return shown();
   }
-  static Log item(int number) { return {"draw_item_description " + std::to_string(number)}; }
+  static Log item(int number) {
+    return {"draw_item_description " + std::to_string(number)};
+  }
 };
 
 TEST_F(MouseHoverSheet, TheWornSlotsDescribeTheirItems) {
   open_panel = PANEL_CHARACTER;
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT), item(24));      // helmet
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 1), item(20));  // weapon hand: the axe
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 2), item(25));  // shield
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 3), item(23));  // body armour
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 4), item(21));  // bow
-  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 5), item(26));  // arrows
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT), item(24));     // helmet
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 1), item(20)); // weapon hand: the axe
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 2), item(25)); // shield
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 3), item(23)); // body armour
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 4), item(21)); // bow
+  EXPECT_EQ(describe(HOT_EQUIP_SLOT + 5), item(26)); // arrows
   for (int slot = 0; slot < kJewellerySlots; ++slot)
     EXPECT_EQ(describe(HOT_ACCESSORY_SLOT + slot), item(30 + slot));
   hand_slot_item = 41;
@@ -144,24 +167,29 @@ TEST_F(MouseHoverSheet, TheWornSlotsDescribeTheirItems) {
 }
 
 struct WeaponHandCase {
-  const char* description;
+  const char *description;
   uint8_t active;
   bool axe, blade;
   uint16_t hand_slot;
-  int shown;  // the item described, 0 none
+  int shown; // the item described, 0 none
 };
 
-void PrintTo(const WeaponHandCase& c, std::ostream* os) { *os << c.description; }
+void PrintTo(const WeaponHandCase &c, std::ostream *os) {
+  *os << c.description;
+}
 
-class MouseHoverWeaponHand : public MouseHoverSheet,
-                             public ::testing::WithParamInterface<WeaponHandCase> {};
+class MouseHoverWeaponHand
+    : public MouseHoverSheet,
+      public ::testing::WithParamInterface<WeaponHandCase> {};
 
 TEST_P(MouseHoverWeaponHand, ShowsTheAxeUnlessTheBladeIsActiveAndWorn) {
-  const WeaponHandCase& w = GetParam();
-  CharacterRecord& h = characters[kHero];
+  const WeaponHandCase &w = GetParam();
+  CharacterRecord &h = characters[kHero];
   h.weapon_slot = w.active;
-  if (!w.axe) h.equipment[ITEM_AXE] = 0;
-  if (!w.blade) h.equipment[ITEM_BLADE] = 0;
+  if (!w.axe)
+    h.equipment[ITEM_AXE] = 0;
+  if (!w.blade)
+    h.equipment[ITEM_BLADE] = 0;
   hand_slot_item = w.hand_slot;
   EXPECT_EQ(describe(HOT_EQUIP_SLOT + 1), w.shown ? item(w.shown) : Log{});
 }
@@ -169,18 +197,22 @@ TEST_P(MouseHoverWeaponHand, ShowsTheAxeUnlessTheBladeIsActiveAndWorn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MouseHoverWeaponHand,
     ::testing::Values(
-        WeaponHandCase{"bow active, both worn: the axe", ITEM_BOW, true, true, 0, 20},
-        WeaponHandCase{"blade active, both worn: the blade", ITEM_BLADE, true, true, 0, 22},
-        WeaponHandCase{"blade active, no blade: the axe", ITEM_BLADE, true, false, 0, 20},
+        WeaponHandCase{"bow active, both worn: the axe", ITEM_BOW, true, true,
+                       0, 20},
+        WeaponHandCase{"blade active, both worn: the blade", ITEM_BLADE, true,
+                       true, 0, 22},
+        WeaponHandCase{"blade active, no blade: the axe", ITEM_BLADE, true,
+                       false, 0, 20},
         WeaponHandCase{"no axe: the blade", ITEM_AXE, false, true, 0, 22},
         WeaponHandCase{"neither: nothing", ITEM_AXE, false, false, 0, 0},
-        WeaponHandCase{"the axe lies in the hand slot: nothing", ITEM_AXE, true, true, 20, 0}),
-    [](const auto& info) { return test::case_name(info.param.description); });
+        WeaponHandCase{"the axe lies in the hand slot: nothing", ITEM_AXE, true,
+                       true, 20, 0}),
+    [](const auto &info) { return test::case_name(info.param.description); });
 
 TEST_F(MouseHoverSheet, ArrowsLyingInTheHandSlotAreNotDescribed) {
   hand_slot_item = 26;
   EXPECT_TRUE(describe(HOT_EQUIP_SLOT + 5).empty());
-  selected_character = 0;  // no sheet shown
+  selected_character = 0; // no sheet shown
   hand_slot_item = 0;
   EXPECT_TRUE(describe(HOT_EQUIP_SLOT).empty());
   EXPECT_TRUE(describe(HOT_ACCESSORY_SLOT).empty());
@@ -192,7 +224,7 @@ TEST_F(MouseHover, PortraitsDescribeLivingMembers) {
   platform::clear_call_log();
   characters[kTalkingMember].kind |= DEAD;
   serve_hover(make_hotspot(HOT_PORTRAIT, 2));
-  serve_hover(make_hotspot(HOT_PORTRAIT, 4));  // past the party
+  serve_hover(make_hotspot(HOT_PORTRAIT, 4)); // past the party
   EXPECT_TRUE(shown().empty());
 }
 
@@ -201,19 +233,19 @@ TEST_F(MouseHover, TradeSlotsDescribeTheirRowsItemsFromTheRowsScroll) {
   trade_lists[2][1] = 77;
   trade_list_scroll[2] = 30;
   serve_hover(make_hotspot(HOT_SLOT, 3, 2));
-  serve_hover(make_hotspot(HOT_SLOT, 4, 2));  // an empty slot
+  serve_hover(make_hotspot(HOT_SLOT, 4, 2)); // an empty slot
   EXPECT_EQ(shown(), Log{"draw_item_description 77"});
 }
 
 TEST_F(MouseHover, StripSlotsDescribeTheStripCharactersItems) {
-  strip_character = 3;  // the member with a dialogue
+  strip_character = 3; // the member with a dialogue
   selected_character = 1;
   characters[kTalkingMember].backpack[1] = 78;
   strip_scroll = 30;
   serve_hover(make_hotspot(HOT_SLOT, 3));
   EXPECT_EQ(shown(), Log{"draw_item_description 78"});
   platform::clear_call_log();
-  hand_slot_item = 78;  // drawn as gone from the backpack
+  hand_slot_item = 78; // drawn as gone from the backpack
   serve_hover(make_hotspot(HOT_SLOT, 3));
   hand_slot_item = 0;
   for (const Panel panel : {PANEL_DIALOGUE, PANEL_JOURNAL, PANEL_MAP}) {
@@ -243,5 +275,5 @@ TEST_F(MouseHover, ACharacterUnderTheCursorIsDescribed) {
   EXPECT_EQ(shown(), Log{"draw_character_description 6"});
 }
 
-}  // namespace
-}  // namespace orveld
+} // namespace
+} // namespace orveld
