@@ -2,9 +2,8 @@
 // member, selecting the whole party, the travel map, the panels' backdrop,
 // the inventory strip, the game speed, following and the debug chord.
 //
-// The panel toggles, the held item, the remembered strip and the painters
-// are still placeholders of their own: what reaches them is read from the
-// call log.
+// The panels still to be painted are read from the call log; the strip, the
+// panel toggles and the orders are read from the state they leave.
 
 #include "interface/keyboard_commands.h"
 
@@ -89,10 +88,10 @@ struct KeyCase {
   std::function<void()> check;  // the command's own effect
 };
 
-const Calls kOrderCalls = {"sound.play", "return_held_item 1", "draw_panel_buttons"};
+const Calls kOrderCalls = {"sound.play"};
 
 const std::vector<KeyCase> kKeyTable = {
-    {"tab", 0x09, false, false, {"return_held_item 0", "draw_panel -1"},
+    {"tab", 0x09, false, false, {},
      [] { EXPECT_EQ(selection[0], 2); }},
     {"space", 0x20, false, false, kOrderCalls, [] { EXPECT_FALSE(characters[1].flags & ARMED); }},
     {"1 the blade", 0x31, false, false, kOrderCalls,
@@ -103,21 +102,25 @@ const std::vector<KeyCase> kKeyTable = {
      [] { EXPECT_EQ(characters[1].weapon_slot, 1); }},
     {"a attacks", 0x41, false, false, kOrderCalls,
      [] { EXPECT_EQ(characters[3].orders, ORDER_THINK | ORDER_CHASE); }},
-    {"shift a selects the party", 0x41, true, false, {"draw_panel -1"},
+    {"shift a selects the party", 0x41, true, false, {},
      [] { EXPECT_EQ(selection_length(), kPartySize); }},
-    {"f gathers", 0x46, false, false, {"order_party_gather"}, [] {}},
-    {"i the sheet", 0x49, false, false, {"toggle_character_panel"}, [] {}},
+    {"f gathers", 0x46, false, false, {"sound.play"},
+     [] { EXPECT_EQ(characters[3].orders, ORDER_FOLLOW | ORDER_THINK); }},
+    {"i the sheet", 0x49, false, false, {"sound.play", "draw_panel 2"}, [] {}},
     {"m the travel map", 0x4D, false, false,
-     {"sound.play", "return_held_item 1", "draw_panel_buttons", "draw_panel 4"},
+     {"sound.play", "draw_panel 4"},
      [] { EXPECT_EQ(panel_button_states[2], 14 | kButtonPressed); }},
-    {"q the journal", 0x51, false, false, {"toggle_journal_panel"}, [] {}},
+    {"q the journal", 0x51, false, false, {"sound.play", "draw_panel 1"}, [] {}},
     {"ctrl s follows the hero", 0x53, false, true, {}, [] { EXPECT_EQ(followed_character, 0); }},
     {"s alone", 0x53, false, false, {}, [] { EXPECT_EQ(followed_character, kNoCharacter); }},
     {"t the backdrop", 0x54, false, false, {}, [] { EXPECT_EQ(panel_hides_world, 0); }},
     {"numpad plus", 0x6B, false, false, {}, [] { EXPECT_EQ(game_speed, 1); }},
     {"numpad minus", 0x6D, false, false, {}, [] { EXPECT_EQ(game_speed, 0); }},
-    {"backquote", 0xC0, false, false, {"draw_inventory_strip 2,0"},
-     [] { EXPECT_EQ(selected_character, 2); }},
+    {"backquote", 0xC0, false, false, {},
+     [] {
+       EXPECT_EQ(selected_character, 2);
+       EXPECT_EQ(strip_character, 2);
+     }},
     {"ctrl shift d", 0x44, true, true, {}, [] { EXPECT_TRUE(debug_mode); }},
     {"ctrl d", 0x44, false, true, {}, [] { EXPECT_FALSE(debug_mode); }},
     {"shift d", 0x44, true, false, {}, [] { EXPECT_FALSE(debug_mode); }},
@@ -173,9 +176,11 @@ TEST_F(KeyboardCommands, TabSkipsTheDeadAndWrapsFromTheLastLivingMemberToTheHero
 TEST_F(KeyboardCommands, TabWithTheSheetOpenShowsTheNextMembersSheet) {
   open_panel = PANEL_CHARACTER;
   selected_character = 2;
-  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER), (Calls{"return_held_item 0", "draw_panel -1", "draw_panel 2",
-                                              "draw_inventory_strip 3,0", "reset_panel_buttons"}));
+  panel_button_states[2] = 14 | kButtonPressed;  // as a click leaves it
+  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER), Calls{"draw_panel 2"});
   EXPECT_EQ(selected_character, 3);
+  EXPECT_EQ(strip_character, 3);
+  EXPECT_FALSE(panel_button_states[2] & kButtonPressed);  // the buttons are set afresh
   EXPECT_EQ(open_panel, PANEL_CHARACTER);
 }
 
@@ -184,7 +189,7 @@ TEST_F(KeyboardCommands, TabEmptyingTheSelectionClosesTheSheetAndHidesItsStrip) 
   open_panel = PANEL_CHARACTER;
   selected_character = strip_character = 2;
   remembered_strip_character = 3;
-  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER), (Calls{"return_held_item 0", "draw_panel -1"}));
+  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER), Calls{});
   EXPECT_EQ(open_panel, PANEL_NONE);
   EXPECT_EQ(selected_character, 0);
   // No strip stays behind showing nobody's goods.
@@ -194,12 +199,13 @@ TEST_F(KeyboardCommands, TabEmptyingTheSelectionClosesTheSheetAndHidesItsStrip) 
 
 TEST_F(KeyboardCommands, TabWithAStripShownMovesTheStripOrHidesIt) {
   strip_character = remembered_strip_character = 2;
-  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER),
-            (Calls{"return_held_item 0", "draw_panel -1", "draw_inventory_strip 3,0"}));
+  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER), Calls{});
   EXPECT_EQ(selected_character, 3);
+  EXPECT_EQ(strip_character, 3);
+  EXPECT_EQ(remembered_strip_character, 3);
 
   select({1, 2});
-  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER), (Calls{"return_held_item 0", "draw_panel -1"}));
+  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER), Calls{});
   EXPECT_EQ(selected_character, 0);
   EXPECT_EQ(strip_character, 0);
   EXPECT_EQ(remembered_strip_character, 0);
@@ -236,9 +242,11 @@ TEST_F(KeyboardCommands, ShiftANeverFillsTheSelectionBeyondTen) {
 
 TEST_F(KeyboardCommands, MClosesAnOpenTravelMapAndBringsTheStripBack) {
   open_panel = PANEL_MAP;
-  EXPECT_EQ(calls_of(KEY_MAP), (Calls{"sound.play", "return_held_item 1", "draw_panel_buttons",
-                                      "restore_inventory_strip"}));
+  remembered_strip_character = 2;
+  EXPECT_EQ(calls_of(KEY_MAP), Calls{"sound.play"});
   EXPECT_EQ(open_panel, PANEL_NONE);
+  EXPECT_EQ(strip_character, 2);
+  EXPECT_EQ(selected_character, 2);
   EXPECT_EQ(heard(), (std::vector<test::HeardEffect>{kClick}));
   EXPECT_TRUE(redraw_flags & REDRAW_PANEL_BUTTONS);
 }
@@ -258,24 +266,27 @@ TEST_F(KeyboardCommands, MOverAnotherPanelDoesNothing) {
 struct BackdropCase {
   int32_t panel;
   Calls calls;
+  int32_t strip;  // the strip shown once the backdrop is back
 };
 
 TEST_F(KeyboardCommands, TDrawsTheOpenPanelAgainOnlyWhenItsBackdropComesBack) {
   const std::vector<BackdropCase> cases = {
-      {PANEL_NONE, {}},
-      {PANEL_DIALOGUE, {"draw_panel 0"}},
-      {PANEL_JOURNAL, {"draw_panel 1"}},
-      {PANEL_CHARACTER, {"draw_panel 2", "draw_inventory_strip 3,0"}},
-      {PANEL_MAP, {"draw_panel 4"}},
-      {PANEL_TRADE, {"draw_trade_screen 0"}},
+      {PANEL_NONE, {}, 0},
+      {PANEL_DIALOGUE, {"draw_panel 0"}, 0},
+      {PANEL_JOURNAL, {"draw_panel 1"}, 0},
+      {PANEL_CHARACTER, {"draw_panel 2"}, 3},
+      {PANEL_MAP, {"draw_panel 4"}, 0},
+      {PANEL_TRADE, {"draw_trade_screen 0"}, 0},
   };
   selected_character = 3;
   for (const BackdropCase& c : cases) {
     open_panel = c.panel;
+    strip_character = 0;
     EXPECT_EQ(calls_of(KEY_TOGGLE_BACKDROP), Calls{}) << c.panel;  // the world shows under it
     EXPECT_EQ(panel_hides_world, 0);
     EXPECT_EQ(calls_of(KEY_TOGGLE_BACKDROP), c.calls) << c.panel;
     EXPECT_EQ(panel_hides_world, 1);
+    EXPECT_EQ(strip_character, c.strip) << c.panel;
   }
 }
 

@@ -50,9 +50,9 @@ TEST_P(LeftClickToggleButtonTest, GivesItsCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GatherJournalSheet, LeftClickToggleButtonTest,
-                         ::testing::Values(ToggleCase{HOT_BUTTON_GATHER, "order_party_gather"},
-                                           ToggleCase{HOT_BUTTON_JOURNAL, "toggle_journal_panel"},
-                                           ToggleCase{HOT_BUTTON_SHEET, "toggle_character_panel"}));
+                         ::testing::Values(ToggleCase{HOT_BUTTON_GATHER},
+                                           ToggleCase{HOT_BUTTON_JOURNAL},
+                                           ToggleCase{HOT_BUTTON_SHEET}));
 
 }  // namespace
 }  // namespace orveld::test

@@ -49,7 +49,7 @@ TEST_F(LeftClickJourneyTest, TheButtonOpensTheTravelMap) {
   click(make_hotspot(HOT_BUTTON_MAP));
   EXPECT_EQ(heard(), (std::vector<HeardEffect>{{SOUND_CLICK, 0, 0, false}}));
   EXPECT_EQ(calls(),
-            (Calls{"return_held_item 1", "sound.play", "draw_panel_buttons", "draw_panel 4"}));
+            (Calls{"sound.play", "draw_panel 4"}));
   EXPECT_EQ(panel_button_states[2], 14 | kButtonPressed);
 }
 
@@ -57,8 +57,7 @@ TEST_F(LeftClickJourneyTest, TheButtonClosesTheTravelMap) {
   open_panel = PANEL_MAP;
   click(make_hotspot(HOT_BUTTON_MAP));
   EXPECT_EQ(open_panel, PANEL_NONE);
-  EXPECT_EQ(calls(), (Calls{"return_held_item 1", "sound.play", "draw_panel_buttons",
-                            "restore_inventory_strip"}));
+  EXPECT_EQ(calls(), (Calls{"sound.play"}));
 }
 
 TEST_F(LeftClickJourneyTest, TheButtonDoesNothingOverAnotherPanel) {
@@ -100,7 +99,7 @@ TEST_F(LeftClickJourneyTest, TheOrbTakesThePartyThroughTheFirstZoneLeadingThere)
   EXPECT_EQ(groups[0].home_row_min, 40);
   EXPECT_EQ(groups[0].home_col_min, 20);
   EXPECT_EQ(groups[0].home_row_max, 3);
-  EXPECT_EQ(calls(), Calls{"draw_inventory_strip 3,0"});
+  EXPECT_EQ(calls(), Calls{});
 }
 
 TEST_F(LeftClickJourneyTest, WithNoZoneLeadingThereTheOrbIsSpentAllTheSame) {

@@ -37,7 +37,7 @@ class LeftClickRaiseTest : public LeftClickTest {
       default: return c.endurance_base;
     }
   }
-  const Calls kRedraw{"draw_panel 2", "draw_inventory_strip 2,0"};
+  const Calls kRedraw{"draw_panel 2"};
 };
 
 struct RaiseCase {

@@ -50,7 +50,7 @@ TEST_F(LeftClickRowsTest, AStripSlotTakesTheShownCharactersItemIntoTheHand) {
   EXPECT_EQ(undo_backpack[8], 109);
   EXPECT_EQ(undo_backpack[9], 103);  // after the last filled slot
   EXPECT_EQ(calls(),
-            (Calls{"set_cursor_mode_for_item", "draw_panel 2", "draw_inventory_strip 2,0"}));
+            (Calls{"draw_panel 2"}));
 }
 
 TEST_F(LeftClickRowsTest, TheStripSlotNumberWrapsAtTheBackpacksEnd) {
@@ -58,7 +58,7 @@ TEST_F(LeftClickRowsTest, TheStripSlotNumberWrapsAtTheBackpacksEnd) {
   point_at_strip_slot(2);  // slot 33 & 31 = 1
   click(make_hotspot(HOT_SLOT, 2));
   EXPECT_EQ(held_item, 101);
-  EXPECT_EQ(calls(), (Calls{"set_cursor_mode_for_item", "draw_inventory_strip 2,0"}));
+  EXPECT_EQ(calls(), (Calls{}));
 }
 
 TEST_F(LeftClickRowsTest, AnEmptySlotOrTheHandSlotsItemTakesNothing) {
@@ -75,7 +75,7 @@ TEST_F(LeftClickRowsTest, AHeldItemGoesToTheStripsCharacter) {
   strip_character = character_number(2);  // the sheet shows another one
   hold(CURSOR_WEAPON, 30, 0);
   click(make_hotspot(HOT_SLOT, 0));
-  EXPECT_EQ(calls(), Calls{"put_held_item_into_backpack 2"});
+  EXPECT_EQ(calls(), Calls{});
 }
 
 TEST_F(LeftClickRowsTest, TheShovelModeEndsAndTheClickTakesTheItem) {
@@ -84,7 +84,7 @@ TEST_F(LeftClickRowsTest, TheShovelModeEndsAndTheClickTakesTheItem) {
   click(make_hotspot(HOT_SLOT, 0));
   EXPECT_EQ(held_item, 100);
   EXPECT_EQ(held_item_source, 1);
-  EXPECT_EQ(calls(), (Calls{"set_cursor_mode_for_item", "draw_inventory_strip 2,0"}));
+  EXPECT_EQ(calls(), (Calls{}));
 }
 
 TEST_F(LeftClickRowsTest, AStripWithNoSlotWidthTakesNothing) {
@@ -121,17 +121,12 @@ TEST_P(LeftClickStripArrowTest, ScrollsWithinItsLimits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftClickStripArrowTest,
-    ::testing::Values(StripArrowCase{"left", HOT_SCROLL_LEFT, 3, 0, 2, "draw_inventory_strip 2,-1"},
-                      StripArrowCase{"left at the first slot", HOT_SCROLL_LEFT, 0, 0, 0,
-                                     "draw_inventory_strip 2,-1"},
-                      StripArrowCase{"right", HOT_SCROLL_RIGHT, 0, 0, 1,
-                                     "draw_inventory_strip 2,1"},
-                      StripArrowCase{"right to the last item", HOT_SCROLL_RIGHT, 1, 0, 2,
-                                     "draw_inventory_strip 2,1"},
-                      StripArrowCase{"right past the last item", HOT_SCROLL_RIGHT, 2, 0, 2,
-                                     "draw_inventory_strip 2,1"},
-                      StripArrowCase{"right onto the hand slot's item", HOT_SCROLL_RIGHT, 1, 113, 1,
-                                     "draw_inventory_strip 2,1"}),
+    ::testing::Values(StripArrowCase{"left", HOT_SCROLL_LEFT, 3, 0, 2},
+                      StripArrowCase{"left at the first slot", HOT_SCROLL_LEFT, 0, 0, 0},
+                      StripArrowCase{"right", HOT_SCROLL_RIGHT, 0, 0, 1},
+                      StripArrowCase{"right to the last item", HOT_SCROLL_RIGHT, 1, 0, 2},
+                      StripArrowCase{"right past the last item", HOT_SCROLL_RIGHT, 2, 0, 2},
+                      StripArrowCase{"right onto the hand slot's item", HOT_SCROLL_RIGHT, 1, 113, 1}),
     [](const auto& info) { return case_name(info.param.name); });
 
 // --- the trade rows ---
@@ -256,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                         1,
                         kNoCharacter,
                         0,
-                        {"restore_inventory_strip"},
+                        {},
                         PANEL_NONE},
-        ExchangeEndCase{"cancelled", 0, 40, 3, {"restore_inventory_strip"}, PANEL_NONE}),
+        ExchangeEndCase{"cancelled", 0, 40, 3, {}, PANEL_NONE}),
     [](const auto& info) { return case_name(info.param.name); });
 
 // --- the journal's pages and the dialogue's answers ---

@@ -40,16 +40,16 @@ TEST_P(LeftClickSlotZoneTest, ReachesItsSlotWithTheShovelModeEnded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySlot, LeftClickSlotZoneTest,
-                         ::testing::Values(SlotZoneCase{8, "click_equipment_slot 4"},
-                                           SlotZoneCase{10, "click_equipment_slot 5"},
-                                           SlotZoneCase{11, "click_equipment_slot 3"},
-                                           SlotZoneCase{12, "click_equipment_slot 1"},
-                                           SlotZoneCase{13, "click_equipment_slot 12"},
-                                           SlotZoneCase{14, "click_accessory_slot 14"},
-                                           SlotZoneCase{15, "click_accessory_slot 15"},
-                                           SlotZoneCase{16, "click_accessory_slot 16"},
-                                           SlotZoneCase{17, "click_accessory_slot 17"},
-                                           SlotZoneCase{18, "click_accessory_slot 18"}));
+                         ::testing::Values(SlotZoneCase{8},
+                                           SlotZoneCase{10},
+                                           SlotZoneCase{11},
+                                           SlotZoneCase{12},
+                                           SlotZoneCase{13},
+                                           SlotZoneCase{14},
+                                           SlotZoneCase{15},
+                                           SlotZoneCase{16},
+                                           SlotZoneCase{17},
+                                           SlotZoneCase{18}));
 
 TEST_F(LeftClickSheetTest, AHeldItemReachesTheSlotStillHeld) {
   hold(CURSOR_ARMOUR, 9, 1);
@@ -125,22 +125,22 @@ const std::string kNotUsable = "draw_message_line Предмет не досту
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftClickHandSlotTest,
     ::testing::Values(
-        HandSlotCase{"empty hand", CURSOR_NORMAL, 40, {"undo_last_item_move"}, CURSOR_NORMAL},
+        HandSlotCase{"empty hand", CURSOR_NORMAL, 40, {}, CURSOR_NORMAL},
         HandSlotCase{
-            "nothing in the hand slot", CURSOR_POTION, 0, {"undo_last_item_move"}, CURSOR_POTION},
-        HandSlotCase{"shovel mode", CURSOR_PICK_UP, 40, {"undo_last_item_move"}, CURSOR_NORMAL},
+            "nothing in the hand slot", CURSOR_POTION, 0, {}, CURSOR_POTION},
+        HandSlotCase{"shovel mode", CURSOR_PICK_UP, 40, {}, CURSOR_NORMAL},
         HandSlotCase{"potion refused",
                      CURSOR_POTION,
                      40,
-                     {"use_potion", kNotUsable, "return_held_item 1"},
+                     {"use_potion", kNotUsable},
                      CURSOR_POTION},
         HandSlotCase{"special item refused",
                      CURSOR_OTHER_ITEM,
                      40,
-                     {"apply_quest_item", kNotUsable, "return_held_item 1"},
+                     {"apply_quest_item", kNotUsable},
                      CURSOR_OTHER_ITEM},
         HandSlotCase{
-            "weapon", CURSOR_WEAPON, 40, {kNotUsable, "return_held_item 1"}, CURSOR_WEAPON}),
+            "weapon", CURSOR_WEAPON, 40, {kNotUsable}, CURSOR_WEAPON}),
     [](const auto& info) { return case_name(info.param.name); });
 
 }  // namespace

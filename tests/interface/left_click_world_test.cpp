@@ -68,7 +68,7 @@ TEST_F(LeftClickWorldTest, AHeldItemFallsAtItsOwnersFeetAndNobodyWalks) {
   hold(CURSOR_WEAPON, 7, 1);
   click(make_hotspot(HOT_MAP));
   // The ground refuses it for now (no piles yet), so it goes back to its list.
-  EXPECT_EQ(calls(), (Calls{"drop_item_at 100,52,7", "return_held_item 1"}));
+  EXPECT_EQ(calls(), (Calls{"drop_item_at 100,52,7"}));
   EXPECT_EQ(characters[0].orders, 0);
 }
 

@@ -49,7 +49,7 @@ TEST_F(PanelTogglesTest, WithoutShiftTheCharacterReplacesTheSelectionAndItsButto
   select_character(2);
   EXPECT_EQ(selection, selected({2}));
   EXPECT_EQ(panel_button_states[0], 9);  // character 2 shoots
-  EXPECT_EQ(calls(), Log{"draw_panel_buttons"});
+  EXPECT_EQ(calls(), Log{});
 }
 
 TEST_F(PanelTogglesTest, WithShiftTheCharacterJoinsAtTheEnd) {
@@ -62,7 +62,7 @@ TEST_F(PanelTogglesTest, WithShiftTheCharacterJoinsAtTheEnd) {
   select({});
   select_character(2);
   EXPECT_EQ(selection, selected({2}));
-  EXPECT_EQ(calls(), Log{"draw_panel_buttons"});
+  EXPECT_EQ(calls(), Log{});
 }
 
 TEST_F(PanelTogglesTest, WithShiftAndTenSelectedNothingIsAdded) {
@@ -190,8 +190,8 @@ TEST_F(PanelTogglesTest, AnOpenSheetClosesBackToTheRememberedStrip) {
     Log log;
   };
   const Case cases[] = {
-      {2, 2, {"sound.play", "draw_panel_buttons", "draw_inventory_strip 2,0"}},
-      {0, 4, {"sound.play", "draw_panel_buttons"}},
+      {2, 2, {"sound.play"}},
+      {0, 4, {"sound.play"}},
   };
   for (const Case& k : cases) {
     open_panel = PANEL_CHARACTER;
@@ -213,7 +213,7 @@ TEST_F(PanelTogglesTest, TheRememberedStripComesBack) {
   restore_inventory_strip();
   EXPECT_EQ(strip_character, 3);
   EXPECT_EQ(selected_character, 3);
-  EXPECT_EQ(calls(), Log{"draw_inventory_strip 3,0"});
+  EXPECT_EQ(calls(), Log{});
 
   remembered_strip_character = 0;
   clear_record();
