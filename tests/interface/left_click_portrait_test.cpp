@@ -42,7 +42,6 @@ struct GiveCase {
   std::string name;
   int32_t member;
   bool dead;
-  std::string call;
 };
 
 class LeftClickPortraitGiveTest : public LeftClickPortraitTest,
@@ -53,7 +52,12 @@ TEST_P(LeftClickPortraitGiveTest, GivesTheHeldItem) {
   if (k.dead) characters[k.member].kind |= DEAD;
   hold(CURSOR_POTION, 30, 1);
   click_member(k.member);
-  EXPECT_EQ(calls(), Calls{k.call});
+  // The dead and the item's own owner have it used on them; another member
+  // takes it into the backpack. The potion rules refuse for now, so the
+  // hand empties either way.
+  const bool used = k.dead || k.member == 1;
+  EXPECT_EQ(calls(), used ? Calls{"use_potion"} : Calls{});
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
   EXPECT_EQ(selected_character, 0);
 }
 

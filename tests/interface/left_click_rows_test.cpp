@@ -10,6 +10,7 @@
 #include "interface/left_click_parts.h"
 #include "interface/panels.h"
 #include "left_click_fixture.h"
+#include "services/redraw_requests.h"
 #include "services/input_capture.h"
 #include "world/view.h"
 
@@ -101,7 +102,6 @@ struct StripArrowCase {
   int32_t scroll_before;
   uint16_t hand_slot;
   int32_t scroll_after;
-  std::string call;
 };
 
 class LeftClickStripArrowTest : public LeftClickRowsTest,
@@ -116,7 +116,10 @@ TEST_P(LeftClickStripArrowTest, ScrollsWithinItsLimits) {
   for (int i = 10; i < 14; ++i) characters[1].backpack[i] = static_cast<uint16_t>(100 + i);
   click(make_hotspot(k.zone));
   EXPECT_EQ(strip_scroll, k.scroll_after);
-  EXPECT_EQ(calls(), Calls{k.call});
+  // Drawn again with the clicked arrow pressed, released by the next tick.
+  EXPECT_EQ(strip_character, selected_character);
+  EXPECT_TRUE(redraw_flags & REDRAW_STRIP);
+  EXPECT_EQ(calls(), Calls{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
