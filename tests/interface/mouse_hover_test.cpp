@@ -17,6 +17,10 @@
 #include "interface/message_line.h"
 #include "interface/mouse_command_fixture.h"
 #include "interface/mouse_command_parts.h"
+#include "interface/item_descriptions.h"
+#include "interface/character_descriptions.h"
+#include "interface/assembled_text.h"
+#include "economy/item_fixtures.h"
 #include "interface/panel_buttons.h"
 #include "world/cell_grid.h"
 
@@ -36,6 +40,36 @@ protected:
     cell_word(cell) |= CELL_PILE;
   }
   static Log shown() { return platform::call_log(); }
+  /// Forgets what was called and drawn, and the message bar's text.
+  static void forget() {
+    platform::clear_call_log();
+    clear_draw_queues();
+    message_clear_ticks = 0;
+  }
+  /// What was called, then what the message bar shows ("bar TEXT").
+  static Log described() {
+    Log out = platform::call_log();
+    if (message_clear_ticks == kMessageShowTicks) out.push_back("bar " + cp866_to_utf8(bar_text()));
+    return out;
+  }
+  /// The message bar describing an item or a character.
+  static Log item(int number) {
+    AssembledText text;
+    return {"bar " + cp866_to_utf8(std::string(describe_item(text, items[number]).view()))};
+  }
+  static Log character(int32_t index) {
+    AssembledText text;
+    return {"bar " + cp866_to_utf8(std::string(describe_character(text, index).view()))};
+  }
+  void SetUp() override {
+    MouseCommandTest::SetUp();
+    // Items that tell one another apart in their descriptions: axes worn
+    // down to their own numbers.
+    for (uint16_t n = 1; n < 100; ++n) {
+      items[n] = fixtures::item_of(ITEM_AXE, 0);
+      items[n].wear = n;
+    }
+  }
   /// The text the message bar queued, its wrapped lines joined.
   static std::string bar_text() {
     std::string joined;
@@ -100,11 +134,11 @@ TEST_F(MouseHover, ABuriedPileIsNotShown) {
   put_pile_under_cursor(-1);
   hovered_character = &characters[kCreature];
   serve_hover(HOT_MAP);
-  EXPECT_EQ(shown(), Log{});
-  platform::clear_call_log();
+  EXPECT_EQ(described(), character(7));
+  forget();
   hovered_character = nullptr;
   serve_hover(HOT_MAP);
-  EXPECT_TRUE(shown().empty());
+  EXPECT_TRUE(described().empty());
 }
 
 TEST_F(MouseHover, APileMarkWithoutItsPileIsNoPile) {
@@ -121,7 +155,7 @@ TEST_F(MouseHover, AnOpenPanelHidesTheWorldsPilesAndCharacters) {
   open_panel = PANEL_JOURNAL;
   serve_hover(HOT_MAP);
   serve_hover(HOT_NOTHING);
-  EXPECT_TRUE(shown().empty());
+  EXPECT_TRUE(described().empty());
 }
 
 // The hero's sheet: every worn slot holds its own item.
@@ -139,12 +173,9 @@ protected:
     h.weapon_slot = ITEM_BOW;
   }
   Log describe(int32_t zone) {
-    platform::clear_call_log();
+    forget();
     serve_hover(make_hotspot(zone));
-    return shown();
-  }
-  static Log item(int number) {
-    return {"draw_item_description " + std::to_string(number)};
+    return described();
   }
 };
 
@@ -220,12 +251,12 @@ TEST_F(MouseHoverSheet, ArrowsLyingInTheHandSlotAreNotDescribed) {
 
 TEST_F(MouseHover, PortraitsDescribeLivingMembers) {
   serve_hover(make_hotspot(HOT_PORTRAIT, 2));
-  EXPECT_EQ(shown(), Log{});
-  platform::clear_call_log();
+  EXPECT_EQ(described(), character(2));
+  forget();
   characters[kTalkingMember].kind |= DEAD;
   serve_hover(make_hotspot(HOT_PORTRAIT, 2));
   serve_hover(make_hotspot(HOT_PORTRAIT, 4)); // past the party
-  EXPECT_TRUE(shown().empty());
+  EXPECT_TRUE(described().empty());
 }
 
 TEST_F(MouseHover, TradeSlotsDescribeTheirRowsItemsFromTheRowsScroll) {
@@ -234,7 +265,7 @@ TEST_F(MouseHover, TradeSlotsDescribeTheirRowsItemsFromTheRowsScroll) {
   trade_list_scroll[2] = 30;
   serve_hover(make_hotspot(HOT_SLOT, 3, 2));
   serve_hover(make_hotspot(HOT_SLOT, 4, 2)); // an empty slot
-  EXPECT_EQ(shown(), Log{});
+  EXPECT_EQ(described(), item(77));
 }
 
 TEST_F(MouseHover, StripSlotsDescribeTheStripCharactersItems) {
@@ -243,8 +274,8 @@ TEST_F(MouseHover, StripSlotsDescribeTheStripCharactersItems) {
   characters[kTalkingMember].backpack[1] = 78;
   strip_scroll = 30;
   serve_hover(make_hotspot(HOT_SLOT, 3));
-  EXPECT_EQ(shown(), Log{});
-  platform::clear_call_log();
+  EXPECT_EQ(described(), item(78));
+  forget();
   hand_slot_item = 78; // drawn as gone from the backpack
   serve_hover(make_hotspot(HOT_SLOT, 3));
   hand_slot_item = 0;
@@ -252,7 +283,7 @@ TEST_F(MouseHover, StripSlotsDescribeTheStripCharactersItems) {
     open_panel = panel;
     serve_hover(make_hotspot(HOT_SLOT, 3));
   }
-  EXPECT_TRUE(logged({}).empty());
+  EXPECT_TRUE(described().empty());
 }
 
 TEST_F(MouseHover, TheDialogueIsDrawnAgainForItsAnswerMarks) {
@@ -272,7 +303,7 @@ TEST_F(MouseHover, TheDialogueIsDrawnAgainForItsAnswerMarks) {
 TEST_F(MouseHover, ACharacterUnderTheCursorIsDescribed) {
   hovered_character = &characters[kVillager];
   serve_hover(HOT_MAP);
-  EXPECT_EQ(shown(), Log{});
+  EXPECT_EQ(described(), character(6));
 }
 
 } // namespace
