@@ -399,9 +399,10 @@ TEST_F(UseHeldItemTest, APotionOrSpecialItemIsTriedAndAnythingElseRefused) {
     clear_record();
     // Neither rule takes effect yet: every item is refused.
     EXPECT_EQ(use_held_item_on(0), 0) << k.name;
-    Log expected{kNotUsable, "draw_panel 2"};
+    Log expected{"draw_panel 2"};
     if (k.use) expected.insert(expected.begin(), k.use);
     EXPECT_EQ(calls(), expected) << k.name;
+    EXPECT_EQ(shown_message(), "Предмет не доступен для использования") << k.name;
     EXPECT_EQ(cursor_mode, CURSOR_NORMAL) << k.name;
     EXPECT_EQ(c().backpack[0], number) << k.name;
     ++number;

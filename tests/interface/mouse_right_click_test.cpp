@@ -12,6 +12,7 @@
 
 #include "economy/hand.h"
 #include "economy/item_kinds.h"
+#include "world/character_values.h"
 #include "graphics/world_view.h"
 #include "interface/hotspot_codes.h"
 #include "interface/mouse_command_parts.h"
@@ -169,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"an object, sheathed: the archer is no shooter and walks too",
                   Under::object, "f", "walk to cell +pick up", "walk to cell +pick up", {}, kBoth},
         WorldCase{"a selected member: selected alone",
-                  Under::selected_member, "w", "-", "-", {}, kBoth},
+                  Under::selected_member, "w", "-", "-", {}, {1}},
         WorldCase{"a selected member, Ctrl, no dialogue: selected alone",
-                  Under::selected_member, "c", "-", "-", {}, kBoth},
+                  Under::selected_member, "c", "-", "-", {}, {1}},
         WorldCase{"a selected member, Shift: dropped from the selection",
                   Under::selected_member, "s", "-", "-", {}, {0}},
         WorldCase{"a member with a dialogue, Ctrl: a conversation",
@@ -179,9 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"a member with a dialogue, Ctrl, weapons drawn: a conversation",
                   Under::talking_member, "cw", "-", "-", {"start_conversation 2"}, kBoth},
         WorldCase{"a member not selected, Shift: added",
-                  Under::talking_member, "s", "-", "-", {}, kBoth},
+                  Under::talking_member, "s", "-", "-", {}, {0, 1, 2}},
         WorldCase{"the hero, weapons drawn: selected, never attacked",
-                  Under::hero, "w", "-", "-", {}, kBoth}),
+                  Under::hero, "w", "-", "-", {}, {0}}),
     [](const auto& info) { return test::case_name(info.param.description); });
 
 TEST_F(MouseRightClick, AHeldItemOnlyGoesBackWhateverLiesUnderTheCursor) {
@@ -272,9 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MouseRightClickStrip,
     ::testing::Values(
         StripCase{"no strip remembered: the strip stays",
-                  false, {0, 1}, 0, {0, 1}, 3, 0, 0, {}},
+                  false, {0, 1}, 0, {1}, 3, 0, 0, {}},
         StripCase{"the clicked member selected: its strip",
-                  false, {0, 1}, 1, {0, 1}, 2, -1, 1,
+                  false, {0, 1}, 1, {1}, 2, -1, 2,
                   {}},
         StripCase{"the clicked member dropped: the first selected one's strip",
                   true, {0, 1}, 1, {0}, 1, -1, 1, {}},
@@ -372,15 +373,20 @@ class MouseRightClickStripItems : public MouseRightClickStripSlot,
 
 TEST_P(MouseRightClickStripItems, PutsOnOrUsesTheItemByItsClass) {
   const StripItemCase& c = GetParam();
+  debug_mode = true;  // every item usable: the class alone decides where it goes
   items[kItem] = fixtures::item_of(c.item_class, 0);
   click();
   EXPECT_EQ(platform::call_log(), c.calls);
-  if (c.taken) {
-    EXPECT_EQ(held_item, kItem);
+  const CharacterRecord& h = characters[kHero];
+  if (c.taken) {  // through the hand into the slot of its class
+    const uint16_t worn = c.item_class == ITEM_ARROWS      ? h.quiver
+                          : c.item_class == ITEM_NECKLACE ? h.jewellery[0]
+                                                          : h.equipment[c.item_class];
+    EXPECT_EQ(worn, kItem);
+    EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
     EXPECT_EQ(held_item_source, kHero);
-    EXPECT_EQ(held_item_source_len, kBackpackSlots);
-    EXPECT_EQ(characters[kHero].backpack[1], 0);
-    EXPECT_EQ(undo_backpack[1], kItem);  // the backpack's copy, the item after its last used slot
+    EXPECT_EQ(h.backpack[0], 41);
+    EXPECT_EQ(h.backpack[1], 0);
   } else {
     EXPECT_EQ(held_item, 0);
     EXPECT_EQ(characters[kHero].backpack[1], kItem);
@@ -397,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
         StripItemCase{ITEM_HELMET, {}, true},
         StripItemCase{ITEM_SHIELD, {}, true},
         StripItemCase{ITEM_ARROWS, {}, true},
-        StripItemCase{ITEM_NECKLACE, {}, true},
+        StripItemCase{ITEM_NECKLACE, {"draw_panel 2"}, true},  // the jewellery redraws the sheet
         StripItemCase{ITEM_BRACELET, {}, false},
         StripItemCase{ITEM_RING, {}, false},
         StripItemCase{ITEM_CLASS_10, {}, false},

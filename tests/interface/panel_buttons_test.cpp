@@ -1,6 +1,7 @@
 // The side-panel buttons: a press shown for one tick, and the pictures they
 // are released with for the shown character.
 
+#include "graphics/draw_queues.h"
 #include "interface/panel_buttons.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,16 @@ class PanelButtonsTest : public test::GameTest {
     characters[1].weapon_slot = 1;
     characters[1].flags = ARMED;
     characters[2].weapon_slot = 2;
+    clear_draw_queues();
   }
+  /// How often the buttons were drawn since the queues were emptied: each
+  /// drawing lays the backdrop under the buttons (slot 3 at the corner)
+  /// before the seven buttons.
   static int draws() {
-    const auto& log = platform::call_log();
-    return static_cast<int>(std::count(log.begin(), log.end(), "draw_panel_buttons"));
+    int n = 0;
+    for (int32_t i = 0; i < draw_queue_a_count; ++i)
+      if (draw_queue_a[i].x == 0 && draw_queue_a[i].y == 0) ++n;
+    return n;
   }
   platform::CallLogRecording recording;
 };
@@ -117,6 +124,7 @@ class PanelButtonTickTest : public PanelButtonsTest {
       if (gather && step == "handle_game_mouse") order_party_gather();
     });
     platform::clear_call_log();
+    clear_draw_queues();
     run_in_game_tick(0);
   }
 };

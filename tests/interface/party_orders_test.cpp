@@ -145,10 +145,12 @@ TEST_F(PartyOrderCommandsTest, WeaponChoiceRedrawsTheSheetOrTheStrip) {
     int32_t strip_after;
     int32_t queued;
   };
+  // The held ring's return draws the sheet and the strip it shows, then the
+  // choice draws them again with the buttons.
   const Case cases[] = {
-      {"the sheet open", PANEL_CHARACTER, 3, {"sound.play", "draw_panel 2"}, 2,
-       kStrip + kButtons},
-      {"a strip shown", PANEL_NONE, 3, {"sound.play"}, 3, kStrip + kButtons},
+      {"the sheet open", PANEL_CHARACTER, 3, {"sound.play", "draw_panel 2", "draw_panel 2"}, 2,
+       2 * kStrip + kButtons},
+      {"a strip shown", PANEL_NONE, 3, {"sound.play"}, 3, 2 * kStrip + kButtons},
       {"neither", PANEL_NONE, 0, {"sound.play"}, 0, kButtons},
   };
   select({0});
