@@ -3,6 +3,7 @@
 // by one with the game cursor put where a test wants it.
 
 #include "common/step_trace.h"
+#include "fixtures/hero_creation_pictures.h"
 #include "fixtures/menu_screen_art.h"
 #include "fixtures/screen_picture_writer.h"
 #include "graphics/display_device.h"
@@ -22,6 +23,8 @@ class MenuScreenTest : public ShellTest {
     start();
     fixtures::write_save_screen_file(dir.path(), 0);
     dir.write("INTR640R.RES", fixtures::InterfaceFileBuilder{}.bytes());
+    // New game opens the hero-creation screen, whose pictures must be there.
+    dir.write("NEWH640R.RES", fixtures::write_hero_creation_file(0));
     enable_step_trace(true);
   }
   /// Puts the game cursor on a point, or in the middle of a button in the

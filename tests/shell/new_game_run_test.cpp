@@ -24,8 +24,8 @@ namespace {
 
 using NewGameRun = test::ShellTest;
 
-constexpr uint64_t kHeroCreationGolden = 0x156BBAD00A24FAD1;
-constexpr uint64_t kFirstGameFrameGolden = 0xF8FB8FEDE5C93354;
+constexpr uint64_t kHeroCreationGolden = 0xC81B172228531A9B;
+constexpr uint64_t kFirstGameFrameGolden = 0x2BFE2A71433CA55D;
 
 // A script line clicking the middle of a hero-creation button (640 x 480).
 std::string click_line(uint32_t tick, int32_t button) {
