@@ -58,10 +58,7 @@ void serve_escape() {
       return_state = SCREEN_SAVE_GAME;
       break;
     case SCREEN_OPTIONS:
-      screen_state = SCREEN_ENTER_MENU;
-      return_state = SCREEN_OPTIONS;
-      trace_step("restore_options_from_copy");
-      restore_options_from_copy();
+      cancel_options_screen();
       break;
     default:
       break;

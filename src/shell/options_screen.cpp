@@ -99,10 +99,7 @@ void serve_options_screen() {
       if (apply_options()) return;
       break;
     case OPTIONS_CANCEL:
-      screen_state = SCREEN_ENTER_MENU;
-      return_state = SCREEN_OPTIONS;
-      trace_step("restore_options_from_copy");
-      restore_options_from_copy();
+      cancel_options_screen();
       break;
     default:
       break;

@@ -41,6 +41,13 @@ void restore_options_from_copy() {
   option_sound_effects = options_copy[6];
 }
 
+void cancel_options_screen() {
+  screen_state = SCREEN_ENTER_MENU;
+  return_state = SCREEN_OPTIONS;
+  trace_step("restore_options_from_copy");
+  restore_options_from_copy();
+}
+
 void serve_intro() {
   game_in_progress = 0;
   return_state = SCREEN_ENTER_MENU;

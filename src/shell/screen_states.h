@@ -35,6 +35,9 @@ extern int32_t options_copy[7];
 void resume_game_from_menu();
 /// The options screen's Cancel: the six options as they were when it opened.
 void restore_options_from_copy();
+/// Cancel or Escape on the options screen: back to the menu with the options
+/// as they were.
+void cancel_options_screen();
 
 /// Handlers of states 9 and 3, run once per tick; the menu screens have
 /// their own modules.
