@@ -1,7 +1,7 @@
 // A new game played whole on the headless back-end, as the runner runs the
-// program: the hero-creation screen (entered as the menu's New game enters
-// it, between two ticks), a hero made by clicks on its buttons, Start, and
-// the first frames of the game on the people's first map. The screens are
+// program: the main menu's New game, a hero made by clicks on the
+// hero-creation screen's buttons, Start, the first frames of the game on the
+// people's first map, Escape back to the menu and Exit. The screens are
 // pinned as golden frames.
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "graphics/display_device.h"
 #include "graphics/pixel_format.h"
 #include "services/shutdown_request.h"
-#include "shell/hero_creation.h"
+#include "interface/menu_screen_buttons.h"
 #include "shell/hero_creation_buttons.h"
 #include "shell/screen_states.h"
 #include "shell_fixture.h"
@@ -27,9 +27,9 @@ using NewGameRun = test::ShellTest;
 constexpr uint64_t kHeroCreationGolden = 0xC81B172228531A9B;
 constexpr uint64_t kFirstGameFrameGolden = 0x2BFE2A71433CA55D;
 
-// A script line clicking the middle of a hero-creation button (640 x 480).
-std::string click_line(uint32_t tick, int32_t button) {
-  const LayoutRect& r = hero_creation_buttons[button].layout[0];
+// A script line clicking the middle of a button (640 x 480).
+std::string click_line(uint32_t tick, const ButtonRect* list, int32_t button) {
+  const LayoutRect& r = list[button].layout[0];
   const std::string at =
       std::to_string((r.x0 + r.x1) / 2) + " " + std::to_string((r.y0 + r.y1) / 2);
   return "tick " + std::to_string(tick) + " lbuttondown " + at + "\n" + "tick " +
@@ -39,36 +39,37 @@ std::string click_line(uint32_t tick, int32_t button) {
 TEST_F(NewGameRun, AHeroMadeByClicksStartsOnThePeoplesFirstMapAndTheWorldIsDrawn) {
   fixtures::write_new_game_data_set(dir.path());
   backend.set_auto_advance(true);
-  backend.set_tick_limit(40);
-  constexpr uint32_t kEnter = 2, kShot = 24, kStart = 26, kGameShot = 30;
-  std::string script;
-  uint32_t tick = 4;
+  backend.set_tick_limit(60);
+  constexpr uint32_t kShot = 28, kStart = 30, kGameShot = 34, kEscape = 36, kExit = 40;
+  std::string script = click_line(2, main_menu_buttons, MENU_NEW_GAME);
+  uint32_t tick = 6;
   // People 0, hunter, bow, healing, endurance down and agility up twice.
   const int32_t clicks[] = {2, 4, NEW_HERO_STYLE_BOW, NEW_HERO_SKILL_HEALING, 31, 30, 30};
   for (int32_t button : clicks) {
-    script += click_line(tick, button);
+    script += click_line(tick, hero_creation_buttons, button);
     tick += 3;
   }
-  script += "tick 23 mousemove 400 390\n";  // resting on trade: its help is shown
-  script += click_line(kStart, NEW_HERO_START);
+  script += "tick 27 mousemove 400 390\n";  // resting on trade: its help is shown
+  script += click_line(kStart, hero_creation_buttons, NEW_HERO_START);
+  script += "tick " + std::to_string(kEscape) + " keydown 27\n";
+  script += click_line(kExit, main_menu_buttons, MENU_EXIT);
   schedule(script.c_str());
 
   std::optional<platform::HeadlessSurface> creation_frame, game_frame;
-  int32_t state_after_start = -9, map_after_start = 0;
+  int32_t state_after_start = -9, map_after_start = 0, state_after_escape = -9;
   backend.set_tick_observer([&](uint32_t t) {
-    if (t == kEnter) {  // what the menu's New game does
-      prepare_hero_creation();
-      screen_state = SCREEN_NEW_HERO;
-    }
     if (t == kShot) creation_frame = backend.headless_display().primary();
     if (t == kStart + 2) {
       state_after_start = screen_state;
       map_after_start = current_map;
     }
     if (t == kGameShot) game_frame = backend.headless_display().primary();
+    if (t == kEscape + 2) state_after_escape = screen_state;
   });
   EXPECT_EQ(WinMain(0, 0, "", 1), 1);
-  EXPECT_STREQ(fatal_message, "");
+  EXPECT_STREQ(fatal_message, "");  // with WinMain's 1: the runner's status 0
+  EXPECT_LT(backend.ticks_sent(), 60u) << "Exit ended the run";
+  EXPECT_EQ(state_after_escape, SCREEN_MAIN_MENU);
 
   EXPECT_EQ(state_after_start, SCREEN_GAME);
   EXPECT_EQ(map_after_start, 1);
