@@ -24,4 +24,18 @@ uint64_t frame_hash(const platform::HeadlessSurface& frame);
 void expect_golden_frame(const std::string& name, const platform::HeadlessSurface& frame,
                          PixelFormat format, uint64_t stored);
 
+/// A scene rendered in one layout and pixel format, and its stored hash.
+struct GoldenCase {
+  const char* scene;
+  int32_t layout;  // 0 = 640 x 480, 1 = 800 x 600
+  PixelFormat format;
+  uint64_t stored;
+};
+
+/// The golden's file name: scene, screen width and pixel format.
+inline std::string golden_name(const GoldenCase& c) {
+  return std::string(c.scene) + (c.layout == 0 ? "_640_" : "_800_") +
+         (c.format == PIXEL_FORMAT_565 ? "565" : "555");
+}
+
 }  // namespace orveld::test

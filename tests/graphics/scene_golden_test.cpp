@@ -18,16 +18,8 @@ namespace {
 
 namespace colours = fixtures::scene_colours;
 
-struct GoldenCase {
-  const char* scene;
-  int32_t layout;
-  PixelFormat format;
-  uint64_t stored;
-};
-
-std::string golden_name(const GoldenCase& c) {
-  return std::string(c.scene) + (c.layout == 0 ? "_640_" : "_800_") + (c.format == PIXEL_FORMAT_565 ? "565" : "555");
-}
+using test::GoldenCase;
+using test::golden_name;
 
 class SceneGoldenTest : public test::GameTest, public ::testing::WithParamInterface<GoldenCase> {
  protected:
