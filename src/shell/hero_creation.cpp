@@ -8,6 +8,7 @@
 #include "services/input_capture.h"
 #include "shell/attribute_trades.h"
 #include "shell/hero_choices.h"
+#include "interface/menu_screen_buttons.h"
 #include "shell/hero_creation_buttons.h"
 #include "shell/screen_states.h"
 #include "world/character_actions.h"
@@ -98,7 +99,7 @@ void prepare_hero_creation() {
 
 void serve_hero_creation() {
   if (hero < 0 || hero >= kCharacterCount) return;
-  const int32_t button = hero_creation_button_at(mouse_x, mouse_y, display_mode_index);
+  const int32_t button = button_under_cursor(hero_creation_buttons);
   if (mouse_clicks & MOUSE_LEFT) {
     if (button == NEW_HERO_START) {
       start_game();

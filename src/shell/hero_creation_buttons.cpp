@@ -39,8 +39,4 @@ const ButtonRect hero_creation_buttons[kHeroCreationButtonCount + 1] = {
     button_list_end,
 };
 
-int32_t hero_creation_button_at(int32_t x, int32_t y, int layout) {
-  return find_button_at(x, y, hero_creation_buttons, layout == 1 ? 1 : 0);
-}
-
 }  // namespace orveld

@@ -32,7 +32,4 @@ inline constexpr int32_t kHeroCreationButtonCount = 33;
 /// The 33 buttons and the list's end entry.
 extern const ButtonRect hero_creation_buttons[kHeroCreationButtonCount + 1];
 
-/// The button under (x, y) in the layout, -1 outside all of them.
-int32_t hero_creation_button_at(int32_t x, int32_t y, int layout);
-
 }  // namespace orveld

@@ -6,6 +6,7 @@
 
 #include "economy/economy_tables.h"
 #include "new_game_fixture.h"
+#include "interface/button_rects.h"
 #include "shell/screen_states.h"
 #include "world/world_tables.h"
 
@@ -143,8 +144,8 @@ TEST_F(HeroCreationScreen, TheLargeLayoutHitsItsOwnRectangles) {
   // (600, 90) is the merchant button at 800 x 600; at 640 x 480 it lies outside.
   mouse_x = 600;
   mouse_y = 90;
-  EXPECT_EQ(hero_creation_button_at(mouse_x, mouse_y, 1), 3);
-  EXPECT_EQ(hero_creation_button_at(mouse_x, mouse_y, 0), -1);
+  EXPECT_EQ(find_button_at(mouse_x, mouse_y, hero_creation_buttons, 1), 3);
+  EXPECT_EQ(find_button_at(mouse_x, mouse_y, hero_creation_buttons, 0), -1);
   mouse_clicks = MOUSE_LEFT;
   serve_hero_creation();
   EXPECT_EQ(h().kind, CLASS_MERCHANT);
