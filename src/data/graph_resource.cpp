@@ -81,11 +81,8 @@ bool load_palette_bank(platform::FileHandle file) {
   if (!read_file_range(file, 0, bytes.data(), kPaletteBankBytes)) return false;
   ByteReader in(bytes);
   for (uint16_t& colour : palette_bank) colour = in.u16();
-  for (int i = 0; i < kTerrainSplitPaletteCount * kPaletteColours; ++i) {
-    const uint16_t c = palette_bank[kTerrainSplitFirstPalette * kPaletteColours + i];
-    terrain_split_palettes[i] = {static_cast<uint8_t>(c & 0x1F), static_cast<uint8_t>((c >> 5) & 0x1F),
-                                 static_cast<uint8_t>((c >> 10) & 0x1F), 0};
-  }
+  for (int i = 0; i < kTerrainSplitPaletteCount * kPaletteColours; ++i)
+    terrain_split_palettes[i] = split_colour(palette_bank[kTerrainSplitFirstPalette * kPaletteColours + i]);
   if (colour_depth == 16) convert_pixels_555_to_565(palette_bank.data(), palette_bank.size());
   return true;
 }

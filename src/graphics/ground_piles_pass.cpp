@@ -3,7 +3,7 @@
 #include "graphics/ground_passes.h"
 #include "graphics/interface_images.h"
 #include "graphics/light_maps.h"
-#include "graphics/light_tables.h"
+#include "graphics/light_glow.h"
 #include "graphics/rle_blitters.h"
 #include "graphics/world_palette.h"
 #include "graphics/world_view.h"

@@ -2,7 +2,7 @@
 #include "graphics/ambient_light.h"
 #include "graphics/ground_passes.h"
 #include "graphics/light_maps.h"
-#include "graphics/light_tables.h"
+#include "graphics/lit_terrain.h"
 #include "graphics/lit_palette.h"
 #include "graphics/palette_bank.h"
 #include "graphics/rle_blitters.h"

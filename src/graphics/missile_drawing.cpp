@@ -5,7 +5,7 @@
 #include "graphics/draw_queues.h"
 #include "graphics/interface_images.h"
 #include "graphics/light_maps.h"
-#include "graphics/light_tables.h"
+#include "graphics/light_glow.h"
 #include "graphics/palette_bank.h"
 #include "graphics/rle_blitters.h"
 #include "graphics/world_view.h"

@@ -8,7 +8,7 @@ namespace orveld {
 std::array<ImageRef, kGraphTileCount> graph_tiles{};
 const uint8_t* tile_pack = nullptr;
 int32_t tile_pack_size = 0;
-std::array<std::array<uint8_t, 4>, kTerrainSplitPaletteCount * 256> terrain_split_palettes{};
+std::array<SplitColour, kTerrainSplitPaletteCount * 256> terrain_split_palettes{};
 
 bool has_terrain_picture(int32_t number) {
   return tile_pack != nullptr && number >= 0 && number < kGraphTileCount &&

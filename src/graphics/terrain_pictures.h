@@ -22,9 +22,18 @@ extern std::array<ImageRef, kGraphTileCount> graph_tiles;
 /// The terrain tiles and decorations (8-bit palette pictures).
 extern const uint8_t* tile_pack;
 extern int32_t tile_pack_size;
-/// Palettes 11 to 18 as read (5-5-5), each colour split into
-/// {red, green, blue, 0} of 5 bits each, for the day-and-night light.
-extern std::array<std::array<uint8_t, 4>, kTerrainSplitPaletteCount * 256> terrain_split_palettes;
+/// A terrain colour split into its three 5-bit fields, one a byte: blue in
+/// byte 0, green in byte 1, red in byte 2, byte 3 zero. Black splits to 0,
+/// which the lit terrain takes for transparent.
+using SplitColour = uint32_t;
+
+/// Splits a 5-5-5 colour (bit 15 ignored).
+constexpr SplitColour split_colour(uint16_t c) {
+  return static_cast<SplitColour>((c & 0x1F) | ((c >> 5) & 0x1F) << 8 | ((c >> 10) & 0x1F) << 16);
+}
+
+/// Palettes 11 to 18 as read (5-5-5), each colour split, for the night light.
+extern std::array<SplitColour, kTerrainSplitPaletteCount * 256> terrain_split_palettes;
 
 /// True when number names a picture of the tile table that the pack holds.
 bool has_terrain_picture(int32_t number);

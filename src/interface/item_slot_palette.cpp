@@ -5,6 +5,7 @@
 #include "common/state_registry.h"
 #include "economy/items.h"
 #include "graphics/light_tables.h"
+#include "graphics/lit_palette.h"
 
 namespace orveld {
 

@@ -246,8 +246,7 @@ TEST_F(StartupLoad, ColoursAreConvertedForA565ScreenOnly) {
     // run byte), white in the file.
     EXPECT_EQ(load_u16(cursor_sprites[0] + 7), depth == 16 ? 0xFFDF : 0x7FFF);
     // The split palettes are taken before any conversion.
-    const auto split = terrain_split_palettes[(12 - 11) * 256 + 1];
-    EXPECT_EQ(split, (std::array<uint8_t, 4>{0x1F, 0, 0x1F, 0}));
+    EXPECT_EQ(terrain_split_palettes[(12 - 11) * 256 + 1], 0x001F001Fu);  // blue 31, green 0, red 31
     // The fonts too are converted for a 5-6-5 screen only.
     EXPECT_EQ(first_glyph_pixel(), depth == 16 ? convert_colour_555_to_565(font_pixel_555)
                                                : font_pixel_555);

@@ -12,12 +12,17 @@
 #include "graphics/depth_list.h"
 #include "graphics/ground_passes.h"
 #include "graphics/interface_images.h"
+#include "graphics/light_maps.h"
+#include "graphics/light_tables.h"
+#include "graphics/lit_palette.h"
+#include "graphics/lit_terrain.h"
 #include "graphics/world_view_scene.h"
 #include "platform/call_log.h"
 #include "services/options.h"
 #include "world/cell_grid.h"
 #include "world/selection.h"
 #include "world/sprite_sets.h"
+#include "world/world_step.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -53,61 +58,69 @@ class GroundLayerTest : public test::WorldViewScene {
     groups[0].kind = VILLAGE_GROUP;
   }
 
-  int32_t count_calls(const std::string& line) const {
-    int32_t n = 0;
-    for (const std::string& l : platform::call_log()) n += l == line;
-    return n;
-  }
-
   std::vector<uint8_t> block;
 };
 
 // ---- terrain at night ----
 
 // Tile (0, 0) has a light of its own, tile (0, 1) has none; both show the
-// same picture.
+// same picture, in palette 12, which is split for the night light. The light
+// map of tile (0, 0) lights the picture's first pixel fully.
 class NightTerrainTest : public GroundLayerTest {
  protected:
   void SetUp() override {
     GroundLayerTest::SetUp();
+    build_light_tables();  // 5-5-5
     add_picture(0, 4, 12, 0x7C00);
+    terrain_split_palettes[(12 - kTerrainSplitFirstPalette) * kPaletteColours + 1] = split_colour(0x7C00);
     set_tile(0, 0, 1, 0);
     set_tile(0, 1, 1, 0);
     tile_light_index[0] = 3;
+    terrain_light_maps[2][0] = 31;
   }
+  // World steps of a day and of a cloudy night, (-60, -70, -70).
+  static constexpr int32_t kDay = 1000, kNight = 12000;
+  void set_time(bool night) {
+    option_day_night = 1;
+    world_step_counter = night ? kNight : kDay;
+  }
+  // Red 31 as the night's 60 percent darkens it: 12; as a full light in the
+  // map takes 31 of those 60 percent back: 22.
+  static constexpr uint16_t kNightRed = 12 << 10, kLitRed = 22 << 10;
 };
 
 TEST_F(NightTerrainTest, WithoutNightOrNightLightsLitTilesAreDrawnLikeTheOthers) {
   struct Case {
-    int32_t night, lights;
+    bool night;
+    int32_t lights;
+    uint16_t colour;
   };
-  for (const Case c : {Case{0, 0}, Case{0, 1}, Case{1, 0}}) {
-    is_night = c.night;
+  for (const Case c : {Case{false, 0, 0x7C00}, Case{false, 1, 0x7C00}, Case{true, 0, kNightRed}}) {
+    set_time(c.night);
     option_night_lights = c.lights;
     frame.assign(frame.size(), kBlank);
-    platform::CallLogRecording recording;
     draw();
-    EXPECT_EQ(pixel(112, 0), 0x7C00) << c.night << c.lights;
-    EXPECT_EQ(pixel(228, 0), 0x7C00) << c.night << c.lights;
-    EXPECT_TRUE(platform::call_log().empty()) << c.night << c.lights;  // no lit tile, no boost
+    EXPECT_EQ(is_night, c.night ? 1 : 0);
+    EXPECT_EQ(pixel(112, 0), c.colour) << c.night << c.lights;
+    EXPECT_EQ(pixel(228, 0), c.colour) << c.night << c.lights;
+    EXPECT_EQ(boosted_high[31], 0) << "no night terrain light prepared";
   }
 }
 
 TEST_F(NightTerrainTest, AtNightTilesWithALightAreDrawnLitAndTheRestPlain) {
-  is_night = 1;
+  set_time(true);
   option_night_lights = 1;
-  platform::CallLogRecording recording;
   draw();
-  EXPECT_EQ(count_calls("draw_lit_terrain_tile 112 0"), 1);
-  EXPECT_EQ(pixel(112, 0), kBlank);  // not drawn plain as well
-  EXPECT_EQ(pixel(228, 0), 0x7C00);
-  EXPECT_EQ(count_calls("draw_lit_terrain_tile 228 0"), 0);
+  EXPECT_EQ(pixel(112, 0), kLitRed) << "lit through its light map";
+  EXPECT_EQ(pixel(113, 0), kNightRed) << "where its map has no light";
+  EXPECT_EQ(pixel(228, 0), kNightRed);
+  EXPECT_EQ(pixel(229, 0), kNightRed);
 }
 
 // The light boost is prepared once a frame: the full flicker in a village
 // whose group is attacking, half of it anywhere else.
 TEST_F(NightTerrainTest, TheLightBoostDoublesInAVillageUnderAttack) {
-  is_night = 1;
+  set_time(true);
   option_night_lights = 1;
   villages[2].group = 5;
   struct Case {
@@ -120,49 +133,44 @@ TEST_F(NightTerrainTest, TheLightBoostDoublesInAVillageUnderAttack) {
   for (const Case& c : cases) {
     current_village = c.village;
     groups[5].mode = c.mode;
-    platform::CallLogRecording recording;
     draw();
     const int32_t high = c.full ? flicker_high : flicker_high / 2;
     const int32_t mid = c.full ? flicker_mid : flicker_mid / 2;
-    const std::vector<std::string> log = platform::call_log();
-    ASSERT_FALSE(log.empty()) << c.village;
-    EXPECT_EQ(log.front(), "build_terrain_light_tables " + std::to_string(high) + " " + std::to_string(mid))
-        << c.village << " " << int{c.mode};
-    int32_t builds = 0;
-    for (const std::string& l : log) builds += l.starts_with("build_terrain_light_tables");
-    EXPECT_EQ(builds, 1) << c.village;
+    EXPECT_EQ(boosted_high[0], bright_high_rows[high][0] >> 10) << c.village << " " << int{c.mode};
+    EXPECT_EQ(boosted_mid[0], bright_mid_rows[mid][0] >> 5) << c.village << " " << int{c.mode};
   }
 }
 
 // What the map and the tile table say is not trusted: a light index past the
 // light maps, or a picture drawn in a palette that has no channel split,
-// leaves the tile unlit, drawn plain.
+// leaves the tile unlit, drawn plain (through the night's palette). A lit
+// tile of a picture without a split colour shows nothing.
 TEST_F(NightTerrainTest, TilesThatCannotBeLitAreDrawnPlain) {
-  is_night = 1;
+  set_time(true);
   option_night_lights = 1;
   add_picture(1, 4, 5, 0x001F);   // palette 5: no split
   add_picture(2, 4, 19, 0x03E0);  // palette 19: no split
-  add_picture(3, 4, 18, 0x7FFF);  // palette 18: the last split
+  add_picture(3, 4, 18, 0x7FFF);  // palette 18: the last split, its colour 1 not split
   struct Case {
     uint8_t ground, overlay, light;
-    uint16_t colour;  // 0: drawn lit
+    int32_t palette;  // drawn plain through this palette, or -1: drawn lit as `lit`
+    uint16_t lit = 0;
   };
   const Case cases[] = {
-      {1, 0, 20, 0x7C00},   // light map 19: past the 19 maps
-      {1, 0, 255, 0x7C00},  // light map 254
-      {2, 0, 1, 0x001F},    // the ground's palette has no split
-      {1, 3, 1, 0x03E0},    // nor the overlay's
-      {4, 0, 19, 0},        // the last light map, the last split palette
-      {200, 1, 1, 0},       // no such ground picture: the overlay alone is lit
+      {1, 0, 20, 12},    // light map 19: past the 19 maps
+      {1, 0, 255, 12},   // light map 254
+      {2, 0, 1, 5},      // the ground's palette has no split
+      {1, 3, 1, 19},     // nor the overlay's
+      {4, 0, 19, -1, kBlank},    // the last light map, the last split palette
+      {200, 1, 1, -1, kNightRed},  // no such ground picture: the overlay alone is lit
   };
   for (const Case& c : cases) {
     set_tile(0, 0, c.ground, c.overlay);
     tile_light_index[0] = c.light;
     frame.assign(frame.size(), kBlank);
-    platform::CallLogRecording recording;
     draw();
-    EXPECT_EQ(count_calls("draw_lit_terrain_tile 112 0"), c.colour == 0 ? 1 : 0) << int{c.ground} << " " << int{c.light};
-    EXPECT_EQ(pixel(112, 0), c.colour == 0 ? kBlank : c.colour) << int{c.ground} << " " << int{c.light};
+    const uint16_t plain = c.palette < 0 ? c.lit : get_lit_palette(c.palette * kPaletteBytes)[1];
+    EXPECT_EQ(pixel(113, 1), plain) << int{c.ground} << " " << int{c.light};
   }
 }
 
@@ -420,13 +428,16 @@ TEST_F(PileTest, TheCellWindowMayReachPastTheGrid) {
 
 // A glowing pile lights the ground under it first, then shows its own colours.
 TEST_F(PileTest, GlowingPilesLightTheGroundUnderThem) {
+  build_light_tables();  // 5-5-5
+  pile_glow_map.fill(50);
   add_pile(4, 6, 10, 300, 120);
   for (int32_t glow : {0, 1}) {
     piles_glow = glow;
     frame.assign(frame.size(), kBlank);
-    platform::CallLogRecording recording;
     draw();
-    EXPECT_EQ(count_calls("apply_light_map"), glow) << glow;
+    // The glow's middle, just left of the 4 x 4 picture: blank ground warmed
+    // by 50 percent (red 4 to 17, green 17 to 23, blue 20 kept).
+    EXPECT_EQ(pixel(411, 121), glow ? (17 << 10) | (23 << 5) | 20 : kBlank) << glow;
     EXPECT_EQ(pixel(412, 120), kColour) << glow;
   }
 }

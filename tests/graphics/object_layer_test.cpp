@@ -13,7 +13,8 @@
 #include "graphics/object_scene.h"
 #include "graphics/shadow_spans.h"
 #include "graphics/terrain_pictures.h"
-#include "platform/call_log.h"
+#include "graphics/light_maps.h"
+#include "graphics/light_tables.h"
 #include "services/input_capture.h"
 #include "services/options.h"
 #include "world/animation_set.h"
@@ -269,16 +270,23 @@ TEST_F(ObjectLayerTest, MissilesGlowWhenIncendiaryAndAlternateTheirPicture) {
   palette_with(0, kWhite);
   give_interface_picture(190, solid(2, 2));
   give_interface_picture(191, solid(3, 3));
+  build_light_tables();  // 5-5-5
+  particle_light_map.fill(50);
   place_missile(100.5f, 50.9f, 190, 0);
   place_missile(300.0f, 50.0f, 190, -1);
   for (const int32_t step : {4, 5}) {
     frame.assign(frame.size(), kSceneBlank);
     world_step_counter = step;
-    platform::CallLogRecording recording;
     draw();
-    EXPECT_EQ(platform::call_log(), std::vector<std::string>{"apply_light_map"}) << step;
+    // Inside the glow round the burning arrow, the ground is warmed by 50
+    // percent (red and green 16 to 23); round the plain arrow it is not.
+    constexpr uint16_t kWarmed = (23 << 10) | (23 << 5) | 16;
+    EXPECT_EQ(pixel(kLeft + 80, 40), kWarmed) << step;
+    EXPECT_EQ(pixel(kLeft + 68, 18), kWarmed) << "the glow's corner";
+    EXPECT_EQ(pixel(kLeft + 67, 40), kSceneBlank) << "left of the glow";
+    EXPECT_EQ(pixel(kLeft + 280, 40), kSceneBlank) << step;
     EXPECT_EQ(pixel(kLeft + 100, 50), kWhite) << step;
-    EXPECT_EQ(pixel(kLeft + 102, 52), step % 2 == 1 ? kWhite : kSceneBlank) << step;
+    EXPECT_EQ(pixel(kLeft + 102, 52), step % 2 == 1 ? kWhite : kWarmed) << step;
   }
 }
 

@@ -127,7 +127,37 @@ std::span<const Probe> probes_of(std::string_view scene) {
   if (scene == "terrain") return kTerrainProbes;
   if (scene == "figures") return kFiguresProbes;
   if (scene == "objects") return kObjectsProbes;
-  return kBusyProbes;
+  if (scene == "busy") return kBusyProbes;
+  return {};
+}
+
+// The lit scenes: the grass in the middle of tile (0, 1), far from every
+// light, as the light of the hour makes it (green 12, worked out from the
+// light tables' rows by hand), and a sand pixel of tile (4, 1) 30 pixels
+// right of the fire in its middle beside one of tile (0, 2), far from it.
+struct LitProbe {
+  const char* scene;
+  uint16_t grass_565, grass_555;
+};
+const LitProbe kLitProbes[] = {
+    {"day", 0x1B40, 0x0DA0},    // (12, 6, 0): red 0 to 3, green 24 of 63 to 26 or 12 of 31 to 13
+    {"dusk", 0x1A60, 0x0D20},   // (10, -20, -50): red 3, green 19 or 9
+    {"night", 0x00E0, 0x0060},  // (-60, -70, -70): green 7 or 3
+    {"cave", 0x02E0, 0x0160},   // map 44, (-20, -1, -70): green 23 or 11
+};
+
+void expect_lit_probes(std::string_view scene, const platform::HeadlessSurface& screen, PixelFormat format) {
+  for (const LitProbe& p : kLitProbes) {
+    if (scene != p.scene) continue;
+    EXPECT_EQ(screen.at(view_left + 116 + 57, view_top + 32), format == PIXEL_FORMAT_565 ? p.grass_565 : p.grass_555)
+        << "grass far from the lights";
+  }
+  if (scene != "night") return;
+  const uint16_t near = screen.at(view_left + 203, view_top + 160), far = screen.at(view_left + 289, view_top + 32);
+  const int32_t high_shift = format == PIXEL_FORMAT_565 ? 11 : 10;
+  EXPECT_GT(near >> high_shift, far >> high_shift) << "red rises by the fire";
+  EXPECT_GT((near >> 5) & 0x1F, (far >> 5) & 0x1F) << "and green";
+  EXPECT_EQ(near & 0x1F, far & 0x1F) << "blue does not";
 }
 
 // A shadow worked by hand: each channel halved, its lowest bit dropped.
@@ -146,6 +176,7 @@ TEST_P(SceneGoldenTest, MatchesItsGoldenFrame) {
     const uint16_t expected = p.shadowed ? halved(in_format(p.colour), c.format) : in_format(p.colour);
     EXPECT_EQ(screen.at(view_left + p.x, view_top + p.y), expected) << p.what;
   }
+  expect_lit_probes(c.scene, screen, c.format);
   EXPECT_EQ(screen.at(view_left + 10, view_bottom + 1), 0) << "below the play area";
 }
 
@@ -161,7 +192,15 @@ INSTANTIATE_TEST_SUITE_P(Recorded, SceneGoldenTest,
                                            GoldenCase{"objects", 0, PIXEL_FORMAT_565, 0x7E8CB36DE5D8C93D},
                                            GoldenCase{"objects", 1, PIXEL_FORMAT_555, 0x7D031F5AA68AD2FF},
                                            GoldenCase{"busy", 1, PIXEL_FORMAT_565, 0xFCAC2F253944AEB7},
-                                           GoldenCase{"busy", 1, PIXEL_FORMAT_555, 0xF9DDFD3F0F7DF2F1}),
+                                           GoldenCase{"busy", 1, PIXEL_FORMAT_555, 0xF9DDFD3F0F7DF2F1},
+                                           GoldenCase{"day", 0, PIXEL_FORMAT_565, 0xC79C61B0F76390B3},
+                                           GoldenCase{"day", 1, PIXEL_FORMAT_555, 0xC837EA99592AC8C9},
+                                           GoldenCase{"dusk", 0, PIXEL_FORMAT_565, 0x94DF8FA1579886D1},
+                                           GoldenCase{"dusk", 1, PIXEL_FORMAT_555, 0xA317E22C10DF5E22},
+                                           GoldenCase{"night", 0, PIXEL_FORMAT_565, 0xC1F1FAF7D97FC227},
+                                           GoldenCase{"night", 1, PIXEL_FORMAT_555, 0x7DDE522B56F7CF00},
+                                           GoldenCase{"cave", 0, PIXEL_FORMAT_565, 0x968D123CC59D1E25},
+                                           GoldenCase{"cave", 1, PIXEL_FORMAT_555, 0x51DA17F12C891949}),
                          case_name);
 
 }  // namespace

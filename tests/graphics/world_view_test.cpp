@@ -15,6 +15,7 @@
 #include "world/map_terrain.h"
 #include "world/selection.h"
 #include "world/view.h"
+#include "world/world_step.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -148,26 +149,28 @@ TEST_F(WorldViewTest, DecorationsLieAtTheirWorldPositionsInListOrder) {
 }
 
 // Each drawn view takes two draws of the generator, the middle flicker
-// first, and notes the mouse as the point of this frame's hover test.
+// first, and notes the mouse as the point of this frame's hover test. At the
+// first step of a day the sky is rolled first: three draws.
 TEST_F(WorldViewTest, EachViewFixesItsOriginHoverPointAndFlicker) {
   scroll_x = 300;
   scroll_y = 70;
   mouse_x = 250;
   mouse_y = 120;
-  for (uint32_t seed : {1u, 77u, 123456u}) {
-    random_seed(seed);
-    const int32_t first = random_next();
-    const int32_t second = random_next();
-    random_seed(seed);
-    draw();
-    EXPECT_EQ(flicker_mid, first % 4 + 8) << seed;
-    EXPECT_EQ(flicker_high, second % 8 + 16) << seed;
-    EXPECT_EQ(random_state(), [&] {
+  for (const int32_t step : {1, 0, 21600 * 2}) {
+    world_step_counter = step;
+    const int32_t sky_draws = step % 21600 == 0 ? 1 : 0;
+    for (uint32_t seed : {1u, 77u, 123456u}) {
       random_seed(seed);
-      random_next();
-      random_next();
-      return random_state();
-    }()) << seed;
+      for (int32_t i = 0; i < sky_draws; ++i) random_next();
+      const int32_t first = random_next();
+      const int32_t second = random_next();
+      const uint32_t after = random_state();
+      random_seed(seed);
+      draw();
+      EXPECT_EQ(flicker_mid, first % 4 + 8) << seed << " at " << step;
+      EXPECT_EQ(flicker_high, second % 8 + 16) << seed << " at " << step;
+      EXPECT_EQ(random_state(), after) << seed << " at " << step;
+    }
   }
   EXPECT_EQ(view_origin_x, 112 - 300);
   EXPECT_EQ(view_origin_y, -70);

@@ -8,7 +8,7 @@
 
 #include "economy/economy_tables.h"
 #include "economy/item_fixtures.h"
-#include "platform/call_log.h"
+#include "graphics/light_tables.h"
 #include "test_support.h"
 
 namespace orveld {
@@ -28,19 +28,10 @@ class ItemSlotPaletteTest : public test::GameTest {
     GameTest::SetUp();
     for (int32_t i = 0; i < kPaletteColours; ++i)
       palette_bank[kSlotPalette / 2 + i] = static_cast<uint16_t>(0x1000 + i);
-    platform::clear_call_log();
-  }
-  /// The light rows chosen since the last call, or "" when none were.
-  std::string chosen_rows() {
-    std::string rows;
-    for (const std::string& entry : platform::call_log())
-      if (entry.rfind("select_light_rows ", 0) == 0) rows += entry.substr(18) + ";";
-    platform::clear_call_log();
-    return rows;
+    build_light_tables();  // for the 5-5-5 display of a fresh start
   }
   CharacterRecord weak =
       make_character({.kind = CLASS_WARRIOR, .agility = 1, .charisma = 10, .strength = 10, .endurance = 10});
-  platform::CallLogRecording call_log_on;  // these tests read the call log
 };
 
 TEST_F(ItemSlotPaletteTest, TheFirstRuleThatHoldsPicksTheTint) {
@@ -48,25 +39,29 @@ TEST_F(ItemSlotPaletteTest, TheFirstRuleThatHoldsPicksTheTint) {
     const char* what;
     int8_t property;
     uint16_t flags;
-    const char* rows;  // "" keeps the bank palette
+    uint16_t colour_5;  // colour 5 (red 4, green 0, blue 5) as drawn; 0x1005 keeps the bank palette
   } cases[] = {
-      {"unusable, unidentified and magic: red only", kAgility100, ITEM_UNIDENTIFIED, "24 0 0;"},
-      {"unusable", kAgility100, 0, "24 0 0;"},
-      {"unidentified and magic", kNoRequirement, ITEM_UNIDENTIFIED, "15 15 0;"},
-      {"unidentified without a property", -1, ITEM_UNIDENTIFIED, "15 15 0;"},
-      {"magic", kNoRequirement, 0, "0 12 0;"},
-      {"plain", -1, 0, ""},
+      // Red 24 percent brighter: 4 + trunc(27 x 0.24) = 10.
+      {"unusable, unidentified and magic: red only", kAgility100, ITEM_UNIDENTIFIED, 0x2805},
+      {"unusable", kAgility100, 0, 0x2805},
+      // Red and green 15 percent brighter: 8 and 4.
+      {"unidentified and magic", kNoRequirement, ITEM_UNIDENTIFIED, 0x2085},
+      {"unidentified without a property", -1, ITEM_UNIDENTIFIED, 0x2085},
+      // Green 12 percent brighter: 3.
+      {"magic", kNoRequirement, 0, 0x1065},
+      {"plain", -1, 0, 0x1005},
   };
   for (const Case& c : cases) {
     const ItemRecord& ring =
         items[store_item(1, item_of(ITEM_RING, 7, {.magic_property = c.property, .flags = c.flags}))];
     const uint16_t* palette = get_item_slot_palette(kSlotPalette, weak, ring);
-    EXPECT_EQ(chosen_rows(), c.rows) << c.what;
-    if (*c.rows == '\0') {
+    EXPECT_EQ(palette[5], c.colour_5) << c.what;
+    if (c.colour_5 == 0x1005) {
       EXPECT_EQ(palette, palette_at_offset(kSlotPalette)) << c.what;
     } else {
-      EXPECT_NE(palette, palette_at_offset(kSlotPalette)) << c.what << ": a ring entry, not the bank";
-      EXPECT_EQ(palette[5], 0x1005) << c.what;  // the tinted colours (untinted for now) were copied
+      EXPECT_EQ(palette, tinted_palette_ring[(tinted_palette_next + kTintedPaletteCount - 1) % kTintedPaletteCount].data())
+          << c.what << ": a ring entry, not the bank";
+      EXPECT_EQ(palette_bank[kSlotPalette / 2 + 5], 0x1005) << c.what << ": the bank stays";
     }
   }
 }
@@ -89,7 +84,6 @@ TEST_F(ItemSlotPaletteTest, AnOffsetOutsideTheBankGivesNoPalette) {
   for (int32_t offset : {-kPaletteBytes, kPaletteBankBytes, kSlotPalette + 2})
     EXPECT_EQ(get_item_slot_palette(offset, weak, ring), nullptr) << offset;
   EXPECT_EQ(tinted_palette_next, 0);
-  EXPECT_EQ(chosen_rows(), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fixtures/interface_art.h"
 #include "fixtures/scene_kit.h"
 #include "golden_frame.h"
+#include "graphics/light_tables.h"
 #include "graphics/draw_queues.h"
 #include "interface/hotspot_masks.h"
 #include "interface/panel_buttons.h"
@@ -31,7 +32,15 @@ struct Probe {
   std::string what;
   int32_t x, y;
   uint8_t index;  // of the interface art's palette
+  bool reddened = false;  // a recoiling member's picture: red 24 percent brighter
 };
+
+// A colour of the screen's format with its red field brightened by 24 percent.
+uint16_t reddened(uint16_t colour, PixelFormat format) {
+  const int32_t shift = format == PIXEL_FORMAT_565 ? 11 : 10;
+  const uint16_t red_mask = static_cast<uint16_t>(0x1F << shift);
+  return static_cast<uint16_t>((colour & ~red_mask) | bright_high_rows[24][(colour & red_mask) >> shift]);
+}
 
 class SidePanelGoldenTest : public test::GameTest, public ::testing::WithParamInterface<GoldenCase> {
  protected:
@@ -64,7 +73,8 @@ std::vector<Probe> panel_probes(int32_t layout) {
       {"member 2 at 700: nothing above its bar", above_bar(2, 700 * full / 1600).x,
        above_bar(2, 700 * full / 1600).y, art::kGroundFirst + 2},
       {"member 3 at 300: the low bar", bar_bottom(3).x, bar_bottom(3).y, art::kBarLow},
-      {"member 3 at 300: band 3 ground", at[3].x + n - 4, at[3].y + 4, art::kGroundFirst + 3},
+      {"member 3 at 300, recoiling: band 3 ground in red", at[3].x + n - 4, at[3].y + 4, art::kGroundFirst + 3,
+       true},
       {"member 4, a creature: no picture, the backdrop", at[4].x + n - 4, at[4].y + 4,
        ((at[4].x + n - 4) / 14 + (at[4].y + 4) / 10) % 2 == 0 ? art::kBackdropA : art::kBackdropB},
       {"member 4 at 900: the high bar", bar_bottom(4).x, bar_bottom(4).y, art::kBarHigh},
@@ -115,9 +125,11 @@ TEST_P(SidePanelGoldenTest, MatchesItsGoldenFrame) {
   const bool wrapped = std::string(c.scene) == "side_panel_wrapped";
   std::vector<Probe> probes = panel_probes(c.layout);
   for (const Probe& p : strip_probes(c.layout, wrapped)) probes.push_back(p);
-  for (const Probe& p : probes)
-    EXPECT_EQ(screen.at(p.x, p.y), fixtures::screen_colour(palette[p.index], c.format))
+  for (const Probe& p : probes) {
+    const uint16_t colour = fixtures::screen_colour(palette[p.index], c.format);
+    EXPECT_EQ(screen.at(p.x, p.y), p.reddened ? reddened(colour, c.format) : colour)
         << p.what << " at " << p.x << "," << p.y;
+  }
 }
 
 // The buttons' pictures are drawn in the shapes of their hit-test zones:
@@ -163,10 +175,10 @@ TEST_F(SidePanelGoldenTest, ButtonPicturesMatchTheirHitZones) {
 std::string case_name(const ::testing::TestParamInfo<GoldenCase>& info) { return golden_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, SidePanelGoldenTest,
-                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0x5607F764DFF62808},
-                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0xD50EEEEBC073BA8D},
-                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x26E3555E2C4C4951},
-                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0xDAE9B88AF66538C4}),
+                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0xA09B173D7DCD53C8},
+                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0x251C074D93B7D325},
+                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x4B8C339F8E00C4D1},
+                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0x7951D6F444274C14}),
                          case_name);
 
 }  // namespace

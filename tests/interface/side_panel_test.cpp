@@ -16,13 +16,13 @@
 #include "fixtures/world_builders.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
+#include "graphics/light_tables.h"
 #include "graphics/palette_bank.h"
 #include "interface/item_icons.h"
 #include "interface/item_slot_palette.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "interface/tiled_backdrop.h"
-#include "platform/call_log.h"
 #include "services/redraw_requests.h"
 #include "test_support.h"
 #include "world/view.h"
@@ -266,17 +266,15 @@ TEST_F(SidePanelTest, ASelectedMemberGetsTheFrameAndACreatureOnlyFrameAndBar) {
 }
 
 TEST_F(SidePanelTest, ARecoilingPersonIsTintedRed) {
-  platform::CallLogRecording call_log_on;
+  build_light_tables();  // for the 5-5-5 display of a fresh start
+  palette_bank[kPicturePalette / 2 + 1] = 0x0421;  // red 1, green 1, blue 1
   for (uint8_t action : {ACTION_RECOIL, ACTION_RECOIL_UNARMED, ACTION_STAND, ACTION_DIE}) {
     characters[kHero].action = action;
-    platform::clear_call_log();
     const std::vector<DrawCommand> commands = portrait_commands(kHero);
     const bool recoils = action == ACTION_RECOIL || action == ACTION_RECOIL_UNARMED;
-    const std::string tint = "make_tinted_palette " + std::to_string(kPicturePalette);
-    const std::vector<std::string> want =
-        recoils ? std::vector<std::string>{"select_light_rows 24 0 0", tint} : std::vector<std::string>{};
-    EXPECT_EQ(platform::call_log(), want) << int(action);
     EXPECT_EQ(commands[0].palette == palette_at_offset(kPicturePalette), !recoils) << int(action);
+    // Red 24 percent brighter: 1 + trunc(30 x 0.24) = 8; green and blue kept.
+    EXPECT_EQ(static_cast<const uint16_t*>(commands[0].palette)[1], recoils ? 0x2021 : 0x0421) << int(action);
     if (recoils) {
       EXPECT_EQ(commands[0].palette, tinted_palette_ring[tinted_palette_next - 1].data());
     }
@@ -284,9 +282,9 @@ TEST_F(SidePanelTest, ARecoilingPersonIsTintedRed) {
   // A recoiling creature has no picture to tint.
   characters[kHero] = make_character({.kind = CREATURE | 'A'});
   characters[kHero].action = ACTION_RECOIL;
-  platform::clear_call_log();
+  const int32_t ring_before = tinted_palette_next;
   portrait_commands(kHero);
-  EXPECT_TRUE(platform::call_log().empty());
+  EXPECT_EQ(tinted_palette_next, ring_before);
 }
 
 TEST_F(SidePanelTest, IndexesFromTheDataAreBounded) {

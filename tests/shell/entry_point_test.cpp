@@ -4,6 +4,7 @@
 #include "data/resource_files.h"
 #include "fixtures/settings_file_writer.h"
 #include "graphics/display_device.h"
+#include "graphics/light_tables.h"
 #include "platform/cursor.h"
 #include "platform/window.h"
 #include "services/data_directories.h"
@@ -54,8 +55,9 @@ TEST_F(EntryPoint, StartUpReachesTheIntroWithEverythingSetUp) {
   EXPECT_TRUE(sound_device);
   EXPECT_EQ(test::ShellTest::logged("sound.create").size(), 1u);
   EXPECT_LT(log_index("set_display_mode 276"), log_index("sound.create"));
-  // The start-up load follows the sound set-up (its colour tables are a mark of it).
-  EXPECT_LT(log_index("sound.primary_format 25050"), log_index("build_light_tables"));
+  // The start-up load built the light tables for the display's pixel format.
+  EXPECT_EQ(light_tables_format, PIXEL_FORMAT_565);  // the headless display reports 5-6-5
+  EXPECT_EQ(bright_low_rows[50][0], 15);
 }
 
 TEST_F(EntryPoint, DiscDirectoryIsOnTheFirstCdromDrive) {
@@ -87,7 +89,7 @@ TEST_F(EntryPoint, FailedDisplaySetUpEndsWithZeroAndNoRequest) {
   EXPECT_EQ(log.back(), "display.release");
   EXPECT_TRUE(test::ShellTest::logged("sound.").empty());
   EXPECT_TRUE(platform::system_cursor_visible());
-  EXPECT_TRUE(test::ShellTest::logged("build_light_tables").empty());
+  EXPECT_EQ(bright_low_rows[50][0], 0) << "no start-up load";
 }
 
 TEST_F(EntryPoint, FailedStartUpLoadEndsWithZeroItsMessageAndNothingLeftOpen) {

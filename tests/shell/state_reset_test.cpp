@@ -30,7 +30,7 @@ const std::vector<std::string> kStateModules = {
     "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "disc_music",
     "display_device", "draw_queues", "economy_tables", "exchange", "flame_sprites", "fonts",
     "frame_presentation", "game_memory", "graph_resource", "hand", "input_capture", "interface_images",
-    "item_slot_palette", "keyboard_commands", "light_maps", "map_loading", "map_terrain", "message_line",
+    "item_slot_palette", "keyboard_commands", "light_maps", "light_tables", "lit_palette", "lit_terrain", "map_loading", "map_terrain", "message_line",
     "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_tables",
     "random", "redraw_requests", "resource_files", "save_load_screens", "save_slot_names",

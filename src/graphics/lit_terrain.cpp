@@ -1,0 +1,122 @@
+#include "graphics/lit_terrain.h"
+
+#include <algorithm>
+
+#include "common/state_registry.h"
+#include "graphics/blitter_state.h"
+#include "graphics/light_tables.h"
+#include "graphics/world_view.h"
+
+namespace orveld {
+
+TileBuffer tile_light_buffer{};
+std::array<const uint16_t*, kTerrainLightLevels> lit_mid_rows = [] {
+  std::array<const uint16_t*, kTerrainLightLevels> rows;
+  rows.fill(dark_mid_rows[0].data());
+  return rows;
+}();
+std::array<const uint16_t*, kTerrainLightLevels> lit_high_rows = [] {
+  std::array<const uint16_t*, kTerrainLightLevels> rows;
+  rows.fill(dark_high_rows[0].data());
+  return rows;
+}();
+std::array<uint8_t, 32> boosted_mid{};
+std::array<uint8_t, 32> boosted_high{};
+
+namespace {
+
+// The lit green and red fields of this frame by light level and 5-bit field
+// value, made from the tables above so that a pixel costs one look-up per
+// field. Level 0 is filled from the current rows as each tile is drawn.
+using FieldsByLevel = std::array<std::array<uint16_t, 32>, kTerrainLightLevels>;
+FieldsByLevel mid_by_level{};
+FieldsByLevel high_by_level{};
+
+int32_t light_percent(int32_t percent) { return std::clamp(percent, 0, kLightPercentLimit); }
+
+// A local light level of k removes k percent of the night's darkening, but
+// never brightens beyond the plain colours.
+const uint16_t* lit_row(const auto& dark_rows, int32_t ambient, int32_t level) {
+  return dark_rows[light_percent(-(ambient + level))].data();
+}
+
+}  // namespace
+
+void build_terrain_light_tables(int32_t boost_high, int32_t boost_mid) {
+  current_light_rows = light_rows_for(ambient_light);
+  const int32_t mid = light_mid(ambient_light), high = light_high(ambient_light);
+  for (int32_t k = 0; k < kTerrainLightLevels; ++k) {
+    lit_mid_rows[k] = lit_row(dark_mid_rows, mid, k);
+    lit_high_rows[k] = lit_row(dark_high_rows, high, k);
+  }
+  const bool wide_green = light_tables_format == PIXEL_FORMAT_565;
+  const auto& mid_row = bright_mid_rows[light_percent(boost_mid)];
+  const auto& high_row = bright_high_rows[light_percent(boost_high)];
+  for (int32_t i = 0; i < 32; ++i) {
+    boosted_mid[i] = static_cast<uint8_t>(mid_row[wide_green ? 2 * i : i] >> 5);
+    boosted_high[i] = static_cast<uint8_t>(high_row[i] >> (wide_green ? 11 : 10));
+  }
+  for (int32_t k = 1; k < kTerrainLightLevels; ++k)
+    for (int32_t i = 0; i < 32; ++i) {
+      mid_by_level[k][i] = lit_mid_rows[k][boosted_mid[i]];
+      high_by_level[k][i] = lit_high_rows[k][boosted_high[i]];
+    }
+}
+
+void draw_lit_terrain_tile(uint16_t* frame, const uint8_t* ground, const SplitColour* ground_split,
+                           const uint8_t* overlay, const SplitColour* overlay_split, const uint8_t* light_map,
+                           Point at) {
+  const VisibleSpan cols = visible_span(at.x, kTileBufferWidth, clip_rect.left, clip_rect.right);
+  const VisibleSpan rows = visible_span(at.y, kTileBufferHeight, clip_rect.top, clip_rect.bottom);
+  if (cols.count <= 0 || rows.count <= 0) return;
+  if (ground != nullptr) decode_rle8_to_tile_buffer(RleSprite(ground), ground_split, tile_light_buffer);
+  if (overlay != nullptr) decode_rle8_to_tile_buffer(RleSprite(overlay), overlay_split, tile_light_buffer);
+
+  // Unlit pixels take the current rows; the 5-bit green of the split colour
+  // is doubled to index a 6-bit field.
+  const uint16_t* low_row = current_light_rows.low;
+  const int32_t mid_step = light_tables_format == PIXEL_FORMAT_565 ? 1 : 0;
+  for (int32_t i = 0; i < 32; ++i) {
+    mid_by_level[0][i] = current_light_rows.mid[i << mid_step];
+    high_by_level[0][i] = current_light_rows.high[i];
+  }
+  const SurfaceView<uint16_t> surface{frame, surface_pitch};
+  for (int64_t r = rows.skipped; r < rows.skipped + rows.count; ++r) {
+    const uint32_t* cells = tile_light_buffer.data() + r * kTileBufferWidth;
+    const uint8_t* levels = light_map + r * kTileBufferWidth;
+    uint16_t* pixels = surface.at(at.x, at.y + r);
+    for (int64_t c = cols.skipped; c < cols.skipped + cols.count; ++c) {
+      const uint32_t cell = cells[c];
+      if (cell == 0) continue;  // transparent, and black too
+      const uint32_t level = levels[c] < kTerrainLightLevels ? levels[c] : 0;
+      pixels[c] = static_cast<uint16_t>(low_row[cell & 0x1F] | mid_by_level[level][(cell >> 8) & 0x1F] |
+                                        high_by_level[level][(cell >> 16) & 0x1F]);
+    }
+  }
+}
+
+void reset_lit_terrain() {
+  tile_light_buffer.fill(0);
+  lit_mid_rows.fill(dark_mid_rows[0].data());
+  lit_high_rows.fill(dark_high_rows[0].data());
+  boosted_mid.fill(0);
+  boosted_high.fill(0);
+  mid_by_level = {};
+  high_by_level = {};
+}
+
+namespace {
+
+void digest_state(StateDigest& d) {
+  d.add_all(tile_light_buffer, boosted_mid, boosted_high, mid_by_level, high_by_level);
+  for (int32_t k = 0; k < kTerrainLightLevels; ++k) {
+    d.add_bytes(lit_mid_rows[k], sizeof(LightRow64));
+    d.add_bytes(lit_high_rows[k], sizeof(LightRow32));
+  }
+}
+
+const StateEntry kState{"lit_terrain", reset_lit_terrain, digest_state};
+
+}  // namespace
+
+}  // namespace orveld
