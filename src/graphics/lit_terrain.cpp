@@ -32,6 +32,43 @@ using FieldsByLevel = std::array<std::array<uint16_t, 32>, kTerrainLightLevels>;
 FieldsByLevel mid_by_level{};
 FieldsByLevel high_by_level{};
 
+// The columns [first, end) of each buffer row that any picture has been
+// decoded into. The buffer is never cleared, so these only widen; outside
+// them every cell still holds 0 and nothing is drawn.
+std::array<uint8_t, kTileBufferHeight> written_first = [] {
+  std::array<uint8_t, kTileBufferHeight> first;
+  first.fill(kTileBufferWidth);
+  return first;
+}();
+std::array<uint8_t, kTileBufferHeight> written_end{};
+
+void note_written_columns(RleSprite sprite) {
+  const uint8_t* row = sprite.first_row();
+  const int32_t rows = std::min(sprite.height(), kTileBufferHeight);
+  for (int32_t r = 0; r < rows; ++r) {
+    const uint8_t* const row_end = row + sprite.row_length(r);
+    int32_t x = 0;
+    for (const uint8_t* p = row; p < row_end && x < kTileBufferWidth;) {
+      const uint8_t control = *p++;
+      if (control == kRleEndOfRow) break;
+      const int32_t run = control & kRleRunMask;
+      if ((control & kRleTransparentFlag) == 0) {
+        written_first[r] = static_cast<uint8_t>(std::min<int32_t>(written_first[r], x));
+        written_end[r] = static_cast<uint8_t>(std::max<int32_t>(written_end[r], std::min(x + run, kTileBufferWidth)));
+        p += run;
+      }
+      x += run;
+    }
+    row = row_end;
+  }
+}
+
+void decode_into_buffer(const uint8_t* sprite, const SplitColour* split) {
+  if (sprite == nullptr) return;
+  note_written_columns(RleSprite(sprite));
+  decode_rle8_to_tile_buffer(RleSprite(sprite), split, tile_light_buffer);
+}
+
 int32_t light_percent(int32_t percent) { return std::clamp(percent, 0, kLightPercentLimit); }
 
 // A local light level of k removes k percent of the night's darkening, but
@@ -69,8 +106,8 @@ void draw_lit_terrain_tile(uint16_t* frame, const uint8_t* ground, const SplitCo
   const VisibleSpan cols = visible_span(at.x, kTileBufferWidth, clip_rect.left, clip_rect.right);
   const VisibleSpan rows = visible_span(at.y, kTileBufferHeight, clip_rect.top, clip_rect.bottom);
   if (cols.count <= 0 || rows.count <= 0) return;
-  if (ground != nullptr) decode_rle8_to_tile_buffer(RleSprite(ground), ground_split, tile_light_buffer);
-  if (overlay != nullptr) decode_rle8_to_tile_buffer(RleSprite(overlay), overlay_split, tile_light_buffer);
+  decode_into_buffer(ground, ground_split);
+  decode_into_buffer(overlay, overlay_split);
 
   // Unlit pixels take the current rows; the 5-bit green of the split colour
   // is doubled to index a 6-bit field.
@@ -85,7 +122,9 @@ void draw_lit_terrain_tile(uint16_t* frame, const uint8_t* ground, const SplitCo
     const uint32_t* cells = tile_light_buffer.data() + r * kTileBufferWidth;
     const uint8_t* levels = light_map + r * kTileBufferWidth;
     uint16_t* pixels = surface.at(at.x, at.y + r);
-    for (int64_t c = cols.skipped; c < cols.skipped + cols.count; ++c) {
+    const int64_t first = std::max<int64_t>(cols.skipped, written_first[r]);
+    const int64_t end = std::min<int64_t>(cols.skipped + cols.count, written_end[r]);
+    for (int64_t c = first; c < end; ++c) {
       const uint32_t cell = cells[c];
       if (cell == 0) continue;  // transparent, and black too
       const uint32_t level = levels[c] < kTerrainLightLevels ? levels[c] : 0;
@@ -103,12 +142,14 @@ void reset_lit_terrain() {
   boosted_high.fill(0);
   mid_by_level = {};
   high_by_level = {};
+  written_first.fill(kTileBufferWidth);
+  written_end.fill(0);
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(tile_light_buffer, boosted_mid, boosted_high, mid_by_level, high_by_level);
+  d.add_all(tile_light_buffer, boosted_mid, boosted_high, mid_by_level, high_by_level, written_first, written_end);
   for (int32_t k = 0; k < kTerrainLightLevels; ++k) {
     d.add_bytes(lit_mid_rows[k], sizeof(LightRow64));
     d.add_bytes(lit_high_rows[k], sizeof(LightRow32));
