@@ -60,6 +60,41 @@ TEST_F(VideoClips, TheStartUpClipPlaysOnABlankScreenAndItsEndOpensTheMenu) {
   EXPECT_EQ(screen_state, SCREEN_MAIN_MENU);
 }
 
+// A busy frame surface is locked again; one lost, at its lock or at the copy,
+// is restored and the screen stays as it was; the clip plays in every case.
+TEST_F(VideoClips, TheClipPlaysWhateverBecomesOfTheBlanking) {
+  struct Case {
+    const char* failure;
+    int times;
+    bool blanked;
+    Log display;
+  };
+  const Case cases[] = {
+      {"display.lock_busy", 3, true,
+       {"display.cooperative_level 8", "display.lock", "display.lock", "display.lock", "display.lock",
+        "display.unlock", "display.copy 0,0,640,480"}},
+      {"display.lock", 1, false, {"display.cooperative_level 8", "display.lock", "display.restore"}},
+      {"display.lock_error", 1, false, {"display.cooperative_level 8", "display.lock"}},
+      {"display.copy", 1, false,
+       {"display.cooperative_level 8", "display.lock", "display.unlock", "display.copy 0,0,640,480",
+        "display.restore"}},
+  };
+  write_clip("POSTER.FLM");
+  auto& screen = backend.headless_display().primary().pixels;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failure);
+    screen_state = SCREEN_INTRO;
+    std::fill(screen.begin(), screen.end(), uint16_t{0x1234});
+    backend.failures().fail(c.failure, c.times);
+    platform::clear_call_log();
+    run_game_tick();
+    EXPECT_EQ(video_playing, 1);
+    EXPECT_EQ(logged("display."), c.display);
+    EXPECT_EQ(std::count(screen.begin(), screen.end(), 0) == 640 * 480, c.blanked);
+    handle_window_message(main_window, platform::WM_KEYDOWN, 'A', 0);
+  }
+}
+
 TEST_F(VideoClips, WithoutTheVideoDirectoryTheMenuOpensAtOnceWithMusic) {
   run_game_tick();  // the tick alone, without its frame
   EXPECT_EQ(media_log(), (Log{"display.cooperative_level 8", "cd.stop", "clip.play DUMMY", kPosterPath,
