@@ -1,5 +1,5 @@
 #pragma once
-// The cursor pictures and the choice among them, and the travel map's regions.
+// The cursor pictures, one per cursor shape.
 
 #include <array>
 #include <cstdint>
@@ -10,13 +10,9 @@ namespace orveld {
 
 inline constexpr int32_t kCursorSpriteCount = 11;
 
-/// The eleven RLE16 cursor pictures (read at start-up; null until then).
+/// The eleven RLE16 cursor pictures, indexed by CursorMode (read at
+/// start-up; null until then).
 extern std::array<const uint8_t*, kCursorSpriteCount> cursor_sprites;
-
-/// The cursor picture to draw this frame.
-int32_t choose_cursor_image();
-/// Paints the travel map's regions into the frame.
-void draw_world_map_regions(uint16_t* frame);
 
 void reset_cursor_shapes();
 

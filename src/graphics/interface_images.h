@@ -15,11 +15,15 @@ inline constexpr int32_t kInterfaceImageCount = 512;
 
 // Interface picture slots.
 inline constexpr int32_t IMAGE_PANEL_BACKDROP = 3;
+/// The travel map, and the picture of all its regions coloured that is
+/// revealed over it run by run.
+inline constexpr int32_t IMAGE_REGION_MAP = 4;
 inline constexpr int32_t IMAGE_STRIP_SLOT = 17;
 inline constexpr int32_t IMAGE_STRIP_ARROW = 18;
 inline constexpr int32_t IMAGE_SELECTION_MARKER_MID = 126;
 inline constexpr int32_t IMAGE_SELECTION_MARKER_LOW = 172;
 inline constexpr int32_t IMAGE_SELECTION_MARKER_HIGH = 178;
+inline constexpr int32_t IMAGE_REGION_TINT = 179;
 /// An arrow in flight: 184 + 2 x facing, + 1 on odd world steps.
 inline constexpr int32_t IMAGE_MISSILE = 184;
 /// The first slot a screen file fills; the menu file fills 498 to 511.

@@ -16,6 +16,8 @@
 #include <span>
 #include <vector>
 
+#include "graphics/travel_map_frame.h"
+
 namespace orveld {
 
 struct HotspotMask {
@@ -58,12 +60,6 @@ std::span<const HotspotZoneBox> side_panel_button_zones(int layout);
 /// The travel-map mask, relative to the travel-map picture: value v is the
 /// place of map v + 1. Every row has runs (no -1 rows).
 const HotspotMask& travel_map_hotspot_mask();
-
-/// Where the travel-map picture lies, relative to the play area's origin.
-struct TravelMapFrame {
-  int32_t x, y, width, height;
-};
-inline constexpr TravelMapFrame travel_map_frame[2] = {{13, 13, 502, 361}, {80, 60, 502, 361}};
 
 /// The maps that have a place on the travel map.
 inline constexpr uint8_t travel_map_places[30] = {1,  3,  4,  5,  7,  10, 11, 12, 14, 15,

@@ -1,6 +1,5 @@
 #include "dialogue/conversation.h"
-#include "economy/economy_tables.h"
-#include "economy/item_kinds.h"
+#include "economy/bow_readiness.h"
 #include "graphics/world_view.h"
 #include "interface/mouse_orders.h"
 #include "interface/mouse_right_parts.h"
@@ -25,18 +24,6 @@ int32_t index_of(const CharacterRecord& c) { return static_cast<int32_t>(&c - ch
 void talk_to(int32_t character) {
   strip_character = 0;
   if (start_conversation(character) == 1) draw_panel(kDialoguePanel);
-}
-
-// Ready to shoot: the bow is the active weapon, bow and arrows are worn
-// and the weapons are drawn.
-bool is_shooter(const CharacterRecord& c) {
-  return c.weapon_slot == ITEM_BOW && c.equipment[ITEM_BOW] != 0 && c.quiver != 0 &&
-         (c.flags & ARMED);
-}
-
-// Only burning arrows set a map object alight.
-bool shoots_objects(const CharacterRecord& c) {
-  return items[checked_item_number(c.quiver)].bane == kIncendiaryBane;
 }
 
 // A member of the hero's own group: talked to with Ctrl, else selected (with
@@ -68,15 +55,15 @@ void act_on_target(int32_t actor, Cell cell) {
   const CharacterRecord& c = characters[static_cast<size_t>(actor)];
   if (hovered_character != nullptr) {
     const auto target = static_cast<int16_t>(character_number(index_of(*hovered_character)));
-    if (is_shooter(c))
+    if (is_ready_to_shoot(c))
       order_attack(actor, target, kShootOrders);
     else if (c.flags & ARMED)
       order_attack(actor, target, kChaseOrders);
     return;
   }
-  if (!is_shooter(c)) {
+  if (!is_ready_to_shoot(c)) {
     order_walk(actor, cell, kWalkOrders, true);
-  } else if (shoots_objects(c)) {
+  } else if (has_burning_arrows(c)) {
     const auto object = static_cast<int32_t>(hovered_object - map_objects.data());
     order_attack(actor, static_cast<int16_t>(-(object + 1)), kShootOrders);
     order_destination(actor, cell);

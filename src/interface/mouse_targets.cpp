@@ -7,10 +7,6 @@
 
 namespace orveld {
 
-Cell pointer_cell() {
-  return find_cell_at_pixel({scroll_x + mouse_x - view_left, scroll_y + mouse_y - view_top});
-}
-
 // The slot width comes from the interface pictures: a width of 0 (or less)
 // must not divide.
 int32_t strip_slot_under_pointer() {

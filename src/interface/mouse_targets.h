@@ -5,12 +5,9 @@
 #include <cstdint>
 
 #include "world/geometry.h"
+#include "world/pointer_cell.h"
 
 namespace orveld {
-
-/// The cell under the cursor as the play area shows the world now (clamped
-/// to the grid, also when the cursor is outside the play area).
-Cell pointer_cell();
 
 /// The backpack slot (0..31) of the strip slot under the cursor, counted
 /// from the strip's scroll; -1 when the strip's slots have no width.

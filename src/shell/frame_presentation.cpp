@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "common/state_registry.h"
+#include "data/map_loading.h"
 #include "graphics/blitter_state.h"
+#include "graphics/cursor_choice.h"
 #include "graphics/cursor_shapes.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "graphics/rect_blitters.h"
 #include "graphics/rle_blitters.h"
 #include "graphics/text_commands.h"
+#include "graphics/world_map_regions.h"
 #include "graphics/world_view.h"
+#include "interface/hotspot_masks.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "interface/trade_screen.h"
@@ -118,7 +122,7 @@ void draw_cursor(ChangedRect& changed) {
   cursor_drawn_y = mouse_y;
   save_rect(frame_pixels, cursor_save_under.data(),
             {cursor_drawn_x, cursor_drawn_y, kCursorSize, kCursorSize});
-  const int32_t shape = choose_cursor_image();
+  const int32_t shape = choose_cursor_image(screen_state == SCREEN_GAME && open_panel == PANEL_NONE);
   if (shape >= 0 && shape < kCursorSpriteCount && cursor_sprites[shape] != nullptr)
     draw_rle16_sprite(frame_pixels, RleSprite(cursor_sprites[shape]), {mouse_x, mouse_y});
   changed.cover(cursor_rect(mouse_x, mouse_y));
@@ -163,7 +167,8 @@ void present_frame() {
   execute_queue(QueueKind::texts, draw_queue_c, draw_queue_c_count, changed);
   if (in_game && open_panel == PANEL_MAP && (redraw_flags & REDRAW_REGION_MAP) != 0) {
     redraw_flags = static_cast<uint8_t>(redraw_flags & ~REDRAW_REGION_MAP);
-    draw_world_map_regions(frame_pixels);
+    const HotspotMask& mask = travel_map_hotspot_mask();
+    draw_world_map_regions(frame_pixels, {mask.rows, mask.runs}, visited_maps);
   }
   draw_cursor(changed);
 

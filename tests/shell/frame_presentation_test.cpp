@@ -6,15 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "data/map_loading.h"
 #include "data/resource_files.h"
 #include "fixtures/minimal_data_set.h"
 #include "fixtures/rle_sprite_writer.h"
 #include "fixtures/screen_picture_writer.h"
+#include "fixtures/world_builders.h"
 #include "graphics/blitter_state.h"
 #include "graphics/cursor_shapes.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "graphics/fonts.h"
+#include "graphics/interface_images.h"
+#include "graphics/palette_bank.h"
 #include "interface/panel_buttons.h"
 #include "platform/call_log.h"
 #include "services/data_directories.h"
@@ -22,6 +26,7 @@
 #include "services/shutdown_request.h"
 #include "services/video_clips.h"
 #include "shell/screen_states.h"
+#include "world/world_tables.h"
 #include "test_support.h"
 
 namespace orveld {
@@ -301,11 +306,24 @@ TEST_F(FramePresentation, TheTravelMapRegionsAreDrawnOncePerRequest) {
   screen_state = SCREEN_GAME;
   open_panel = PANEL_MAP;
   panel_hides_world = 1;
+  fixtures::WorldPictures pictures;
+  fixtures::give_interface_picture(pictures, IMAGE_REGION_MAP, fixtures::solid_rle8_picture(528, 445, 1));
+  fixtures::give_interface_picture(pictures, IMAGE_REGION_TINT, fixtures::solid_rle8_picture(502, 361, 2));
+  palette_bank[1] = 0x0200;
+  palette_bank[2] = 0x4210;
+  visited_maps[0] = 1;  // map 1: the travel map's top-left place
+  current_map = 2;
+  const auto back = [&](int32_t x, int32_t y) { return backend.headless_display().back().at(x, y); };
   redraw_flags = REDRAW_REGION_MAP | REDRAW_STRIP;
   present_frame();
-  present_frame();
-  EXPECT_EQ(logged("draw_world_map_regions").size(), 1u);
   EXPECT_EQ(redraw_flags, REDRAW_STRIP);
+  EXPECT_EQ(back(112, 0), 0x0200);
+  EXPECT_EQ(back(112 + 13, 13), 0x4210);
+  EXPECT_EQ(back(112 + 13 + 90, 13), 0x0200);  // map 3, not visited
+  palette_bank[1] = palette_bank[2] = 0x001F;
+  present_frame();  // not asked again: the travel map stays as it was drawn
+  EXPECT_EQ(back(112, 0), 0x0200);
+  EXPECT_EQ(back(112 + 13, 13), 0x4210);
 }
 
 }  // namespace

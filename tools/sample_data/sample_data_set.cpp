@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/cursor_art.h"
 #include "fixtures/data_file.h"
 #include "fixtures/graph_res_writer.h"
 #include "fixtures/interface_art.h"
@@ -49,47 +50,6 @@ std::vector<uint16_t> make_palette_bank() {
     }
   }
   return bank;
-}
-
-constexpr uint16_t kClear = 0x8000;  // not a colour of the file: the transparent key
-constexpr uint16_t kWhite = 0x7FFF;
-constexpr uint16_t kInk = 0x0000;
-
-// A picture from rows of characters: '#' ink, '.' white, 'o' the accent, anything else clear.
-std::vector<uint8_t> picture(const std::vector<std::string>& rows, uint16_t accent) {
-  const auto height = static_cast<int32_t>(rows.size());
-  int32_t width = 0;
-  for (const auto& row : rows) width = std::max(width, static_cast<int32_t>(row.size()));
-  std::vector<uint16_t> pixels(static_cast<size_t>(width * height), kClear);
-  for (int32_t y = 0; y < height; ++y)
-    for (int32_t x = 0; x < static_cast<int32_t>(rows[static_cast<size_t>(y)].size()); ++x) {
-      const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-      pixels[static_cast<size_t>(y * width + x)] = c == '#' ? kInk : c == '.' ? kWhite : c == 'o' ? accent : kClear;
-    }
-  return fixtures::encode_rle16_sprite(width, height, pixels, kClear);
-}
-
-std::vector<std::vector<uint8_t>> make_cursors() {
-  const std::vector<std::string> arrow = {
-      "#",         "##",        "#.#",       "#..#",       "#...#",      "#....#",
-      "#.....#",   "#......#",  "#.......#", "#........#", "#.....####", "#..#..#",
-      "#.# #..#",  "##  #..#",  "#    #..#", "     #..#",  "      ##"};
-  const std::vector<std::string> hand = {
-      "   ##",       "  #..#",       "  #..#",       "  #..###",     "  #..#..###",
-      "  #..#..#..##", "###..#..#..#.#", "#..#........#.#", "#...........o.#", " #..........o#",
-      "  #........o#", "   #......o#",  "    #......#",  "    ########"};
-  const std::vector<std::string> cross = {"    ###", "    #o#", "    #o#", "#####o#####", "#ooooooooo#",
-                                          "#####o#####", "    #o#", "    #o#", "    ###"};
-  std::vector<std::vector<uint8_t>> cursors;
-  const std::array<uint16_t, 11> accents = {rgb555(31, 24, 0),  rgb555(31, 0, 0),  rgb555(0, 24, 31),
-                                            rgb555(0, 31, 0),   rgb555(31, 24, 0), rgb555(31, 31, 0),
-                                            rgb555(24, 0, 31),  rgb555(31, 12, 0), rgb555(0, 31, 31),
-                                            rgb555(31, 0, 24),  rgb555(16, 16, 16)};
-  for (int i = 0; i < 11; ++i) {
-    const auto& shape = i == 4 ? hand : (i == 1 || i == 2 || i == 3) ? cross : arrow;
-    cursors.push_back(picture(shape, accents[static_cast<size_t>(i)]));
-  }
-  return cursors;
 }
 
 // A terrain tile: a diamond 58 x 32 in the middle shades of its palette.
@@ -165,7 +125,7 @@ void write_sample_data_set(const std::filesystem::path& dir) {
   fixtures::GraphResContent graph = fixtures::minimal_graph_res_content();
   graph.palette_bank = make_palette_bank();
   fixtures::write_interface_art_palette(graph.palette_bank.data(), [](uint16_t colour) { return colour; });
-  graph.cursors = make_cursors();
+  graph.cursors = fixtures::make_cursor_pictures();
   graph.tile_pack = make_tile();
   for (size_t i = 0; i < graph.tiles.size(); ++i) graph.tiles[i] = {0, static_cast<int32_t>(20 + i % 8) * 512};
   fixtures::write_data_file(dir, "ORVELD/GRAPH.RES", fixtures::write_graph_res(graph));
