@@ -111,11 +111,14 @@ wait_for_log '^orveld: button 1 down at 100,100$' ||
 
 # Every game pixel is a 2 x 2 square of one colour (no blending between
 # neighbours), the borders are black, and the picture is not one colour.
-xwd -id "$window" -silent >"$work/frame.xwd" || fail "the full screen could not be grabbed"
-[ "$(header_u32 16)" = 1400 ] && [ "$(header_u32 20)" = 1000 ] && [ "$(header_u32 44)" = 32 ] ||
-  fail "the full-screen grab is not 1400x1000 at 32 bits"
-pixels_at=$(( $(header_u32 0) + $(header_u32 76) * 12 ))
-verdict=$(tail -c +$((pixels_at + 1)) "$work/frame.xwd" | od -An -v -tx4 -w5600 | awk '
+# A grab taken while a frame was being copied may mix two frames: a failed
+# look is taken once more.
+look_at_full_screen() {
+  xwd -id "$window" -silent >"$work/frame.xwd" || fail "the full screen could not be grabbed"
+  [ "$(header_u32 16)" = 1400 ] && [ "$(header_u32 20)" = 1000 ] && [ "$(header_u32 44)" = 32 ] ||
+    fail "the full-screen grab is not 1400x1000 at 32 bits"
+  local pixels_at=$(( $(header_u32 0) + $(header_u32 76) * 12 ))
+  tail -c +$((pixels_at + 1)) "$work/frame.xwd" | od -An -v -tx4 -w5600 | awk '
   function black(v) { return v ~ /^(00|ff)?000000$/ }
   function refuse(why) { print why; failed = 1; exit }
   { row = NR - 1
@@ -128,7 +131,10 @@ verdict=$(tail -c +$((pixels_at + 1)) "$work/frame.xwd" | od -An -v -tx4 -w5600 
       colours[$c] = 1
     }
   }
-  END { if (failed) exit; n = 0; for (k in colours) n++; if (n < 2) print "the picture is one colour"; else print "crisp" }')
+  END { if (failed) exit; n = 0; for (k in colours) n++; if (n < 2) print "the picture is one colour"; else print "crisp" }'
+}
+verdict=$(look_at_full_screen)
+[ "$verdict" = crisp ] || { sleep 0.5; verdict=$(look_at_full_screen); }
 [ "$verdict" = crisp ] || fail "the full-screen picture is not scaled crisply: $verdict"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null
