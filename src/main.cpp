@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
 
   const bool fatal = orveld::fatal_message[0] != '\0';
   if (fatal) std::cerr << "orveld: " << orveld::cp866_to_utf8(orveld::fatal_message) << "\n";
-  if (result != 1 && !fatal) std::cerr << "orveld: the game could not start\n";
+  if (result != 1 && !fatal) {
+    const std::string why = backend.failure();
+    std::cerr << "orveld: the game could not start" << (why.empty() ? "" : ": " + why) << "\n";
+  }
   return result == 1 && !fatal ? 0 : 1;
 }

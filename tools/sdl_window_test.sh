@@ -2,8 +2,10 @@
 # Runs the game on the SDL back-end under a virtual X server. In a window:
 # the window appears at the game's size, a key and a mouse click reach the
 # key ring and the button bits (seen in the debug log), and the window's
-# picture can be grabbed. Full screen: the window covers the screen and a
-# click arrives in game pixels of the scaled, letterboxed picture.
+# picture can be grabbed. Full screen: the window covers the screen, the
+# picture is scaled crisply by a whole multiple with black borders, and a
+# click arrives in game pixels. A broken data set ends the game with its
+# message and status 1.
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 #   tools/sdl_window_test.sh PATH/TO/orveld [PATH/TO/orveld-sample-data]
 set -uo pipefail
@@ -44,7 +46,7 @@ else
   printf '\0' >"$work/data/OBJECTS.RES"
 fi
 
-Xvfb -displayfd 3 -screen 0 1280x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
@@ -95,14 +97,55 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null
 
-# Full screen: 640 x 480 scaled by 1.6 to 1024 x 768, with 128 pixels of
-# border on each side; the screen's (288, 160) is the game's (100, 100).
-start_game 1280x768
-xdotool mousemove 288 160
+# Full screen: 640 x 480 doubled to 1280 x 960, with borders of 60 pixels
+# left and right and 20 above and below; the screen's (260, 220) is the
+# game's (100, 100).
+start_game 1400x1000
+xdotool mousemove 260 220
 sleep 0.3
 xdotool mousedown 1
 sleep 0.3
 xdotool mouseup 1
 wait_for_log '^orveld: button 1 down at 100,100$' ||
   fail "the click did not arrive at the game's (100, 100)"
-echo "window 640x480, key and click received, frame grabbed ($size bytes); full screen scaled"
+
+# Every game pixel is a 2 x 2 square of one colour (no blending between
+# neighbours), the borders are black, and the picture is not one colour.
+# A grab taken while a frame was being copied may mix two frames: a failed
+# look is taken once more.
+look_at_full_screen() {
+  xwd -id "$window" -silent >"$work/frame.xwd" || fail "the full screen could not be grabbed"
+  [ "$(header_u32 16)" = 1400 ] && [ "$(header_u32 20)" = 1000 ] && [ "$(header_u32 44)" = 32 ] ||
+    fail "the full-screen grab is not 1400x1000 at 32 bits"
+  local pixels_at=$(( $(header_u32 0) + $(header_u32 76) * 12 ))
+  tail -c +$((pixels_at + 1)) "$work/frame.xwd" | od -An -v -tx4 -w5600 | awk '
+  function black(v) { return v ~ /^(00|ff)?000000$/ }
+  function refuse(why) { print why; failed = 1; exit }
+  { row = NR - 1
+    for (c = 1; c <= 1400; c++) {
+      inside = row >= 20 && row < 980 && c > 60 && c <= 1340
+      if (!inside) { if (!black($c)) refuse("border pixel " c - 1 "," row " is " $c); continue }
+      if ((c - 61) % 2 == 1 && $c != $(c - 1)) refuse("pixels " c - 2 " and " c - 1 " of row " row " differ")
+      if ((row - 20) % 2 == 1 && $c != above[c]) refuse("rows " row - 1 " and " row " differ at " c - 1)
+      above[c] = $c
+      colours[$c] = 1
+    }
+  }
+  END { if (failed) exit; n = 0; for (k in colours) n++; if (n < 2) print "the picture is one colour"; else print "crisp" }'
+}
+verdict=$(look_at_full_screen)
+[ "$verdict" = crisp ] || { sleep 0.5; verdict=$(look_at_full_screen); }
+[ "$verdict" = crisp ] || fail "the full-screen picture is not scaled crisply: $verdict"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+game_pid=""
+
+# A broken data set: the game says what is missing and ends with status 1.
+mkdir "$work/broken"
+env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+  timeout 20 "$game" "$work/broken" >/dev/null 2>"$work/broken.log"
+status=$?
+[ $status -eq 1 ] || fail "the game on a broken data set ended with status $status"
+grep -qx 'orveld: No file SOUNDS.RES' "$work/broken.log" ||
+  fail "the game on a broken data set said: $(cat "$work/broken.log")"
+echo "window 640x480, key and click received, frame grabbed ($size bytes); full screen doubled crisply; broken set refused"

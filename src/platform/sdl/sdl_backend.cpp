@@ -14,9 +14,13 @@
 namespace platform {
 namespace {
 
-bool environment_flag(const char* name) {
+bool environment_set(const char* name) {
   const char* value = std::getenv(name);
-  return value != nullptr && value[0] != '\0' && std::string(value) != "0";
+  return value != nullptr && value[0] != '\0';
+}
+
+bool environment_flag(const char* name) {
+  return environment_set(name) && std::string(std::getenv(name)) != "0";
 }
 
 }  // namespace
@@ -30,13 +34,30 @@ bool SdlBackend::start(std::string& error) {
   windowed_ = environment_flag("ORVELD_WINDOWED");
   // The game keeps running its own way when the window loses the focus.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Scaled pictures keep their pixels sharp.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Without a display SDL may fall back on a driver that shows nothing, and
+  // the game would run on unseen: it ends at once instead.
+  if (!environment_set("SDL_VIDEODRIVER") && !environment_set("DISPLAY") &&
+      !environment_set("WAYLAND_DISPLAY")) {
+    error = "no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return false;
   }
   started_ = true;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    error = "SDL's video driver \"" + driver + "\" shows nothing on a screen";
+    return false;
+  }
   return true;
+}
+
+std::string SdlBackend::failure() const {
+  return failure_.empty() ? display_.failure() : failure_;
 }
 
 int32_t SdlBackend::screen_width() {
@@ -63,9 +84,13 @@ bool SdlBackend::open_window(WindowHandle window, std::string_view title, int32_
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
                                        SDL_WINDOW_BORDERLESS);
   }
-  if (!sdl_window_) return false;
+  if (!sdl_window_) {
+    failure_ = std::string("cannot open the game's window: ") + SDL_GetError();
+    return false;
+  }
   renderer_ = SDL_CreateRenderer(sdl_window_, -1, 0);
   if (!renderer_) {
+    failure_ = std::string("cannot draw in the game's window: ") + SDL_GetError();
     SDL_DestroyWindow(sdl_window_);
     sdl_window_ = nullptr;
     return false;
@@ -101,9 +126,8 @@ void SdlBackend::post(uint32_t message, uint32_t wparam, int32_t lparam) {
 }
 
 int32_t SdlBackend::pointer_lparam(int32_t x, int32_t y) const {
-  int32_t w = 0, h = 0;
-  if (renderer_) SDL_RenderGetLogicalSize(renderer_, &w, &h);
-  return make_point_lparam(std::clamp(x, 0, std::max(w - 1, 0)), std::clamp(y, 0, std::max(h - 1, 0)));
+  const PicturePoint p = display_.game_point_at(x, y);
+  return make_point_lparam(p.x, p.y);
 }
 
 void SdlBackend::translate(const SDL_Event& e) {
@@ -132,9 +156,10 @@ void SdlBackend::translate(const SDL_Event& e) {
       if (e.button.button == SDL_BUTTON_LEFT) message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
       if (e.button.button == SDL_BUTTON_RIGHT) message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
       if (message == 0) break;
-      post(message, 0, pointer_lparam(e.button.x, e.button.y));
+      const PicturePoint at = display_.game_point_at(e.button.x, e.button.y);
+      post(message, 0, make_point_lparam(at.x, at.y));
       debug_log("button " + std::to_string(e.button.button) + (down ? " down at " : " up at ") +
-                std::to_string(e.button.x) + "," + std::to_string(e.button.y));
+                std::to_string(at.x) + "," + std::to_string(at.y));
       break;
     }
     case SDL_WINDOWEVENT:

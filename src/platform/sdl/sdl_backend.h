@@ -24,8 +24,11 @@ class SdlBackend final : public Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  /// Starts SDL's video; false with a reason when it cannot.
+  /// Starts SDL's video; false with a reason when it cannot, or when there is
+  /// no display to show the game on.
   bool start(std::string& error);
+  /// Why the window or the display could not be set up (empty when they were).
+  std::string failure() const;
   /// Called after every batch of events has been handed on, and after every
   /// tick (the debug log looks at the game's input there).
   void set_probe(std::function<void()> probe) { probe_ = std::move(probe); }
@@ -60,6 +63,7 @@ class SdlBackend final : public Backend {
   SDL_Window* sdl_window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   WindowHandle window_ = kNoWindow;
+  std::string failure_;
   std::function<void()> probe_;
   SdlDisplay display_;
   SdlSoundDevice sound_;

@@ -19,8 +19,14 @@ void SdlDisplay::detach() {
   renderer_ = nullptr;
 }
 
+bool SdlDisplay::fail(const char* what) {
+  failure_ = std::string(what) + ": " + SDL_GetError();
+  return false;
+}
+
 bool SdlDisplay::create() {
   created_ = renderer_ != nullptr;
+  if (!created_) failure_ = "there is no window to draw in";
   return created_;
 }
 
@@ -30,7 +36,6 @@ bool SdlDisplay::set_cooperative_level(uint32_t) { return created_; }
 
 bool SdlDisplay::set_display_mode(int32_t width, int32_t height, int32_t bits_per_pixel) {
   if (!created_ || bits_per_pixel != 16 || width <= 0 || height <= 0) return false;
-  if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0) return false;
   if (windowed_) SDL_SetWindowSize(window_, width, height);
   mode_width_ = width;
   mode_height_ = height;
@@ -41,7 +46,9 @@ bool SdlDisplay::create_texture() {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                mode_width_, mode_height_);
-  return texture_ != nullptr;
+  if (!texture_) return fail("cannot create the screen's texture");
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  return true;
 }
 
 bool SdlDisplay::create_primary_surface() {
@@ -111,8 +118,20 @@ void SdlDisplay::repaint() {
   if (!renderer_) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the borders around the picture stay black
-  if (texture_ && !lost_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  int32_t width = 0, height = 0;
+  if (texture_ && !lost_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
+    const PictureRect placed = fit_picture(width, height, mode_width_, mode_height_);
+    const SDL_Rect target{placed.x, placed.y, placed.width, placed.height};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
   SDL_RenderPresent(renderer_);
+}
+
+PicturePoint SdlDisplay::game_point_at(int32_t window_x, int32_t window_y) const {
+  int32_t width = 0, height = 0;
+  if (window_) SDL_GetWindowSize(window_, &width, &height);
+  const PictureRect placed = fit_picture(width, height, mode_width_, mode_height_);
+  return picture_point_at(placed, mode_width_, mode_height_, window_x, window_y);
 }
 
 }  // namespace platform

@@ -1,16 +1,17 @@
 #pragma once
 // The display device on SDL: the frame surface stays in system memory, and
 // each rectangle copied to the screen is uploaded into a streaming 5-6-5
-// texture, which the renderer scales into the window with black borders
-// (the renderer's logical size is the game's screen size, so mouse
-// positions also arrive in game pixels).
+// texture, which is scaled into the window crisply (nearest pixel, by a whole
+// multiple where the window allows) with black borders around it.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/picture_fit.h"
 
 namespace platform {
 
@@ -38,9 +39,14 @@ class SdlDisplay final : public DisplayDevice {
   void mark_lost() { lost_ = true; }
   /// Shows the screen's picture again (after the window was uncovered).
   void repaint();
+  /// The game pixel under a point of the window, kept on the screen.
+  PicturePoint game_point_at(int32_t window_x, int32_t window_y) const;
+  /// Why the last set-up step failed (empty when none did).
+  const std::string& failure() const { return failure_; }
 
  private:
   bool create_texture();
+  bool fail(const char* what);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -53,6 +59,7 @@ class SdlDisplay final : public DisplayDevice {
   int32_t back_width_ = 0;
   int32_t back_height_ = 0;
   std::vector<uint16_t> back_;
+  std::string failure_;
 };
 
 }  // namespace platform
