@@ -6,6 +6,7 @@
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "graphics/light_tables.h"
+#include "graphics/lit_palette.h"
 #include "graphics/palette_bank.h"
 #include "graphics/rle_blitters.h"
 #include "graphics/travel_map_frame.h"

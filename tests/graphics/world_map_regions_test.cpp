@@ -11,6 +11,7 @@
 #include "graphics/blitter_state.h"
 #include "graphics/display_device.h"
 #include "graphics/light_tables.h"
+#include "graphics/lit_palette.h"
 #include "graphics/palette_bank.h"
 #include "graphics/travel_map_frame.h"
 #include "interface/hotspot_masks.h"
