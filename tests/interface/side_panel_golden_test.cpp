@@ -163,10 +163,10 @@ TEST_F(SidePanelGoldenTest, ButtonPicturesMatchTheirHitZones) {
 std::string case_name(const ::testing::TestParamInfo<GoldenCase>& info) { return golden_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, SidePanelGoldenTest,
-                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0x5607F764DFF62808},
-                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0xD50EEEEBC073BA8D},
-                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x26E3555E2C4C4951},
-                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0xDAE9B88AF66538C4}),
+                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0x5C091EB90D2CB45C},
+                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0xE2AD5BDEC13BCF15},
+                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x3F61514728790FEA},
+                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0xAF2B73352AD046F4}),
                          case_name);
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The sample world: the world files of the three peoples and the maps they
+// play on. Each people's first map (3 x people + 1) holds a village of two
+// huts round a campfire with its villagers, a pack of beasts with loot, piles
+// and an exit to a wooded neighbouring map, which leads on down into a lit
+// cave (map 42) that a second pack guards.
+
+#include <cstdint>
+#include <filesystem>
+
+namespace orveld::sample_data {
+
+/// The maps of a people's world: its first map and the neighbour.
+constexpr int32_t first_map(int32_t people) { return 3 * people + 1; }
+constexpr int32_t neighbour_map(int32_t people) { return 3 * people + 2; }
+inline constexpr int32_t kCaveMap = 42;
+
+/// Cells of the first map that the end-to-end run walks to.
+namespace first_map_cells {
+inline constexpr int32_t kEntryRow = 24, kEntryCol = 6;
+inline constexpr int32_t kPackRowMin = 40, kPackRowMax = 44, kPackColMin = 5, kPackColMax = 9;
+inline constexpr int32_t kExitRowMin = 62, kExitRowMax = 68, kExitColMin = 3, kExitColMax = 9;
+}  // namespace first_map_cells
+
+/// Writes GAME.0 to GAME.2, the map and light files of every map they name.
+void write_sample_world(const std::filesystem::path& dir);
+
+}  // namespace orveld::sample_data
