@@ -12,13 +12,18 @@
 #include <string>
 
 #include "data/map_files.h"
+#include "data/map_loading.h"
+#include "data/streaming.h"
 #include "data/world_files.h"
 #include "sample_data/sample_data_set.h"
 #include "sample_data/sample_world.h"
 #include "services/shutdown_request.h"
+#include "shell/entry_point.h"
 #include "shell/screen_states.h"
 #include "shell/shell_fixture.h"
 #include "world/geometry.h"
+#include "world/party_leader.h"
+#include "world/sprite_sets.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -74,6 +79,37 @@ TEST_F(SampleWorld, EveryExitLeadsOntoAFreeCellOfAMapThatExists) {
       const std::vector<uint8_t> own = dir.read(map_file_name(z.map));
       for (int32_t r = z.row_min; r <= z.row_max; ++r)
         for (int32_t c = z.col_min; c <= z.col_max; ++c) EXPECT_EQ(cell_byte(own, r, c), 0) << r << ", " << c;
+    }
+  }
+}
+
+// Every map of every people's world loads with room for all its groups, and
+// brings every creature set and object type it names into memory.
+TEST_F(SampleWorld, EveryMapLoadsWithItsGroupsAndGraphics) {
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  for (uint8_t people = 0; people < 3; ++people) {
+    apply_world_file(dir.read(world_file_name(people)));
+    take_party_from_group_zero();
+    std::map<int32_t, int32_t> written_sizes;
+    for (int32_t g = 1; g < kGroupCount; ++g)
+      if (groups[g].kind != GROUP_UNUSED) written_sizes[g] = groups[g].member_count;
+    for (int32_t map : {sample_data::first_map(people), sample_data::neighbour_map(people), sample_data::kCaveMap}) {
+      SCOPED_TRACE("people " + std::to_string(people) + ", map " + std::to_string(map));
+      current_map = map;
+      groups[party_group].map = static_cast<uint8_t>(map);
+      ASSERT_EQ(load_map(0), 1);
+      while (sprite_set_queue_count > 0) load_next_queued_sprite_set();
+      for (const auto& [g, size] : written_sizes)
+        if (groups[g].map == map) {
+          EXPECT_EQ(groups[g].member_count, size) << "group " << g;
+          for (int32_t i = 0; i < size; ++i) {
+            const CharacterRecord& c = characters[groups[g].first_member + i];
+            if (is_creature(c)) EXPECT_GE(sprite_set_refs[c.body_set], 0) << "member " << i;
+          }
+        }
+      for (int32_t o = 0; o < map_object_count; ++o)
+        EXPECT_GE(sprite_set_refs[kCreatureSetEntries + map_objects[o].type], 0) << "object " << o;
     }
   }
 }

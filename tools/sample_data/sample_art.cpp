@@ -96,10 +96,13 @@ void add_world_palettes(std::vector<uint16_t>& bank) {
   std::array<uint16_t, kEquipmentAnimSets> looks;
   for (int32_t set = 0; set < kEquipmentAnimSets; ++set) looks[static_cast<size_t>(set)] = look_colour(set);
   for (int32_t p : kEquipmentPalettes) set_colours(bank, p, kFirstEquipmentIndex, looks);
-  const std::array<std::array<uint16_t, 2>, 4> objects = {{{colours::kTorchPost, 0},
+  const std::array<std::array<uint16_t, 2>, 7> objects = {{{colours::kTorchPost, 0},
                                                            {colours::kStoneRing, 0},
                                                            {colours::kTorchPost, 0},
-                                                           {colours::kHutWall, colours::kHutRoof}}};
+                                                           {colours::kHutWall, colours::kHutRoof},
+                                                           {colours::kHutWall, colours::kHutRoof},
+                                                           {colours::kHutWall, colours::kHutRoof},
+                                                           {colours::kHutWall, 0}}};
   for (size_t t = 0; t < objects.size(); ++t)
     set_colours(bank, kFirstObjectPalette + static_cast<int32_t>(t), 1, objects[t]);
   fixtures::write_interface_art_palette(bank.data(), [](uint16_t colour) { return colour; });
@@ -255,8 +258,12 @@ std::vector<std::vector<uint8_t>> objects_res_entries() {
                                                    data);
   // Every creature set shows the beast: the world's creatures name set 0.
   for (int32_t s = 0; s < kCreatureAnimSets; ++s) entries.push_back(fixtures::write_animation_set_entry(beast, data));
-  // Types 0 to 3: a torch stands in for type 0, which no map names.
-  const art::ObjectArt objects[] = {art::torch_art(), art::campfire_art(), art::torch_art(), art::hut_art()};
+  // Types 0 to 6 are also the looks of the village's buildings (animal pens,
+  // whose stage s shows type s): the hut complete (3) and ageing (4, 5), and
+  // fallen in (6); stages 0 to 2 (under construction) show a torch, a
+  // campfire and a torch, the world's other objects.
+  const art::ObjectArt objects[] = {art::torch_art(), art::campfire_art(), art::torch_art(),      art::hut_art(),
+                                    art::hut_art(),   art::hut_art(),      art::ruined_hut_art()};
   int32_t type = 0;
   for (const art::ObjectArt& o : objects) {
     ObjectType t{};

@@ -43,7 +43,7 @@ TileArt tile_art();
 
 /// Body sets 0 to 2, then equipment sets 0 to 23, as "GRAPH.RES" entries.
 std::vector<std::vector<uint8_t>> human_set_entries();
-/// Creature sets 0 to 29 and map-object types 0 to 3, as "OBJECTS.RES" entries.
+/// Creature sets 0 to 29 and map-object types 0 to 6, as "OBJECTS.RES" entries.
 std::vector<std::vector<uint8_t>> objects_res_entries();
 /// The 74 flame pictures.
 std::vector<std::vector<uint8_t>> flame_pictures();

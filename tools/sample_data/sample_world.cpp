@@ -24,6 +24,13 @@ constexpr int32_t kRows = 2 * kTileRowsUsed, kCols = 2 * kTileColsUsed;
 
 constexpr uint8_t kBlocked = 0xFF;
 
+// Cells of the first map: where the party enters, the pack lives and the exit lies.
+namespace first_map_cells {
+inline constexpr int32_t kEntryRow = 24, kEntryCol = 6;
+inline constexpr int32_t kPackRowMin = 40, kPackRowMax = 44, kPackColMin = 5, kPackColMax = 9;
+inline constexpr int32_t kExitRowMin = 62, kExitRowMax = 68, kExitColMin = 3, kExitColMax = 9;
+}  // namespace first_map_cells
+
 struct Spot {
   int32_t row, col;
 };

@@ -15,13 +15,6 @@ constexpr int32_t first_map(int32_t people) { return 3 * people + 1; }
 constexpr int32_t neighbour_map(int32_t people) { return 3 * people + 2; }
 inline constexpr int32_t kCaveMap = 42;
 
-/// Cells of the first map that the end-to-end run walks to.
-namespace first_map_cells {
-inline constexpr int32_t kEntryRow = 24, kEntryCol = 6;
-inline constexpr int32_t kPackRowMin = 40, kPackRowMax = 44, kPackColMin = 5, kPackColMax = 9;
-inline constexpr int32_t kExitRowMin = 62, kExitRowMax = 68, kExitColMin = 3, kExitColMax = 9;
-}  // namespace first_map_cells
-
 /// Writes GAME.0 to GAME.2, the map and light files of every map they name.
 void write_sample_world(const std::filesystem::path& dir);
 
