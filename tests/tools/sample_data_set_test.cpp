@@ -1,7 +1,7 @@
 // The sample data set that ./play starts on: the same bytes on every
 // writing, exits that lead somewhere real, and a world that plays: the
-// end-to-end script, run in process, fells the pack and takes the hero
-// through the exit to the next map.
+// end-to-end script, run in process, fells the pack, takes its loot and
+// leads the hero through the exit to the next map.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "data/map_files.h"
 #include "data/map_loading.h"
 #include "data/streaming.h"
+#include "economy/ground_piles.h"
 #include "data/world_files.h"
 #include "sample_data/sample_data_set.h"
 #include "sample_data/sample_world.h"
@@ -124,7 +125,7 @@ int32_t dead_members(int32_t group) {
   return dead;
 }
 
-TEST_F(SampleWorld, TheScriptedGameFellsThePackAndLeavesByTheExit) {
+TEST_F(SampleWorld, TheScriptedGameFellsThePackTakesItsLootAndLeavesByTheExit) {
   sample_data::write_sample_data_set(dir.path());
   backend.set_auto_advance(true);
   backend.set_tick_limit(600);
@@ -138,6 +139,8 @@ TEST_F(SampleWorld, TheScriptedGameFellsThePackAndLeavesByTheExit) {
   constexpr int32_t kPack = 1;
   int32_t map_at_start = 0, pack_size = 0, dead_after_fight = -1, map_at_end = 0, state_after_escape = -9;
   int16_t hero_health = 0;
+  uint16_t first_taken = 0;
+  bool pile_left_under_hero = true;
   backend.set_tick_observer([&](uint32_t tick) {
     if (tick == 30) {
       map_at_start = current_map;
@@ -146,6 +149,9 @@ TEST_F(SampleWorld, TheScriptedGameFellsThePackAndLeavesByTheExit) {
     if (tick == 245) {
       dead_after_fight = dead_members(kPack);
       hero_health = characters[hero].hit_points;
+      // Walking onto a fallen beast took the goods it left.
+      first_taken = characters[hero].backpack[0];
+      pile_left_under_hero = find_pile_at(characters[hero].row, characters[hero].col) != nullptr;
     }
     if (tick == 385) map_at_end = current_map;
     if (tick == 395) state_after_escape = screen_state;
@@ -157,6 +163,8 @@ TEST_F(SampleWorld, TheScriptedGameFellsThePackAndLeavesByTheExit) {
   EXPECT_EQ(pack_size, 3);
   EXPECT_EQ(dead_after_fight, pack_size);
   EXPECT_GT(hero_health, 0);
+  EXPECT_NE(first_taken, 0);
+  EXPECT_FALSE(pile_left_under_hero);
   EXPECT_EQ(map_at_end, next);
   EXPECT_EQ(state_after_escape, SCREEN_MAIN_MENU);
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "economy/item_kinds.h"
+#include "economy/pile_pictures.h"
 #include "fixtures/animation_set_writer.h"
 #include "fixtures/interface_art.h"
 #include "fixtures/kit_art.h"
@@ -106,9 +107,9 @@ void add_world_palettes(std::vector<uint16_t>& bank) {
   for (size_t t = 0; t < objects.size(); ++t)
     set_colours(bank, kFirstObjectPalette + static_cast<int32_t>(t), 1, objects[t]);
   fixtures::write_interface_art_palette(bank.data(), [](uint16_t colour) { return colour; });
-  const std::array<uint16_t, 7> marks = {colours::kMarkerHigh, colours::kMarkerMid, colours::kMarkerLow,
+  const std::array<uint16_t, 8> marks = {colours::kMarkerHigh, colours::kMarkerMid, colours::kMarkerLow,
                                          colours::kArrow,      colours::kFireArrow, colours::kGold,
-                                         colours::kBag};
+                                         colours::kBag,        0x0842};  // the last: dark outlines
   set_colours(bank, fixtures::kInterfaceArtPalette, kFirstMarkerIndex, marks);
 }
 
@@ -309,7 +310,7 @@ std::vector<uint8_t> interface_file(int32_t layout) {
   for (uint8_t i = 0; i < 3; ++i) add(markers[i], art::marker_picture(static_cast<uint8_t>(kFirstMarkerIndex + i)));
   for (int32_t slot = IMAGE_MISSILE; slot < IMAGE_MISSILE + 2 * kFacings; ++slot)
     add(slot, art::arrow_picture(kFirstMarkerIndex + 3));
-  add(kPileHeapSlot, art::gold_pile_picture(kFirstMarkerIndex + 5));
+  add(IMAGE_PILE_HEAP, art::heap_picture(kFirstMarkerIndex + 7, kFirstMarkerIndex + 6, kFirstMarkerIndex + 5));
   for (const EquipmentKind& k : equipment_kinds) add(k.ground_picture, art::item_pile_picture(kFirstMarkerIndex + 6));
   const auto add_bags = [&](std::span<const PlainItemKind> kinds) {
     for (const PlainItemKind& k : kinds) add(k.ground_picture, art::item_pile_picture(kFirstMarkerIndex + 6));

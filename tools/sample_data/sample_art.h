@@ -29,8 +29,6 @@ int32_t human_palette(int32_t body_set);
 int32_t villager_palette(int32_t body_set);
 inline constexpr int32_t kCreaturePalette = 64 * 512;
 
-/// The interface slot of a pile of gold or of several items.
-inline constexpr int32_t kPileHeapSlot = 163;
 
 /// Writes the world's palettes into a bank of 256 x 256 5-5-5 colours.
 void add_world_palettes(std::vector<uint16_t>& bank);

@@ -7,6 +7,7 @@
 #include "data/world_files.h"
 #include "economy/item_kinds.h"
 #include "economy/item_record.h"
+#include "economy/pile_pictures.h"
 #include "fixtures/data_file.h"
 #include "fixtures/map_file_writer.h"
 #include "fixtures/records.h"
@@ -301,7 +302,7 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
   w->stored_piles[0].picture = static_cast<uint16_t>(find_equipment_kind(1)->ground_picture);
   w->stored_piles[1] = fixtures::stored_pile(first, 36, 18, 0);
   w->stored_piles[1].gold = 25;
-  w->stored_piles[1].picture = kPileHeapSlot;
+  w->stored_piles[1].picture = IMAGE_PILE_HEAP;
   // The first map's exit leads south into the wood, whose north edge leads
   // back; the wood's south leads down into the cave and back up again.
   w->exit_zones[0] = fixtures::exit_zone(first, neighbour, cells::kExitRowMin, cells::kExitColMin, cells::kExitRowMax,
