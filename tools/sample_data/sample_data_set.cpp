@@ -132,11 +132,11 @@ fixtures::LightsResContent make_lights() {
   // Brightening percentages, at most 99.
   lights.particle_light = fixtures::make_glow_map(64, 64, 90);
   lights.pile_glow = fixtures::make_glow_map(64, 43, 60);
-  // Terrain light maps hold light levels 0 to 31: a campfire's bright glow,
-  // a torch's, and the cave's dimmer one.
-  const uint8_t peaks[] = {31, 24, 18};
+  // Terrain light maps hold light levels 0 to 31; those the flames use
+  // first, then a soft glow in the rest.
+  const std::vector<std::vector<uint8_t>> flames = terrain_light_maps();
   for (size_t i = 0; i < lights.terrain_light.size(); ++i)
-    lights.terrain_light[i] = fixtures::make_glow_map(114, 64, peaks[std::min<size_t>(i, 2)]);
+    lights.terrain_light[i] = i < flames.size() ? flames[i] : fixtures::make_glow_map(114, 64, 18);
   return lights;
 }
 

@@ -1,8 +1,11 @@
 #include "sample_data/sample_world.h"
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "common/saturate.h"
 #include "data/map_files.h"
 #include "data/world_files.h"
 #include "economy/item_kinds.h"
@@ -35,6 +38,19 @@ inline constexpr int32_t kExitRowMin = 62, kExitRowMax = 68, kExitColMin = 3, kE
 struct Spot {
   int32_t row, col;
 };
+
+// The places of the tiles a flame lights, as the offset in pixels of their
+// centres from the centre of the tile under the flame: that tile, the four
+// beside it across its edges, then the two left and right and the two above
+// and below.
+constexpr std::array<Pixel, kLightPlaces> kLitPlaces = {
+    {{0, 0}, {58, 32}, {-58, 32}, {58, -32}, {-58, -32}, {116, 0}, {-116, 0}, {0, 64}, {0, -64}}};
+
+int32_t light_place(int32_t dx, int32_t dy) {
+  for (size_t i = 0; i < kLitPlaces.size(); ++i)
+    if (kLitPlaces[i].x == dx && kLitPlaces[i].y == dy) return static_cast<int32_t>(i);
+  return -1;
+}
 
 // A map under construction: its image, its lights and the counts of its lists.
 class MapBuilder {
@@ -92,14 +108,21 @@ class MapBuilder {
     return objects_++;
   }
 
-  // A light round a flame: the tiles about it lit at night by terrain light
-  // map `map`, and the characters on the cells beside it drawn unlit.
-  void light(Spot at, int32_t map) {
-    const int32_t tr = at.row / 2, tc = at.col / 2;
-    for (int32_t r = tr - 1; r <= tr + 1; ++r)
-      for (int32_t c = tc - 1; c <= tc + 1; ++c)
-        if (r >= 0 && c >= 0 && r < kTileRowsUsed && c < kTileColsUsed)
-          lights_.tile_light[static_cast<size_t>(r * kTileCols + c)] = static_cast<uint8_t>(map + 1);
+  // A light round a flame of `kind`: the tile under it and the eight round
+  // it lit at night, each by the terrain light map of its place beside the
+  // flame, and the characters on the cells beside it drawn unlit.
+  void light(Spot at, LightKind kind) {
+    const Cell centre_tile = find_tile_at_pixel(get_cell_centre_pixel({at.row, at.col}));
+    const Pixel centre = get_tile_centre_pixel(centre_tile);
+    for (int32_t r = centre_tile.row - 2; r <= centre_tile.row + 2; ++r)
+      for (int32_t c = centre_tile.col - 1; c <= centre_tile.col + 1; ++c) {
+        if (r < 0 || c < 0 || r >= kTileRowsUsed || c >= kTileColsUsed) continue;
+        const Pixel p = get_tile_centre_pixel({r, c});
+        const int32_t place = light_place(p.x - centre.x, p.y - centre.y);
+        if (place >= 0)
+          lights_.tile_light[static_cast<size_t>(r * kTileCols + c)] =
+              static_cast<uint8_t>(kind * kLightPlaces + place + 1);
+      }
     for (int32_t r = at.row - 2; r <= at.row + 2; ++r)
       for (int32_t c = at.col - 1; c <= at.col + 1; ++c)
         lights_.cell_light[static_cast<size_t>(r * kGridCols + c)] = 1;
@@ -134,11 +157,11 @@ FirstMapObjects write_first_map(const std::filesystem::path& dir, int32_t number
   objects.huts[0] = m.object(object_kinds::kHut, {11, 4});
   objects.huts[1] = m.object(object_kinds::kHut, {11, 11});
   m.object(object_kinds::kCampfire, {16, 7});
-  m.light({16, 7}, 0);
+  m.light({16, 7}, kCampfireLight);
   m.object(object_kinds::kTorch, {13, 2});
-  m.light({13, 2}, 1);
+  m.light({13, 2}, kTorchLight);
   m.object(object_kinds::kTorch, {13, 14});
-  m.light({13, 14}, 1);
+  m.light({13, 14}, kTorchLight);
   for (int32_t r = 5; r < kRows - 4; r += 9) {
     m.tree({r, 2});
     m.tree({r + 4, 25});
@@ -158,7 +181,7 @@ void write_neighbour_map(const std::filesystem::path& dir, int32_t number) {
   for (int32_t r = 6; r < kRows - 6; r += 5)
     for (int32_t c : {3, 7, 10, 18, 21, 25}) m.tree({r + (c % 4), c});
   m.object(object_kinds::kTorch, {70, 10});
-  m.light({70, 10}, 1);
+  m.light({70, 10}, kTorchLight);
   m.write(dir, number);
 }
 
@@ -170,7 +193,7 @@ void write_cave_map(const std::filesystem::path& dir) {
   m.ground(16, 2, 20, 6, tiles::kStone, true);
   for (Spot s : {Spot{12, 6}, Spot{30, 18}, Spot{50, 8}, Spot{66, 16}}) {
     m.object(object_kinds::kTorch, s);
-    m.light(s, 2);
+    m.light(s, kTorchLight);
   }
   for (Spot s : {Spot{24, 20}, Spot{44, 6}, Spot{58, 18}}) m.rock(s);
   m.write(dir, kCaveMap);
@@ -315,6 +338,29 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
 }
 
 }  // namespace
+
+std::vector<std::vector<uint8_t>> terrain_light_maps() {
+  // The light level falls off with the distance from the flame (the middle
+  // of its tile), the height counting double as the ground is seen aslant.
+  struct Flame {
+    double peak, reach;
+  };
+  const Flame flames[] = {{31.0, 170.0}, {24.0, 120.0}};
+  constexpr int32_t kWidth = 114, kHeight = 64;
+  std::vector<std::vector<uint8_t>> maps;
+  for (const Flame& f : flames)
+    for (const Pixel& place : kLitPlaces) {
+      std::vector<uint8_t> map(kWidth * kHeight, 0);
+      for (int32_t y = 0; y < kHeight; ++y)
+        for (int32_t x = 0; x < kWidth; ++x) {
+          const double dx = x + place.x - kWidth / 2, dy = 2.0 * (y + place.y - kHeight / 2);
+          const double level = f.peak * (1.0 - std::sqrt(dx * dx + dy * dy) / f.reach);
+          map[static_cast<size_t>(y * kWidth + x)] = level > 0 ? static_cast<uint8_t>(truncate_to_int(level)) : 0;
+        }
+      maps.push_back(std::move(map));
+    }
+  return maps;
+}
 
 void write_sample_world(const std::filesystem::path& dir) {
   write_cave_map(dir);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace orveld::sample_data {
 
@@ -14,6 +15,13 @@ namespace orveld::sample_data {
 constexpr int32_t first_map(int32_t people) { return 3 * people + 1; }
 constexpr int32_t neighbour_map(int32_t people) { return 3 * people + 2; }
 inline constexpr int32_t kCaveMap = 42;
+
+/// The lights of the flames: terrain light map kind x kLightPlaces + place
+/// lights the tile at that place beside a flame of that kind.
+enum LightKind : int32_t { kCampfireLight = 0, kTorchLight = 1 };
+inline constexpr int32_t kLightPlaces = 9;
+/// The terrain light maps of "LIGHTS.RES" the maps' light files name.
+std::vector<std::vector<uint8_t>> terrain_light_maps();
 
 /// Writes GAME.0 to GAME.2, the map and light files of every map they name.
 void write_sample_world(const std::filesystem::path& dir);
