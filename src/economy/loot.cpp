@@ -69,7 +69,9 @@ void give_property(ItemRecord& item, int32_t level, bool teaches_lore) {
   item.magic_property = static_cast<int8_t>((random_next() % 5) * 10 + column);
 }
 
-// The item a winning roll makes of a fresh record.
+// The item a winning roll makes of a fresh record. Both tiers are drawn for
+// every item won, t5 then t4, before anything else about it; the parts of
+// its row are then drawn left to right.
 void make_loot_item(ItemRecord& item, int32_t roll, int32_t level) {
   const int32_t t5 = draw_tier(level, 5);
   const int32_t t4 = draw_tier(level, 4);
