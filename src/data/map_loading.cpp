@@ -13,9 +13,9 @@
 #include "economy/building_looks.h"
 #include "economy/economy_tables.h"
 #include "economy/group_upkeep.h"
+#include "economy/pile_pictures.h"
 #include "economy/village_shops.h"
 #include "graphics/flame_frame_ranges.h"
-#include "graphics/rle_sprite.h"
 #include "platform/files.h"
 #include "services/game_memory.h"
 #include "services/redraw_requests.h"
@@ -276,18 +276,6 @@ void resolve_map_objects(LoadTally& tally) {
 bool is_pile_hidden(const GroundPileRecord& p) {
   return p.regrow_stamp < 0 && p.regrow_stamp == p.regrow_stamp_copy &&
          static_cast<int64_t>(world_step_counter) + p.regrow_stamp < kHiddenPileSteps;
-}
-
-void place_pile_picture(GroundPileRecord& p) {
-  const Pixel centre = get_cell_centre_pixel({p.row, p.col});
-  int32_t width = 0, height = 0;
-  if (p.picture < kInterfaceImageCount) {
-    const RleSprite picture(interface_image(p.picture).sprite);
-    width = picture.width();
-    height = picture.height();
-  }
-  p.draw_x = centre.x - width / 2;
-  p.draw_y = centre.y - height / 2;
 }
 
 // The piles of this map that are to be seen; a pile past the visible table,

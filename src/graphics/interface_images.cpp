@@ -1,6 +1,7 @@
 #include "graphics/interface_images.h"
 
 #include "common/state_registry.h"
+#include "economy/pile_pictures.h"
 #include "graphics/draw_queues.h"
 #include "graphics/palette_bank.h"
 #include "graphics/rle_sprite.h"
@@ -34,6 +35,14 @@ void reset_interface_images() {
 }
 
 namespace {
+
+PictureSize measure_interface_image(int32_t slot) {
+  const RleSprite picture(interface_image(slot).sprite);
+  return {picture.width(), picture.height()};
+}
+
+// The rules place ground piles by the size of their pictures.
+[[maybe_unused]] const bool kPileMeasureInstalled = (set_pile_picture_measure(measure_interface_image), true);
 
 void digest_state(StateDigest& d) {
   d.add_all(interface_images, interface_slot_kinds);

@@ -7,9 +7,7 @@
 
 namespace orveld {
 
-int32_t open_panel = PANEL_NONE;
 int32_t panel_hides_world = 0;
-int32_t selected_character = 0;
 std::array<uint8_t, kPanelButtons> panel_button_states{};
 
 namespace {
@@ -61,16 +59,14 @@ void reset_panel_buttons() {
 }
 
 void reset_panel_buttons_state() {
-  open_panel = PANEL_NONE;
   panel_hides_world = 0;
-  selected_character = 0;
   panel_button_states.fill(0);
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(open_panel, panel_hides_world, selected_character, panel_button_states);
+  d.add_all(panel_hides_world, panel_button_states);
 }
 
 const StateEntry kState{"panel_buttons", reset_panel_buttons_state, digest_state};

@@ -6,24 +6,12 @@
 #include <cstdint>
 
 #include "services/redraw_requests.h"
+#include "world/selection.h"  // open_panel, selected_character
 
 namespace orveld {
 
-/// The panel over the game view (`open_panel`).
-enum Panel : int32_t {
-  PANEL_NONE = 0,
-  PANEL_DIALOGUE = 1,
-  PANEL_JOURNAL = 2,
-  PANEL_CHARACTER = 3,
-  PANEL_MAP = 5,
-  PANEL_TRADE = 7,
-};
-
-extern int32_t open_panel;
 /// 1: an open panel hides the world view, which is then not redrawn.
 extern int32_t panel_hides_world;
-/// The character whose sheet, strip or trade goods are shown (number, 0 none).
-extern int32_t selected_character;
 
 /// `selected_character` as an index into `characters`; kNoCharacter for none
 /// or a number outside the table.

@@ -23,6 +23,7 @@
 #include "shell/game_tick.h"
 #include "shell/screen_states.h"
 #include "world/party.h"
+#include "world/selection.h"
 #include "world/world_step.h"
 
 namespace orveld {
@@ -124,6 +125,22 @@ void serve_pending_redraw() {
   }
 }
 
+// What taking piles in this tick's world steps asked for: the menu after
+// the victory clip, the reason a pick-up stopped short, the strip again.
+void serve_pile_requests() {
+  if (pile_requests & PILE_REQUEST_VICTORY) return_state = SCREEN_ENTER_MENU;
+  if (pile_refusal != PILE_TAKEN) {
+    trace_step("draw_message_line");
+    draw_message_line(
+        message_text(pile_refusal == PILE_REFUSED_BAG_FULL ? MSG_BACKPACK_FULL : MSG_TOO_HEAVY));
+  }
+  if (pile_requests & PILE_REQUEST_STRIP) {
+    trace_step("draw_inventory_strip", strip_character, 0);
+    draw_inventory_strip(strip_character, 0);
+  }
+  reset_pile_requests();
+}
+
 void serve_commands(int32_t key) {
   if (key != 0) {
     trace_step("handle_game_key", key);
@@ -155,6 +172,7 @@ void run_in_game_tick(int32_t key) {
     if (video_playing || hero_is_dead()) break;
   }
 
+  serve_pile_requests();
   serve_streaming();
   serve_pending_redraw();
 

@@ -18,6 +18,8 @@ constexpr std::array<int32_t, kSelectionSize> kEmptySelection = [] {
 }  // namespace
 
 std::array<int32_t, kSelectionSize> selection = kEmptySelection;
+int32_t open_panel = PANEL_NONE;
+int32_t selected_character = 0;
 int32_t strip_character = 0;
 int32_t remembered_strip_character = 0;
 int32_t strip_scroll = 0;
@@ -52,6 +54,8 @@ void deselect_character(int32_t character) {
 
 void reset_selection() {
   selection = kEmptySelection;
+  open_panel = PANEL_NONE;
+  selected_character = 0;
   strip_character = 0;
   remembered_strip_character = 0;
   strip_scroll = 0;
@@ -61,6 +65,7 @@ namespace {
 
 void digest_state(StateDigest& d) {
   d.add(selection);
+  d.add_all(open_panel, selected_character);
   d.add_all(strip_character, remembered_strip_character, strip_scroll);
 }
 

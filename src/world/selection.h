@@ -1,6 +1,7 @@
 #pragma once
 // The selection: the characters (up to ten) that the player's orders go to,
-// and the inventory strip that follows them.
+// the inventory strip that follows them, and the panel and character shown
+// (the rules too look at what the player has open).
 
 #include <array>
 #include <cstdint>
@@ -8,6 +9,20 @@
 namespace orveld {
 
 inline constexpr int kSelectionSize = 10;
+
+/// The panel over the game view (`open_panel`).
+enum Panel : int32_t {
+  PANEL_NONE = 0,
+  PANEL_DIALOGUE = 1,
+  PANEL_JOURNAL = 2,
+  PANEL_CHARACTER = 3,
+  PANEL_MAP = 5,
+  PANEL_TRADE = 7,
+};
+
+extern int32_t open_panel;
+/// The character whose sheet, strip or trade goods are shown (number, 0 none).
+extern int32_t selected_character;
 
 /// Selected characters as indexes into `characters`, packed: the first
 /// kNoCharacter entry ends the list. Entry 0 is the character whose buttons

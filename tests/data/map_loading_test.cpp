@@ -14,6 +14,7 @@
 #include "data/resource_files.h"
 #include "data/streaming.h"
 #include "economy/economy_tables.h"
+#include "economy/ground_piles.h"
 #include "fixtures/animation_set_writer.h"
 #include "fixtures/map_file_writer.h"
 #include "fixtures/records.h"
@@ -285,6 +286,35 @@ TEST_F(MapLoading, AHerbPileStaysHiddenUntilItHasGrownAgain) {
   EXPECT_EQ(ground_piles[0].stored_index, 0);
   EXPECT_EQ(ground_piles[1].stored_index, 1);
   EXPECT_EQ(cell_grid[14][10] & CELL_PILE, 0);
+}
+
+// A nut taken at step 1000 is written back as a fresh nut that the map
+// shows again from step 6400 on.
+TEST_F(MapLoading, ATakenNutGrowsAgainAsANewNut) {
+  items.fill(fixtures::item_of(ITEM_FREE, 0));
+  items[1] = fixtures::item_of(ITEM_ALCHEMY, 1);
+  stored_piles[0] = fixtures::stored_pile(2, 2, 2, 0);  // the victory pile, elsewhere
+  stored_piles[1] = fixtures::stored_pile(1, 10, 10, 1);
+  stored_pile_count = 2;
+  write_map();
+  world_step_counter = 1000;
+  ASSERT_EQ(load_map(0), 1);
+  ASSERT_EQ(pile_count, 1);
+  hero = 0;
+  characters[0] = fixtures::make_character({.row = 10, .col = 10, .endurance = 100});
+  pick_up_pile(0);
+  ASSERT_EQ(characters[0].backpack[0], 1);
+  store_visible_piles();
+  for (const auto& [step, shown] : std::vector<std::pair<int32_t, int32_t>>{{6399, 0}, {6400, 1}}) {
+    world_step_counter = step;
+    ASSERT_EQ(load_map(0), 1);
+    EXPECT_EQ(pile_count, shown) << step;
+  }
+  const uint16_t grown = ground_piles[0].items[0];
+  EXPECT_NE(grown, 1);
+  EXPECT_EQ(items[grown].item_class, ITEM_ALCHEMY);
+  EXPECT_EQ(items[grown].kind, 1);
+  EXPECT_EQ(ground_piles[0].stored_index, 1);
 }
 
 TEST_F(MapLoading, ExitZonesMarkTheirCellsInclusivelyAndStopAtTheGridsEdge) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/ground_piles.h"
 #include "interface/hotspot_codes.h"
 #include "interface/mouse_commands.h"
 #include "interface/mouse_targets.h"
 #include "left_click_fixture.h"
 #include "services/input_capture.h"
+#include "world/cell_grid.h"
 #include "world/view.h"
 
 namespace orveld::test {
@@ -67,8 +69,21 @@ TEST_F(LeftClickWorldTest, TheSelectionEndsAtItsFirstEmptyEntry) {
 TEST_F(LeftClickWorldTest, AHeldItemFallsAtItsOwnersFeetAndNobodyWalks) {
   hold(CURSOR_WEAPON, 7, 1);
   click(make_hotspot(HOT_MAP));
-  // The ground refuses it for now (no piles yet), so it goes back to its list.
-  EXPECT_EQ(calls(), (Calls{"drop_item_at 100,52,7"}));
+  const GroundPileRecord* pile = find_pile_at(100, 52);
+  ASSERT_NE(pile, nullptr);
+  EXPECT_EQ(pile->items[0], 7);
+  EXPECT_NE(cell_word({100, 52}) & CELL_PILE, 0);
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+  EXPECT_EQ(characters[0].orders, 0);
+}
+
+TEST_F(LeftClickWorldTest, AnItemTheGroundRefusesGoesBackToItsOwner) {
+  GroundPileRecord* pile = append_pile(100, 52);
+  for (int j = 0; j < kPileItemSlots; ++j) pile->items[j] = static_cast<uint16_t>(100 + j);
+  hold(CURSOR_WEAPON, 7, 1);
+  click(make_hotspot(HOT_MAP));
+  EXPECT_EQ(pile->items[kPileItemSlots - 1], 100 + kPileItemSlots - 1);
+  EXPECT_EQ(characters[1].backpack[0], 7);
   EXPECT_EQ(characters[0].orders, 0);
 }
 

@@ -175,10 +175,10 @@ TEST_F(SidePanelGoldenTest, ButtonPicturesMatchTheirHitZones) {
 std::string case_name(const ::testing::TestParamInfo<GoldenCase>& info) { return golden_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, SidePanelGoldenTest,
-                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0xA09B173D7DCD53C8},
-                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0x251C074D93B7D325},
-                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x4B8C339F8E00C4D1},
-                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0x7951D6F444274C14}),
+                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0x20D300EF109BF37C},
+                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0x91F8A2FD1F8452BD},
+                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x6E7EBF0B61E8E59A},
+                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0xCFD911F7B5859384}),
                          case_name);
 
 }  // namespace

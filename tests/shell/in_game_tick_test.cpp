@@ -4,6 +4,8 @@
 #include "common/step_trace.h"
 #include "data/map_loading.h"
 #include "data/streaming.h"
+#include "economy/economy_tables.h"
+#include "economy/ground_piles.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "interface/keyboard_commands.h"
@@ -19,6 +21,7 @@
 #include "world/cell_grid.h"
 #include "world/map_exits.h"
 #include "world/party.h"
+#include "world/selection.h"
 #include "world/world_tables.h"
 #include "world/world_step.h"
 
@@ -133,6 +136,10 @@ TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
   // Sets still waiting for the old map are dropped with its queue; the new
   // map (no creatures, no objects) queues none.
   sprite_set_queue_count = 2;
+  // An item put down on the old map goes with the map.
+  items.fill(fixtures::item_of(ITEM_FREE, 0));
+  items[7] = fixtures::item_of(ITEM_BLADE, 0);
+  ASSERT_EQ(drop_item_at(40, 20, 7), 1);
   EXPECT_EQ(log_of_tick(),
             concat({{"scroll_view", "remove_dead_characters 2", "store_visible_piles", "load_map 0",
                      "center_view_on",
@@ -142,6 +149,8 @@ TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
   EXPECT_EQ(sprite_set_queue_count, 0);  // every set was loaded within the tick
   EXPECT_EQ(current_map, 5);
   EXPECT_EQ(pending_map_change, 0);
+  EXPECT_TRUE(is_item_free(items[7]));
+  EXPECT_EQ(pile_count, 0);
 }
 
 // The party on map 2 with the hero standing in an exit zone to map 5.
@@ -302,6 +311,48 @@ TEST_F(InGameTick, OnePendingRedrawPerTickTheStripFirst) {
   log_of_tick();
   EXPECT_TRUE(traced("draw_trade_screen").empty());
   EXPECT_EQ(redraw_flags, 0);
+}
+
+// A pick-up in a world step: the tick shows why it stopped short, draws the
+// strip of the character that took something, and after the victory pile
+// leads to the menu once the clip is over.
+TEST_F(InGameTick, WhatAPickUpAsksForIsServedInTheSameTick) {
+  struct Case {
+    const char* name;
+    int16_t stored_index;
+    int32_t backpack_used;
+    Log served;
+    int32_t return_state_after;
+  };
+  const Case cases[] = {
+      {"all taken", kPileMadeThisVisit, 0, {"draw_inventory_strip 1,0"}, SCREEN_GAME},
+      {"the bag is full", kPileMadeThisVisit, kBackpackSlots, {"draw_message_line"}, SCREEN_GAME},
+      {"the victory pile", kVictoryPile, 0, {}, SCREEN_ENTER_MENU},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    return_state = SCREEN_GAME;
+    hero = 0;
+    strip_character = 1;
+    characters[0] = fixtures::make_character({.row = 40, .col = 20});
+    for (int32_t j = 0; j < k.backpack_used; ++j) characters[0].backpack[j] = 300;
+    items[301] = fixtures::item_of(ITEM_ALCHEMY, 1);
+    pile_count = 0;
+    GroundPileRecord* pile = append_pile(40, 20);
+    pile->items[0] = 301;
+    pile->stored_index = k.stored_index;
+    set_step_observer([](const std::string& e) {
+      if (e == "update_groups") pick_up_pile(0);
+    });
+    const Log log = log_of_tick();
+    Log served;
+    for (const std::string& e : log)
+      if (e == "draw_message_line" || e.starts_with("draw_inventory_strip")) served.push_back(e);
+    EXPECT_EQ(served, k.served);
+    EXPECT_EQ(return_state, k.return_state_after);
+    EXPECT_EQ(pile_requests, 0);
+    EXPECT_EQ(pile_refusal, PILE_TAKEN);
+  }
 }
 
 TEST_F(InGameTick, APressedPanelButtonIsReleasedAfterTheCommandsUnlessPressedAgain) {

@@ -25,7 +25,7 @@ namespace {
 using NewGameRun = test::ShellTest;
 
 constexpr uint64_t kHeroCreationGolden = 0xC81B172228531A9B;
-constexpr uint64_t kFirstGameFrameGolden = 0x2BFE2A71433CA55D;
+constexpr uint64_t kFirstGameFrameGolden = 0xAE777604D0FC9505;
 
 // A script line clicking the middle of a button (640 x 480).
 std::string click_line(uint32_t tick, const ButtonRect* list, int32_t button) {

@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "common/random.h"
-#include "platform/call_log.h"
+#include "economy/economy_tables.h"
+#include "economy/ground_piles.h"
+#include "fixtures/records.h"
 #include "services/sound_effects.h"
 #include "sound_test_support.h"
+#include "world/cell_grid.h"
 #include "world/character_actions.h"
+#include "world/selection.h"
 #include "world/group_record.h"
 #include "world/member_blow.h"
 #include "world_simulation.h"
@@ -41,14 +45,6 @@ class MemberBlowTest : public test::WorldSimulation {
     random_seed(kSeed);
   }
 
-  static std::vector<std::string> loot_drops() {
-    std::vector<std::string> out;
-    for (const std::string& entry : platform::call_log())
-      if (entry.starts_with("drop_character_loot")) out.push_back(entry);
-    return out;
-  }
-
-  platform::CallLogRecording recording;
 };
 
 struct BlowCase {
@@ -86,7 +82,7 @@ TEST_P(MemberBlowCaseTest, TheBlowGoesOn) {
   EXPECT_EQ(characters[0].target, character_number(10));
   EXPECT_EQ(characters[0].action, ACTION_STRIKE);
   EXPECT_EQ(characters[0].experience, 0);
-  EXPECT_TRUE(loot_drops().empty());
+  EXPECT_EQ(pile_count, 0) << "no body, no loot";
   const int32_t next = random_next();
   random_seed(kSeed);
   for (int32_t n = 0; n < b.draws; ++n) random_next();
@@ -117,6 +113,9 @@ TEST_F(MemberBlowTest, AKillPaysTheStrikerAndDropsTheLoot) {
   t.strength = t.strength_base = 20;
   t.hit_points = 105;
   t.orders = ORDER_THINK | ORDER_CHASE;
+  t.money = 20;
+  items[1] = fixtures::item_of(ITEM_ALCHEMY, 1);
+  t.backpack[0] = 1;
   EXPECT_EQ(land_member_blow(0, 10), 1);
   EXPECT_EQ(t.hit_points, 0);
   EXPECT_EQ(t.orders, 0);
@@ -127,7 +126,45 @@ TEST_F(MemberBlowTest, AKillPaysTheStrikerAndDropsTheLoot) {
   EXPECT_EQ(x.target, 0);
   EXPECT_EQ(x.orders, ORDER_THINK | ORDER_CHASE) << "close-in ends, the member decides again";
   EXPECT_EQ(x.action, ACTION_STAND);
-  EXPECT_EQ(loot_drops(), std::vector<std::string>{"drop_character_loot 10,9,3"});
+  // The body's goods and money lie on its cell, with up to 8 gold more.
+  const GroundPileRecord* pile = find_pile_at(100, 51);
+  ASSERT_NE(pile, nullptr);
+  EXPECT_EQ(pile->items[0], 1);
+  EXPECT_EQ(t.backpack[0], 0);
+  EXPECT_GE(pile->gold, 20);
+  EXPECT_LE(pile->gold, 28);
+}
+
+// The hero kills the ant and walks onto its body: the loot goes into the
+// hero's backpack and purse, the pile is gone, and the hero's strip is to be
+// drawn again.
+TEST_F(MemberBlowTest, TheHeroWalksOntoTheLootOfItsKill) {
+  CharacterRecord& t = characters[10];
+  t.hit_points = 50;
+  t.money = 15;
+  items[1] = fixtures::item_of(ITEM_ALCHEMY, 1);
+  t.backpack[0] = 1;
+  ASSERT_EQ(land_member_blow(0, 10), 1);
+  ASSERT_NE(find_pile_at(100, 51), nullptr);
+  const GroundPileRecord loot = *find_pile_at(100, 51);
+  ASSERT_EQ(loot.items[0], 1) << "the ant's own goods first";
+  run(60);  // the ant's death ends
+  strip_character = 1;
+  CharacterRecord& h = characters[0];
+  h.flags |= PICK_UP_ON_ARRIVAL;
+  h.dest_row = 100;
+  h.dest_col = 51;
+  h.orders = ORDER_THINK | ORDER_MOVE;
+  ASSERT_NE(run_until([&] { return h.row == 100 && h.col == 51 && !(h.orders & ORDER_MOVE); }), -1);
+  // The last item taken lies first in the backpack.
+  int32_t n = 0;
+  while (loot.items[n] != 0) ++n;
+  for (int32_t k = 0; k < n; ++k) EXPECT_EQ(h.backpack[n - 1 - k], loot.items[k]) << k;
+  EXPECT_EQ(h.backpack[n], 0);
+  EXPECT_EQ(h.money, loot.gold);
+  EXPECT_EQ(pile_count, 0);
+  EXPECT_EQ(cell_word({100, 51}) & CELL_PILE, 0);
+  EXPECT_NE(pile_requests & PILE_REQUEST_STRIP, 0);
 }
 
 // An unarmed victim dies with its weapons sheathed.

@@ -198,6 +198,7 @@ TEST_F(MemberRulesTest, APickUpWalkTakesThePileButNoBuriedOneAndNoExit) {
     characters[0].facing = DIR_E;
     const Cell dest{100, 51};
     ground_piles[0] = fixtures::stored_pile(kMap, 100, 51, 0);
+    ground_piles[0].stored_index = kPileMadeThisVisit;
     ground_piles[0].gold = k.gold;
     pile_count = 1;
     cell_word(dest) |= CELL_PILE | CELL_EXIT;
@@ -213,7 +214,9 @@ TEST_F(MemberRulesTest, APickUpWalkTakesThePileButNoBuriedOneAndNoExit) {
     EXPECT_EQ(characters[0].action, ACTION_STAND);
     EXPECT_EQ(characters[0].flags & PICK_UP_ON_ARRIVAL, 0);
     EXPECT_EQ(log_count("find_hero_quest_item"), k.shovel_looked_for);
-    EXPECT_EQ(log_count("pick_up_pile"), k.taken);
+    EXPECT_EQ(pile_count, 1 - k.taken);
+    EXPECT_EQ((cell_word(dest) & CELL_PILE) != 0, k.taken == 0);
+    EXPECT_EQ(characters[0].money, k.taken * k.gold) << "the gold is the hero's";
     EXPECT_EQ(pending_map_change, 0);
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "economy/ground_piles.h"
 #include "economy/item_fixtures.h"
 #include "monster_fixture.h"
 #include "platform/call_log.h"
@@ -493,6 +494,7 @@ TEST_F(MonsterStepTest, AKillPaysTheCreatureAndDropsTheLootWithNoLevel) {
   v.endurance = v.endurance_base = 10;
   v.melee_skill = 1000;
   v.hit_points = 100;
+  v.money = 35;
   const Cell victim_cell{v.row, v.col};
   const Cell own = neighbour_of(victim_cell, DIR_E);
   vacate_cell({110, 50}, character_number(10));
@@ -516,10 +518,12 @@ TEST_F(MonsterStepTest, AKillPaysTheCreatureAndDropsTheLootWithNoLevel) {
   EXPECT_EQ(c.target, 0);
   EXPECT_EQ(c.action, ACTION_STAND) << "the killer asks for a decision";
   EXPECT_NE(c.orders & ORDER_THINK, 0);
-  std::vector<std::string> loot;
-  for (const std::string& entry : platform::call_log())
-    if (entry.starts_with("drop_character_loot")) loot.push_back(entry);
-  EXPECT_EQ(loot, std::vector<std::string>{"drop_character_loot 1,0,0"});
+  // No gold is added and no item is won: the pile holds the body's own.
+  const GroundPileRecord* pile = find_pile_at(victim_cell.row, victim_cell.col);
+  ASSERT_NE(pile, nullptr);
+  EXPECT_EQ(pile->gold, 35);
+  EXPECT_EQ(pile->items[0], 0);
+  EXPECT_EQ(v.money, 35) << "the body keeps its purse";
 }
 
 }  // namespace

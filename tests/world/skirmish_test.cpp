@@ -5,9 +5,8 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
-#include "platform/call_log.h"
+#include "economy/economy_tables.h"
 #include "world/character_record.h"
 #include "world/group_record.h"
 #include "world_simulation.h"
@@ -22,10 +21,10 @@ class SkirmishTest : public test::WorldSimulation {};
 // hero, the first member with a target. Blows of about a hundred make the ants
 // recoil, their bites of 20 to 30 are light wounds. The hero kills ant 10 at
 // step 149 (an ant's fighting strength is trunc(0.2 x 10 + 0.3 x 20 +
-// 0.3 x 10) = 11: 2 experience, 11 melee skill), member 1 kills ants 11 and
-// 12, the hero ant 13; member 2 never lands the last blow.
+// 0.3 x 10) = 11: 2 experience, 11 melee skill). Every body's loot rolls
+// too, which sets the later blows: the hero and member 1 kill one ant each,
+// member 2 the other two.
 TEST_F(SkirmishTest, ThePartyBeatsTheAntsIn200Steps) {
-  platform::CallLogRecording recording;
   make_skirmish();
   int32_t first_kill = -1;
   run(200, [&](int32_t n) {
@@ -42,7 +41,7 @@ TEST_F(SkirmishTest, ThePartyBeatsTheAntsIn200Steps) {
     int32_t experience;
     int16_t melee_skill;
   };
-  constexpr std::array<Fighter, 3> kParty = {{{1310, 4, 122}, {1600, 4, 122}, {1600, 0, 100}}};
+  constexpr std::array<Fighter, 3> kParty = {{{1271, 2, 111}, {1600, 2, 111}, {1600, 4, 122}}};
   for (int32_t i = 0; i < 3; ++i) {
     const CharacterRecord& c = characters[i];
     EXPECT_TRUE(is_alive(c)) << i;
@@ -50,13 +49,19 @@ TEST_F(SkirmishTest, ThePartyBeatsTheAntsIn200Steps) {
     EXPECT_EQ(c.experience, kParty[i].experience) << i;
     EXPECT_EQ(c.melee_skill, kParty[i].melee_skill) << i;
   }
-  // Every body dropped its loot once, by its strength and its killer's level.
-  const std::vector<std::string> loot = {"drop_character_loot 10,11,1", "drop_character_loot 11,11,1",
-                                         "drop_character_loot 12,11,1", "drop_character_loot 13,11,1"};
-  std::vector<std::string> dropped;
-  for (const std::string& entry : platform::call_log())
-    if (entry.starts_with("drop_character_loot")) dropped.push_back(entry);
-  EXPECT_EQ(dropped, loot);
+  // A body with nothing on it leaves a pile now and then: on its own cell,
+  // with less gold than its fighting strength of 11 and nothing else (a
+  // level-1 killer wins an item only on rolls of 86 and over).
+  EXPECT_LE(pile_count, 4);
+  for (int32_t p = 0; p < pile_count; ++p) {
+    const GroundPileRecord& pile = ground_piles[p];
+    bool on_a_body = false;
+    for (int32_t i = 10; i < 14; ++i)
+      on_a_body |= pile.row == characters[i].row && pile.col == characters[i].col;
+    EXPECT_TRUE(on_a_body) << p;
+    EXPECT_GE(pile.gold, 0) << p;
+    EXPECT_LT(pile.gold, 11) << p;
+  }
 }
 
 }  // namespace

@@ -10,17 +10,21 @@
 #include "fixtures/cursor_art.h"
 #include "fixtures/data_file.h"
 #include "fixtures/graph_res_writer.h"
-#include "fixtures/interface_art.h"
 #include "fixtures/lights_res_writer.h"
-#include "data/map_files.h"
+#include "data/flame_sprites.h"
+#include "data/world_files.h"
 #include "fixtures/map_file_writer.h"
 #include "fixtures/menu_screen_art.h"
-#include "fixtures/minimal_data_set.h"
+#include "fixtures/flames_file_writer.h"
+#include "fixtures/hero_creation_pictures.h"
 #include "fixtures/objects_res_writer.h"
+#include "fixtures/quest_file_writer.h"
 #include "fixtures/rle_sprite_writer.h"
 #include "fixtures/save_slot_names_writer.h"
 #include "fixtures/screen_picture_writer.h"
 #include "fixtures/sounds_res_writer.h"
+#include "sample_data/sample_art.h"
+#include "sample_data/sample_world.h"
 
 namespace orveld::sample_data {
 namespace {
@@ -52,18 +56,6 @@ std::vector<uint16_t> make_palette_bank() {
   return bank;
 }
 
-// A terrain tile: a diamond 58 x 32 in the middle shades of its palette.
-std::vector<uint8_t> make_tile() {
-  constexpr int32_t kWidth = 58, kHeight = 32;
-  std::vector<uint8_t> pixels(kWidth * kHeight, 0);
-  for (int32_t y = 0; y < kHeight; ++y) {
-    const int32_t half = (y < kHeight / 2 ? y + 1 : kHeight - y) * kWidth / kHeight;
-    for (int32_t x = kWidth / 2 - half; x < kWidth / 2 + half; ++x)
-      pixels[static_cast<size_t>(y * kWidth + x)] = static_cast<uint8_t>(90 + (x + y) % 12);
-  }
-  return fixtures::encode_rle8_sprite(kWidth, kHeight, pixels, 0);
-}
-
 struct Tone {
   int32_t id;
   int32_t ms;
@@ -85,62 +77,55 @@ std::map<int32_t, std::vector<uint8_t>> make_sounds() {
     clips[35 + 8 * people] = fixtures::make_tone_clip(22050 / 5, 330.0 + 30 * people);  // idle
     clips[36 + 8 * people] = fixtures::make_tone_clip(22050 / 8, 200.0 + 30 * people);  // hit
   }
+  // The eight sounds of the beasts (creature kind 'A'): low growls.
+  for (int32_t s = 0; s < 8; ++s) clips[56 + s] = fixtures::make_tone_clip(22050 / 6, 90.0 + 15 * s);
+  // Eight ambient sounds for every map of the world: soft high chirps, a
+  // pitch of their own per map.
+  for (int32_t map : {1, 2, 4, 5, 7, 8, kCaveMap})
+    for (int32_t s = 0; s < 8; ++s)
+      clips[256 + 8 * (map - 1) + s] = fixtures::make_tone_clip(22050 / 10, 1000.0 + 10 * map + 40 * s);
   return clips;
 }
 
 fixtures::LightsResContent make_lights() {
   fixtures::LightsResContent lights;
-  lights.particle_light = fixtures::make_glow_map(64, 64, 255);
-  lights.pile_glow = fixtures::make_glow_map(64, 43, 160);
-  for (auto& map : lights.terrain_light) map = fixtures::make_glow_map(114, 64, 200);
+  // Brightening percentages, at most 99.
+  lights.particle_light = fixtures::make_glow_map(64, 64, 90);
+  lights.pile_glow = fixtures::make_glow_map(64, 43, 60);
+  // Terrain light maps hold light levels 0 to 31; those the flames use
+  // first, then a soft glow in the rest.
+  const std::vector<std::vector<uint8_t>> flames = terrain_light_maps();
+  for (size_t i = 0; i < lights.terrain_light.size(); ++i)
+    lights.terrain_light[i] = i < flames.size() ? flames[i] : fixtures::make_glow_map(114, 64, 18);
   return lights;
-}
-
-// The first map of a people: ground over the whole terrain, a wall around
-// the edge, a pond of blocked cells in the middle and a bank of cells that
-// stop arrows but not walkers; its lights mark a few lamp-lit tiles.
-void write_first_map(const std::filesystem::path& dir, int32_t map_number) {
-  auto map = fixtures::make_map_image(60, 30);
-  for (int32_t r = 0; r < 120; ++r)
-    for (int32_t c = 0; c < 60; ++c) {
-      const bool edge = r < 2 || r >= 118 || c == 0 || c >= 58;
-      const int32_t dr = r - 60, dc = 2 * (c - 30);
-      const int32_t d2 = dr * dr + dc * dc;
-      if (edge || d2 < 100)
-        fixtures::set_cell_byte(*map, r, c, 0xFF);
-      else if (d2 < 160)
-        fixtures::set_cell_byte(*map, r, c, 0xC0);
-    }
-  fixtures::write_data_file(dir, map_file_name(map_number), fixtures::write_map_file(*map));
-  fixtures::LightFileImage lights;
-  for (int32_t r = 10; r < 60; r += 12)
-    for (int32_t c = 4; c < 30; c += 8) lights.tile_light[r * kTileCols + c] = static_cast<uint8_t>(1 + (r + c) % 19);
-  fixtures::write_data_file(dir, light_file_name(map_number), fixtures::write_light_file(lights));
 }
 
 }  // namespace
 
 void write_sample_data_set(const std::filesystem::path& dir) {
-  fixtures::write_minimal_data_set(dir);
   fixtures::GraphResContent graph = fixtures::minimal_graph_res_content();
   graph.palette_bank = make_palette_bank();
-  fixtures::write_interface_art_palette(graph.palette_bank.data(), [](uint16_t colour) { return colour; });
+  add_world_palettes(graph.palette_bank);
   graph.cursors = fixtures::make_cursor_pictures();
-  graph.tile_pack = make_tile();
-  for (size_t i = 0; i < graph.tiles.size(); ++i) graph.tiles[i] = {0, static_cast<int32_t>(20 + i % 8) * 512};
+  TileArt tiles = tile_art();
+  graph.tiles = std::move(tiles.table);
+  graph.tile_pack = std::move(tiles.pack);
+  graph.human_sets = human_set_entries();
   fixtures::write_data_file(dir, "ORVELD/GRAPH.RES", fixtures::write_graph_res(graph));
   fixtures::write_data_file(dir, "ORVELD/LIGHTS.RES", fixtures::write_lights_res(make_lights()));
   fixtures::write_data_file(dir, "SOUNDS.RES", fixtures::write_sounds_res(make_sounds()));
-  for (int layout = 0; layout < 2; ++layout) {
+  fixtures::write_data_file(dir, "OBJECTS.RES", fixtures::write_objects_res(objects_res_entries()));
+  fixtures::write_data_file(dir, kFlamesFileName, fixtures::write_flames_file(flame_pictures()));
+  fixtures::write_data_file(dir, kQuestFileName, fixtures::write_quest_file(*fixtures::make_quest_image()));
+  for (int32_t layout = 0; layout < 2; ++layout) {
+    const int32_t width = layout == 0 ? 640 : 800;
     fixtures::write_menu_file(dir, layout);
     fixtures::write_save_screen_file(dir, layout);
+    fixtures::write_data_file(dir, fixtures::screen_picture_file_name("NEWH", width),
+                              fixtures::write_hero_creation_file(layout));
+    fixtures::write_data_file(dir, fixtures::screen_picture_file_name("INTR", width), interface_file(layout));
   }
-  // The in-game interface of both layouts.
-  for (int32_t layout = 0; layout < 2; ++layout)
-    fixtures::write_data_file(dir, fixtures::screen_picture_file_name("INTR", layout == 0 ? 640 : 800),
-                              fixtures::interface_art_file(layout));
-  // A new game starts on map 3 x people + 1.
-  for (int32_t people = 0; people < 3; ++people) write_first_map(dir, 3 * people + 1);
+  write_sample_world(dir);
 }
 
 }  // namespace orveld::sample_data

@@ -1,9 +1,12 @@
 #pragma once
-// The sample data set that ./play starts the game with: the minimal data set
-// of the fixture kit, dressed up with made-up content: a palette bank of
-// colour ramps, arrow and hand cursors, tones for the resident sounds, soft
-// glows for the light maps, the menu, options, load and save screens and
-// the in-game interface pictures of both layouts.
+// The sample data set that ./play starts the game with, made up from
+// scratch: every resource and picture file the game reads (a palette bank of
+// colour ramps and the world's palettes, cursors, terrain tiles and
+// decorations, the human figure with its equipment, a beast, a campfire,
+// torches and huts, flames, tones for the sounds, glows for the lights, the
+// menu, options, load, save, hero-creation and in-game interface pictures of
+// both layouts) and the sample world (sample_world.h). The same bytes on
+// every writing.
 
 #include <filesystem>
 

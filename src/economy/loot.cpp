@@ -1,0 +1,183 @@
+// What a dead character leaves on its cell: its backpack, its money and a
+// share of its strength in gold, now and then a piece of equipment or
+// jewellery won from it, and a creature's sting.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "common/random.h"
+#include "economy/economy_tables.h"
+#include "economy/ground_piles.h"
+#include "economy/items.h"
+#include "world/world_tables.h"
+
+namespace orveld {
+
+namespace {
+
+constexpr int32_t kLootRollChance = 30;      // of 101, for a corpse with nothing on it
+constexpr int32_t kLootItemThreshold = 85;   // rolls of 86 to 100 of 101 win an item
+constexpr int32_t kLoreCap = 100;
+constexpr uint8_t kPoisonStingKind = 0;
+
+// Loot rolls by the winning roll (of 101).
+constexpr int32_t kRollWeapon = 86;
+constexpr int32_t kRollArmour = 87;
+constexpr int32_t kRollLastRing = 94;
+constexpr int32_t kRollLastBracelet = 97;
+
+// Equipment rows: three tiers of every kind, blades, axes and bows in steps
+// of three, body armour, shields and helmets at these rows and 11 apart.
+constexpr int32_t kBodyArmourRow = 34;
+constexpr int32_t kShieldRow = 37;
+constexpr int32_t kHelmetRow = 41;
+constexpr int32_t kArmourColumnStep = 11;
+constexpr int32_t kRingRow = 6;
+constexpr int32_t kBraceletRow = 3;
+
+// A tier below level / divisor + 1; none is drawn when only tier 0 is open.
+int32_t draw_tier(int32_t level, int32_t divisor) {
+  const int32_t tiers = level / divisor + 1;
+  return tiers >= 2 ? random_next() % tiers : 0;
+}
+
+CharacterRecord* hero_record() {
+  return hero >= 0 && hero < kCharacterCount ? &characters[hero] : nullptr;
+}
+
+// A new weapon or piece of armour is as good as its row when new.
+void set_new_wear(ItemRecord& item) {
+  const EquipmentKind* row = find_kind_row(KindTable::EQUIPMENT, item.kind).equipment;
+  const float quality = row != nullptr ? static_cast<float>(row->quality) : 0.0f;
+  item.wear_max = quality;
+  item.wear = quality;
+}
+
+// A magic property as loot gives it. The hero may see through it at once;
+// a weapon seen through that way teaches the hero a little lore.
+void give_property(ItemRecord& item, int32_t level, bool teaches_lore) {
+  CharacterRecord* h = hero_record();
+  const int32_t lore = h != nullptr ? h->lore_skill : 0;
+  if (random_next() % 100 > lore) {
+    item.flags |= ITEM_UNIDENTIFIED;
+  } else if (teaches_lore && h != nullptr) {
+    h->lore_skill = static_cast<int16_t>(std::min<int32_t>(h->lore_skill + 1, kLoreCap));
+  }
+  const int32_t limit = get_enchantment_power_limit(level);
+  const int32_t column = limit >= 2 ? random_next() % limit : 0;
+  item.magic_property = static_cast<int8_t>((random_next() % 5) * 10 + column);
+}
+
+// The item a winning roll makes of a fresh record. Both tiers are drawn for
+// every item won, t5 then t4, before anything else about it; the parts of
+// its row are then drawn left to right.
+void make_loot_item(ItemRecord& item, int32_t roll, int32_t level) {
+  const int32_t t5 = draw_tier(level, 5);
+  const int32_t t4 = draw_tier(level, 4);
+  if (roll == kRollWeapon) {
+    const int32_t kind = (random_next() % 9) * 3 + t5;
+    const int32_t column = kind % 9;
+    item.kind = static_cast<uint8_t>(kind);
+    item.item_class = column < 3 ? ITEM_BLADE : column < 6 ? ITEM_AXE : ITEM_BOW;
+    set_new_wear(item);
+    if (random_next() % 101 < 10) give_property(item, level, true);
+  } else if (roll == kRollArmour) {
+    const int32_t piece = random_next() % 3;
+    const int32_t column = (random_next() % 3) * kArmourColumnStep;
+    if (piece == 0) {
+      item.kind = static_cast<uint8_t>(column + kBodyArmourRow + t5);
+      item.item_class = ITEM_BODY_ARMOUR;
+    } else if (piece == 1) {
+      item.kind = static_cast<uint8_t>(column + kShieldRow + t4);
+      item.item_class = ITEM_SHIELD;
+    } else {
+      item.kind = static_cast<uint8_t>(column + kHelmetRow + t4);
+      item.item_class = ITEM_HELMET;
+    }
+    set_new_wear(item);
+    if (random_next() % 100 < 7) give_property(item, level, false);
+  } else {
+    if (roll <= kRollLastRing) {
+      item.kind = static_cast<uint8_t>(kRingRow + t5);
+      item.item_class = ITEM_RING;
+    } else if (roll <= kRollLastBracelet) {
+      item.kind = static_cast<uint8_t>(kBraceletRow + t5);
+      item.item_class = ITEM_BRACELET;
+    } else {
+      item.kind = static_cast<uint8_t>(t5);
+      item.item_class = ITEM_NECKLACE;
+    }
+    give_property(item, level, false);
+  }
+}
+
+int32_t used_backpack_slots(const CharacterRecord& c) {
+  int32_t n = 0;
+  for (int32_t j = 0; j < kBackpackSlots; ++j)
+    if (checked_item_number(c.backpack[j]) != 0) ++n;
+  return n;
+}
+
+// A pile's gold holds 16 bits; a richer pile stops at the limit instead of
+// wrapping round to buried gold.
+int16_t add_gold(int16_t gold, int64_t more) {
+  return static_cast<int16_t>(std::clamp<int64_t>(gold + more, std::numeric_limits<int16_t>::min(),
+                                                  std::numeric_limits<int16_t>::max()));
+}
+
+}  // namespace
+
+GroundPileRecord* drop_character_loot(int32_t corpse, int32_t gold_range, int32_t level) {
+  if (corpse < 0 || corpse >= kCharacterCount) return nullptr;
+  CharacterRecord& c = characters[corpse];
+  if (!(used_backpack_slots(c) > 0 || c.money != 0 || random_next() % 101 <= kLootRollChance ||
+        c.venom != 0))
+    return nullptr;
+
+  GroundPileRecord* pile = pile_on_cell(c.row, c.col);
+  const bool made_here = pile == nullptr;
+  if (made_here) pile = append_pile(c.row, c.col);
+  if (pile == nullptr) return nullptr;
+
+  // The corpse keeps its money field as it was.
+  pile->gold = add_gold(pile->gold, int64_t{c.money} + (gold_range >= 2 ? random_next() % gold_range : 0));
+
+  int32_t slot = first_free_pile_slot(*pile);
+  for (int32_t j = 0; j < kBackpackSlots && slot < kPileItemSlots; ++j) {
+    const uint16_t number = checked_item_number(c.backpack[j]);
+    if (number == 0) continue;
+    pile->items[slot++] = number;
+    c.backpack[j] = 0;
+  }
+
+  if (slot < kPileItemSlots && level > 0) {
+    const int32_t roll = random_next() % 101;
+    if (roll > kLootItemThreshold) {
+      if (ItemRecord* item = allocate_item()) {
+        make_loot_item(*item, roll, level);
+        pile->items[slot++] = item_number(*item);
+      }
+    }
+  }
+
+  if (slot < kPileItemSlots && c.venom != 0) {
+    if (ItemRecord* sting = allocate_item()) {
+      sting->item_class = ITEM_ALCHEMY;
+      sting->kind = kPoisonStingKind;
+      sting->potency = 1.0f;
+      sting->poison = static_cast<uint16_t>(c.venom);
+      pile->items[slot++] = item_number(*sting);
+    }
+  }
+
+  if (pile->gold == 0 && pile->items[0] == 0) {
+    if (made_here) remove_pile(*pile);
+    return nullptr;
+  }
+  pile->picture = get_pile_image(*pile);
+  place_pile_picture(*pile);
+  return pile;
+}
+
+}  // namespace orveld
