@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libpng-dev libsdl2-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-apps)
+          libpng-dev libsdl2-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-apps
+          libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev)
 # Regenerating the font glyphs (tools/font_generator/) also needs the Terminus bitmap font.
 [ "${1:-}" = "--font-generator" ] && packages+=(python3 xfonts-terminus)
 missing=()

@@ -20,6 +20,7 @@
 #include "fixtures/save_slot_names_writer.h"
 #include "fixtures/screen_picture_writer.h"
 #include "fixtures/sounds_res_writer.h"
+#include "sample_data/sample_media.h"
 
 namespace orveld::sample_data {
 namespace {
@@ -181,6 +182,7 @@ void write_sample_data_set(const std::filesystem::path& dir) {
                               fixtures::interface_art_file(layout));
   // A new game starts on map 3 x people + 1.
   for (int32_t people = 0; people < 3; ++people) write_first_map(dir, 3 * people + 1);
+  write_sample_media(dir);
 }
 
 }  // namespace orveld::sample_data
