@@ -137,6 +137,23 @@ TEST(ClipPlayback, AClipWithoutSoundEndsAfterItsLastPicture) {
   EXPECT_EQ(sound.total, 0);
 }
 
+TEST(ClipPlayback, SoundLongBeforeTheFirstPictureInTheFileStillStartsTheClip) {
+  // Two seconds of sound come before the first picture in the file. An AVI
+  // file counts its pictures from the first, so that one shows at once and
+  // the second two seconds later.
+  fixtures::ClipSpec spec;
+  spec.pictures_from_ms = 2000;
+  spec.pictures = 2;
+  FakeScreen screen;
+  FakeSound sound;
+  ClipPlayback playback(screen, sound);
+  ASSERT_TRUE(playback.start(clip_decoder(fixtures::write_clip(spec)), 0));
+  ASSERT_EQ(screen.shown.size(), 1u);
+  EXPECT_GE(sound.total, 2 * 44100 - 64);  // the sound read on the way is queued
+  EXPECT_GE(play_to_end(playback), 2083);
+  EXPECT_EQ(screen.shown.size(), 2u);
+}
+
 TEST(ClipPlayback, TheSameClipReadsTheSameFromAFile) {
   test::ScratchDir dir;
   const std::vector<uint8_t> bytes = fixtures::write_clip({});

@@ -1,6 +1,7 @@
 #include "platform/media/clip_playback.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace platform::media {
@@ -18,8 +19,9 @@ bool ClipPlayback::start(std::unique_ptr<MediaDecoder> decoder, uint32_t now_ms)
   if (!decoder || !decoder->has_picture()) return false;
   decoder_ = std::move(decoder);
   started_at_ = now_ms;
-  // The first picture, however far into the file: without one the clip does not start.
-  while (!have_next_ && !input_over_) read_ahead(0);
+  // The first picture, however much sound comes before it: without one the
+  // clip does not start.
+  read_ahead(std::numeric_limits<int64_t>::max());
   if (!have_next_) {
     stop();
     return false;
@@ -28,8 +30,8 @@ bool ClipPlayback::start(std::unique_ptr<MediaDecoder> decoder, uint32_t now_ms)
   return true;
 }
 
-void ClipPlayback::read_ahead(int64_t clip_ms) {
-  while (!have_next_ && !input_over_ && frames_to_ms(sound_frames_) <= clip_ms + kSoundAheadMs) {
+void ClipPlayback::read_ahead(int64_t sound_until_ms) {
+  while (!have_next_ && !input_over_ && frames_to_ms(sound_frames_) <= sound_until_ms) {
     switch (decoder_->next()) {
       case MediaDecoder::Step::picture:
         next_ = decoder_->picture();
@@ -60,7 +62,7 @@ bool ClipPlayback::advance(uint32_t now_ms) {
   Picture due;
   bool any_due = false;
   for (;;) {
-    read_ahead(clip_ms);
+    read_ahead(clip_ms + kSoundAheadMs);
     if (!have_next_ || next_.time_ms > clip_ms) break;
     std::swap(due, next_);
     if (last_shown_ms_ >= 0) picture_length_ms_ = std::max<int64_t>(due.time_ms - last_shown_ms_, 1);

@@ -39,8 +39,8 @@ class ClipPlayback {
   int64_t sound_frames_queued() const { return sound_frames_; }
 
  private:
-  /// Reads until the next picture, or until the sound is far enough ahead.
-  void read_ahead(int64_t clip_ms);
+  /// Reads until the next picture, or until the sound reaches a time.
+  void read_ahead(int64_t sound_until_ms);
   int64_t end_ms() const;
 
   PictureOutput& pictures_;

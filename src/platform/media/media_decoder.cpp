@@ -113,10 +113,12 @@ AVCodecContext* open_codec(const AVStream* stream) {
   return context;
 }
 
-int64_t stream_time_ms(const AVStream* stream, int64_t timestamp) {
+// A time of a stream from the start of the file (the earliest start of its
+// streams), so that sound and pictures keep their places to each other.
+int64_t stream_time_ms(const AVFormatContext* format, int stream_index, int64_t timestamp) {
   if (timestamp == AV_NOPTS_VALUE) return -1;
-  if (stream->start_time != AV_NOPTS_VALUE) timestamp -= stream->start_time;
-  return av_rescale_q(timestamp, stream->time_base, AVRational{1, 1000});
+  const int64_t ms = av_rescale_q(timestamp, format->streams[stream_index]->time_base, AVRational{1, 1000});
+  return format->start_time == AV_NOPTS_VALUE ? ms : ms - format->start_time / 1000;
 }
 
 }  // namespace
@@ -233,7 +235,7 @@ bool MediaDecoder::decode_picture_frame() {
     sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, h, planes, pitches);
     // Pictures keep their order; a time missing, going back or leaping
     // follows the picture before by one picture's length.
-    int64_t time = stream_time_ms(s.format->streams[s.video_index], s.frame->best_effort_timestamp);
+    int64_t time = stream_time_ms(s.format, s.video_index, s.frame->best_effort_timestamp);
     const int64_t expected = s.last_picture_ms < 0 ? 0 : s.last_picture_ms + s.picture_interval_ms;
     if (time < 0 || (s.last_picture_ms >= 0 && time <= s.last_picture_ms) ||
         time > std::max<int64_t>(s.last_picture_ms, 0) + kMaxPictureGapMs)
@@ -289,7 +291,7 @@ bool MediaDecoder::decode_sound_frame() {
     sound_.resize(start + static_cast<size_t>(std::max(made, 0)) * kOutputChannels);
     // After a seek, the sound before the time asked for is dropped.
     if (s.skip_sound_before_ms >= 0 && made > 0) {
-      const int64_t at = stream_time_ms(s.format->streams[s.audio_index], f.best_effort_timestamp);
+      const int64_t at = stream_time_ms(s.format, s.audio_index, f.best_effort_timestamp);
       const int64_t drop_ms = at < 0 ? 0 : s.skip_sound_before_ms - at;
       const auto drop = static_cast<size_t>(std::clamp<int64_t>(drop_ms * kOutputRate / 1000, 0, made));
       sound_.erase(sound_.begin() + static_cast<std::ptrdiff_t>(start),
