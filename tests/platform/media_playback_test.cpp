@@ -82,12 +82,12 @@ TEST(ClipPlayback, AClipShowsEachPictureOnTimeAndQueuesItsSoundThenEnds) {
   ClipPlayback playback(screen, sound);
   ASSERT_TRUE(playback.start(clip_decoder(fixtures::write_clip(spec)), 1000));
   ASSERT_EQ(screen.shown.size(), 1u);  // the first picture at once
+  // Half a second of clip (its pictures' times rounded to the millisecond).
   for (uint32_t now = 1000; now < 1495; now += 5) {
     playback.advance(now);
-    EXPECT_FALSE(playback.finished()) << now;
+    ASSERT_FALSE(playback.finished()) << now;
   }
-  EXPECT_TRUE(playback.advance(1500) || !screen.shown.empty());
-  for (uint32_t now = 1500; now < 1600 && !playback.finished(); now += 5) playback.advance(now);
+  playback.advance(1505);
   EXPECT_TRUE(playback.finished());
 
   ASSERT_EQ(screen.shown.size(), 6u);
