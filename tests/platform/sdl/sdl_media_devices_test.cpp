@@ -7,10 +7,12 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "fixtures/clip_writer.h"
 #include "platform/messages.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_clip_screen.h"
 #include "platform/sdl/sdl_clips.h"
 #include "platform/sdl/sdl_disc_audio.h"
@@ -77,6 +79,38 @@ TEST_F(SdlMedia, AClipPlaysToItsEndWithNoticesAndWhatIsNoClipDoesNotStart) {
   clips.drop_avi_file();
   EXPECT_FALSE(clips.playing());
   EXPECT_EQ(clips.handle_avi_file_messages(0), 0);
+}
+
+// While a clip plays the game's loop only waits for messages: the back-end
+// must wake it to let the clip go on, until the notice of its end.
+TEST_F(SdlMedia, TheBackEndWakesTheWaitingLoopUntilTheClipHasEnded) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  platform::SdlBackend sdl;
+  std::string error;
+  ASSERT_TRUE(sdl.start(error)) << error;
+  dir.write("ORVELD/VIDEO/POSTER.FLM", fixtures::write_clip({}));
+  ASSERT_EQ(sdl.clips().play_avi_file("ORVELD\\VIDEO\\POSTER.FLM", window), 1);
+  // Should nothing wake the wait, a watchdog does after five seconds.
+  const SDL_TimerID watchdog = SDL_AddTimer(
+      5000,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event event{};
+        event.type = SDL_USEREVENT;
+        SDL_PushEvent(&event);
+        return 0;
+      },
+      nullptr);
+  const Uint32 start = SDL_GetTicks();
+  bool ended = false;
+  while (!ended && SDL_GetTicks() - start < 5000) {
+    sdl.wait_for_events();
+    sdl.pump_events();
+    for (const platform::Message& m : posted())
+      ended = ended || (m.message == platform::WM_CLIP_NOTICE && sdl.clips().handle_avi_file_messages(0) == 1);
+  }
+  SDL_RemoveTimer(watchdog);
+  EXPECT_TRUE(ended);
+  EXPECT_LT(SDL_GetTicks() - start, 1500u);  // half a second of clip, not the watchdog
 }
 
 TEST_F(SdlMedia, ADroppedClipStopsAtOnceAndTellsNothingMore) {
