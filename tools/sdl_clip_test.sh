@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the game on the SDL back-end under a virtual X server with the
-# sample data: the start-up clip plays in the window (its pictures are
-# presented, and the grabbed window shows the clip's sunrise), then ends on
-# its own and the main menu is drawn. With a third argument the two grabbed
+# sample data: the disc's music tracks are found, the start-up clip plays in
+# the window (its pictures are presented, and the grabbed window shows the
+# clip's sunrise, letterboxed), then ends on its own, the music starts and
+# the main menu is drawn. With a third argument the two grabbed
 # pictures are kept there (as X window dumps) for looking at.
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 #   tools/sdl_clip_test.sh PATH/TO/orveld PATH/TO/orveld-sample-data [KEEP_DIR]
@@ -50,6 +51,7 @@ game_pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
 [ -n "$window" ] || fail "no window appeared"
 
+wait_for_log '^orveld: disc music: 3 tracks, 2 to 4$' || fail "the sample's music tracks were not found"
 # The clip is 2.5 s long: grab the window while it plays, after its first second.
 wait_for_log '^orveld: clip .*POSTER.FLM started$' || fail "the start-up clip did not start"
 wait_for_log '^orveld: clip picture at 1[0-9][0-9][0-9] ms presented$' ||
@@ -64,6 +66,8 @@ for _ in $(seq 100); do
 done
 sed -n '/^orveld: clip dropped$/,$p' "$work/game.log" | grep -q '^orveld: present 0,0,640,480$' ||
   fail "no whole frame was presented after the clip"
+sed -n '/^orveld: clip dropped$/,$p' "$work/game.log" | grep -q '^orveld: disc music: play 2 to 11$' ||
+  fail "the music did not start after the clip"
 sleep 0.3
 xwd -id "$window" -silent >"$work/after.xwd" || fail "the window could not be grabbed"
 [ -n "$keep" ] && cp "$work/during.xwd" "$work/after.xwd" "$keep/"

@@ -1,6 +1,8 @@
 #pragma once
 // The clip player library: it plays a clip file into the game window and
-// sends the window WM_USER + 13 while it plays.
+// sends the window WM_USER + 13 while it plays. A clip whose data breaks off
+// part-way ends there: the library sends its message and reports the clip
+// finished, as at its regular end.
 
 #include <cstdint>
 #include <string_view>

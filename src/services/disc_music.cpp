@@ -1,33 +1,55 @@
 #include "services/disc_music.h"
 
 #include "common/state_registry.h"
-#include "platform/call_log.h"
+#include "platform/backend.h"
+#include "services/game_window.h"
+#include "services/options.h"
 
 namespace orveld {
 
 int32_t cd_audio_open = 0;
 int32_t cd_music_started = 0;
 
-// TODO(orveld): the disc-audio device; for now there is none.
+namespace {
+
+constexpr int32_t kFirstTrack = 2;
+constexpr int32_t kEndTrack = 11;  // the loop ends where this track starts
+
+bool music_wanted() { return cd_audio_open != 0 && option_music != 0; }
+
+}  // namespace
+
 int32_t open_cd_audio() {
-  platform::log_call("open_cd_audio");
-  return 0;
+  platform::DiscAudio& disc = platform::backend().disc_audio();
+  if (!disc.open()) return 0;
+  return disc.set_track_time_format() ? 1 : 0;
 }
 
-// TODO(orveld): play the tracks.
 int32_t play_cd_music() {
-  platform::log_call("play_cd_music");
-  return 0;
+  if (!music_wanted()) return 0;
+  return platform::backend().disc_audio().play(kFirstTrack, kEndTrack, main_window) ? 1 : 0;
 }
 
-// TODO(orveld): resume the music.
-void resume_cd_music() { platform::log_call("resume_cd_music"); }
+void resume_cd_music() {
+  if (!music_wanted()) return;
+  if (cd_music_started == 0) {
+    cd_music_started = 1;
+    play_cd_music();
+    return;
+  }
+  platform::backend().disc_audio().play_on(main_window);
+}
 
-// TODO(orveld): stop the music.
-void stop_cd_music() { platform::log_call("stop_cd_music"); }
+void stop_cd_music() {
+  if (cd_audio_open != 0) platform::backend().disc_audio().stop();
+}
 
-// TODO(orveld): close the device.
-void close_cd_audio() { platform::log_call("close_cd_audio"); }
+void close_cd_audio() {
+  if (cd_audio_open == 0) return;
+  platform::backend().disc_audio().close();
+  // A later request (a second shutdown) must not reach a closed device.
+  cd_audio_open = 0;
+}
 
 void reset_disc_music() { cd_audio_open = cd_music_started = 0; }
 

@@ -4,14 +4,12 @@
 
 namespace orveld {
 
-platform::WindowHandle main_window = platform::kNoWindow;
 uint8_t app_active = 0;
 uint8_t main_loop_running = 0;
 int32_t tick_interval_ms = 0;
 uint32_t last_tick_time = 0;
 
 void reset_app_state() {
-  main_window = platform::kNoWindow;
   app_active = main_loop_running = 0;
   tick_interval_ms = 0;
   last_tick_time = 0;
@@ -20,7 +18,7 @@ void reset_app_state() {
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(main_window, app_active, main_loop_running, tick_interval_ms, last_tick_time);
+  d.add_all(app_active, main_loop_running, tick_interval_ms, last_tick_time);
 }
 
 const StateEntry kState{"app_state", reset_app_state, digest_state};

@@ -1,14 +1,13 @@
 #pragma once
-// The application's globals: the window, the running and active flags and
-// the tick pacing.
+// The application's globals: the running and active flags and the tick
+// pacing (the window itself is services/game_window.h).
 
 #include <cstdint>
 
-#include "platform/messages.h"
+#include "services/game_window.h"
 
 namespace orveld {
 
-extern platform::WindowHandle main_window;
 /// 1 while the game is in the foreground; ticks run only then.
 extern uint8_t app_active;
 /// The message loop runs while 1.

@@ -172,6 +172,19 @@ void present_frame() {
   copy_changed_rect(display, changed.r);
 }
 
+void blank_screen() {
+  if (!primary_surface || !back_surface) return;
+  platform::DisplayDevice& display = platform::backend().display();
+  if (!lock_frame(display)) return;
+  std::fill_n(frame_pixels, static_cast<size_t>(screen_width) * static_cast<size_t>(screen_height),
+              uint16_t{0});
+  display.unlock_back_surface();
+  frame_pixels = nullptr;
+  if (display.copy_to_screen(0, 0, screen_width, screen_height) ==
+      platform::SurfaceResult::surface_lost)
+    display.restore_surfaces();
+}
+
 void reset_frame_presentation() {
   frame_pixels = nullptr;
 }

@@ -17,6 +17,9 @@ inline constexpr int32_t kLockTries = 100;
 /// plays or the display has no surfaces). A frame that cannot lock its
 /// surface is dropped and its queued commands wait for the next one.
 void present_frame();
+/// Fills the whole frame with black and copies it to the screen, as a clip
+/// starts; a frame surface that cannot be locked leaves the screen as it is.
+void blank_screen();
 
 void reset_frame_presentation();
 

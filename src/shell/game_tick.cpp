@@ -169,6 +169,7 @@ void run_game_tick() {
   latch_clicks();
   if (mouse_dx != 0 || mouse_dy != 0) apply_mouse_motion();
   run_screen_state(key);
+  serve_clip_requests();
   serve_developed_characters();
   serve_portrait_requests();
   serve_weapons_button_request();

@@ -12,12 +12,12 @@
 #include "services/shutdown_request.h"
 #include "services/video_clips.h"
 #include "interface/strip_bookkeeping.h"
+#include "shell/frame_presentation.h"
 #include "shell/settings.h"
 
 namespace orveld {
 
 int32_t screen_state = SCREEN_STARTING;
-int32_t return_state = 0;
 int32_t game_in_progress = 0;
 int32_t options_copy[7] = {};
 
@@ -51,22 +51,34 @@ void cancel_options_screen() {
 void serve_intro() {
   game_in_progress = 0;
   return_state = SCREEN_ENTER_MENU;
-  // A clip that cannot start takes its return state at once.
-  if (play_video_clip("POSTER.FLM") == 0) screen_state = return_state;
+  play_video_clip("POSTER.FLM");
 }
 
 void serve_fatal_state() { request_shutdown("", 0); }
 
+void serve_clip_requests() {
+  const uint8_t requests = clip_requests;
+  clip_requests = 0;
+  if (requests & CLIP_BLANK_SCREEN) blank_screen();
+  if (!(requests & CLIP_TAKE_RETURN_STATE)) return;
+  screen_state = return_state;
+  if (screen_state != SCREEN_GAME) return;
+  trace_step("draw_panel", kWholeSidePanel);
+  draw_panel(kWholeSidePanel);
+  trace_step("restore_inventory_strip");
+  restore_inventory_strip();
+}
+
 void reset_screen_states() {
   screen_state = SCREEN_STARTING;
-  return_state = game_in_progress = 0;
+  game_in_progress = 0;
   std::fill(std::begin(options_copy), std::end(options_copy), 0);
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(screen_state, return_state, game_in_progress, options_copy);
+  d.add_all(screen_state, game_in_progress, options_copy);
 }
 
 const StateEntry kState{"screen_states", reset_screen_states, digest_state};

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "services/video_clips.h"
+
 namespace orveld {
 
 /// The value of `screen_state`.
@@ -22,9 +24,6 @@ enum ScreenState : int32_t {
 };
 
 extern int32_t screen_state;
-/// The state taken when a clip ends or cannot start; in state 7 also where
-/// the menu is entered from.
-extern int32_t return_state;
 /// The menu was reached from a running game: Continue and Save are enabled.
 extern int32_t game_in_progress;
 /// Taken when the options screen opens: flames, display choice, day and
@@ -43,6 +42,10 @@ void cancel_options_screen();
 /// their own modules.
 void serve_intro();
 void serve_fatal_state();
+/// Serves what the clip player asked for (`clip_requests`): the screen
+/// blanked for a clip that started; the return state taken after a clip,
+/// with the side panel and inventory strip queued again in game.
+void serve_clip_requests();
 
 void reset_screen_states();
 

@@ -39,6 +39,13 @@ void tear_down() {
   platform::post_quit_message(0);
 }
 
+// A key or the library's report ends the clip; the game goes on in the
+// return state at the next tick.
+void end_clip() {
+  end_video_clip();
+  serve_clip_requests();
+}
+
 }  // namespace
 
 int32_t handle_window_message(platform::WindowHandle window, uint32_t message, uint32_t wparam,
@@ -71,7 +78,7 @@ int32_t handle_window_message(platform::WindowHandle window, uint32_t message, u
       return 1;
     case WM_KEYDOWN:
       push_key(static_cast<int32_t>(wparam), 1);
-      if (video_playing) end_video_clip();
+      if (video_playing) end_clip();
       return 0;
     case WM_KEYUP:
       if (wparam == VK_SHIFT || wparam == VK_CONTROL) push_key(static_cast<int32_t>(wparam), 0);
@@ -98,7 +105,7 @@ int32_t handle_window_message(platform::WindowHandle window, uint32_t message, u
       }
       return 0;
     case WM_CLIP_NOTICE:
-      if (backend().clips().handle_avi_file_messages(0) != 0) end_video_clip();
+      if (backend().clips().handle_avi_file_messages(0) != 0) end_clip();
       return 0;
     case MM_MCINOTIFY:
       if (wparam == MCI_NOTIFY_SUCCESSFUL) play_cd_music();

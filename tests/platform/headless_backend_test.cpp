@@ -1,5 +1,6 @@
 #include "platform/headless/headless_backend.h"
 
+#include "fixtures/clip_stub_writer.h"
 #include "platform/call_log.h"
 #include "platform/clock.h"
 #include "platform/headless/input_script.h"
@@ -121,16 +122,121 @@ TEST_F(Headless, ClipPlaysWhenItsFileExistsAndReportsItsEnd) {
   auto& clips = backend.headless_clips();
   EXPECT_EQ(clips.play_avi_file("DUMMY", window), 0);
   EXPECT_EQ(clips.play_avi_file("ORVELD\\VIDEO\\POSTER.FLM", window), 0);
-  dir.write("orveld/video/poster.flm", {0});
+  dir.write("orveld/video/poster.flm", {'R', 'I', 'F', 'F'});  // not a clip
+  EXPECT_EQ(clips.play_avi_file("ORVELD\\VIDEO\\POSTER.FLM", window), 0);
+  // 50 frames of 1/20 s.
+  dir.write("orveld/video/poster.flm", fixtures::write_clip_stub({.microseconds_per_frame = 50000, .frames = 50}));
   EXPECT_EQ(clips.play_avi_file("ORVELD\\VIDEO\\POSTER.FLM", window), 1);
   EXPECT_EQ(clips.handle_avi_file_messages(0), 0);
   backend.set_auto_advance(true);
   ASSERT_TRUE(backend.wait_for_events());  // the clock runs to the clip's end
-  EXPECT_EQ(platform::time_get_time(), clips.clip_length_ms);
+  EXPECT_EQ(platform::time_get_time(), 2500u);
   platform::Message m;
   ASSERT_TRUE(platform::peek_message(m));
   EXPECT_EQ(m.message, platform::WM_CLIP_NOTICE);
   EXPECT_EQ(clips.handle_avi_file_messages(0), 1);
+  clips.drop_avi_file();
+  EXPECT_EQ(clips.handle_avi_file_messages(0), 0);  // a dropped clip has not finished
+}
+
+TEST_F(Headless, AClipCutShortEndsWhereItsDataStops) {
+  auto bytes = fixtures::write_clip_stub({.microseconds_per_frame = 40000, .frames = 100,
+                                          .movie_bytes = 4000});
+  const size_t whole = bytes.size();
+  bytes.resize(whole / 2);
+  dir.write("cut.flm", bytes);
+  auto& clips = backend.headless_clips();
+  ASSERT_EQ(clips.play_avi_file("CUT.FLM", window), 1);
+  EXPECT_EQ(clips.end_time(), 4000u * (whole / 2) / whole);
+  backend.set_time_ms(clips.end_time());
+  platform::Message m;
+  ASSERT_TRUE(platform::peek_message(m));
+  EXPECT_EQ(m.message, platform::WM_CLIP_NOTICE);
+  EXPECT_EQ(clips.handle_avi_file_messages(0), 1);
+}
+
+// Tracks of 10 s, 20 s, ... : track n starts at 10 * n * (n - 1) / 2 seconds.
+class HeadlessDisc : public Headless {
+ protected:
+  void SetUp() override {
+    Headless::SetUp();
+    std::vector<uint32_t> tracks;
+    for (uint32_t n = 1; n <= 12; ++n) tracks.push_back(n * 10000);
+    disc.set_tracks(tracks);
+    ASSERT_TRUE(disc.open());
+    ASSERT_TRUE(disc.set_track_time_format());
+  }
+  /// The MM_MCINOTIFY notices in the queue, in order.
+  std::vector<uint32_t> notices() {
+    std::vector<uint32_t> out;
+    platform::Message m;
+    while (platform::peek_message(m))
+      if (m.message == platform::MM_MCINOTIFY) out.push_back(m.wparam);
+    return out;
+  }
+  platform::HeadlessDiscAudio& disc = backend.headless_disc_audio();
+};
+
+TEST_F(HeadlessDisc, APlayEndsInVirtualTimeWithASuccessfulNotice) {
+  ASSERT_TRUE(disc.play(2, 4, window));
+  EXPECT_EQ(disc.position_ms(), 10000u);
+  backend.advance(49999);  // tracks 2 and 3
+  EXPECT_TRUE(notices().empty());
+  EXPECT_EQ(disc.position_ms(), 59999u);
+  backend.advance(1);
+  EXPECT_EQ(notices(), std::vector<uint32_t>{platform::MCI_NOTIFY_SUCCESSFUL});
+  EXPECT_FALSE(disc.playing());
+  EXPECT_EQ(disc.position_ms(), disc.track_start_ms(4));
+}
+
+TEST_F(HeadlessDisc, AStopOrANewerPlayEndsTheOldPlayWithItsOwnNotice) {
+  ASSERT_TRUE(disc.play(2, 11, window));
+  backend.advance(5000);
+  disc.stop();
+  EXPECT_EQ(notices(), std::vector<uint32_t>{platform::MCI_NOTIFY_ABORTED});
+  backend.advance(60000);  // stopped: the disc stays where it was
+  EXPECT_EQ(disc.position_ms(), 15000u);
+  ASSERT_TRUE(disc.play_on(window));
+  backend.advance(1000);
+  ASSERT_TRUE(disc.play(2, 11, window));
+  EXPECT_EQ(notices(), std::vector<uint32_t>{platform::MCI_NOTIFY_SUPERSEDED});
+  // Once ended, the old plays report nothing more.
+  backend.set_time_ms(backend.time_ms() + disc.track_start_ms(11));
+  EXPECT_EQ(notices(), std::vector<uint32_t>{platform::MCI_NOTIFY_SUCCESSFUL});
+}
+
+TEST_F(HeadlessDisc, PlayingOnRunsFromWhereTheDiscStoodToItsEnd) {
+  ASSERT_TRUE(disc.play(2, 11, window));
+  backend.advance(25000);
+  disc.stop();
+  notices();
+  ASSERT_TRUE(disc.play_on(window));
+  EXPECT_EQ(disc.end_time(), backend.time_ms() + disc.track_start_ms(13) - 35000);
+  backend.set_time_ms(disc.end_time());
+  EXPECT_EQ(notices(), std::vector<uint32_t>{platform::MCI_NOTIFY_SUCCESSFUL});
+  EXPECT_EQ(disc.position_ms(), disc.track_start_ms(13));
+}
+
+TEST_F(HeadlessDisc, WithoutADiscOrOnceClosedNothingPlays) {
+  disc.close();
+  EXPECT_FALSE(disc.play(2, 11, window));
+  EXPECT_FALSE(disc.play_on(window));
+  ASSERT_TRUE(disc.open());
+  disc.set_tracks({});
+  EXPECT_FALSE(disc.play(2, 11, window));
+  EXPECT_FALSE(disc.play_on(window));
+  EXPECT_TRUE(notices().empty());
+}
+
+TEST_F(HeadlessDisc, MusicAloneNeverKeepsTheProgramAlive) {
+  backend.set_auto_advance(true);
+  ASSERT_TRUE(disc.play(2, 11, window));
+  backend.idle(60);  // a tick is due before the music ends
+  EXPECT_EQ(platform::time_get_time(), 60u);
+  backend.idle(std::nullopt);  // nothing else can happen: the window is closed
+  platform::Message m;
+  ASSERT_TRUE(platform::peek_message(m));
+  EXPECT_EQ(m.message, platform::WM_CLOSE);
 }
 
 TEST_F(Headless, DevicesLogTheirCallsAndFailOnRequest) {

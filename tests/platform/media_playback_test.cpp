@@ -232,7 +232,7 @@ TEST(DiscTracks, TrackFilesAreFoundByNameAndKindWithoutRegardToCase) {
 
 // A disc of tracks 2 to 5, each a tone of 300 ms (track 3 in FLAC), played
 // through a sound device that plays when told.
-class DiscMusic : public test::GameTest {
+class DiscTrackPlayer : public test::GameTest {
  protected:
   void SetUp() override {
     test::GameTest::SetUp();
@@ -270,7 +270,7 @@ class DiscMusic : public test::GameTest {
   platform::WindowHandle window = platform::kNoWindow;
 };
 
-TEST_F(DiscMusic, APlayRunsFromOneTrackToTheStartOfAnotherAndReportsItsEnd) {
+TEST_F(DiscTrackPlayer, APlayRunsFromOneTrackToTheStartOfAnotherAndReportsItsEnd) {
   ASSERT_TRUE(open_disc());
   ASSERT_TRUE(player.play(2, 4, window));
   play_out();
@@ -289,7 +289,7 @@ TEST_F(DiscMusic, APlayRunsFromOneTrackToTheStartOfAnotherAndReportsItsEnd) {
   EXPECT_EQ(notices(), std::vector<uint32_t>{platform::MCI_NOTIFY_SUCCESSFUL});
 }
 
-TEST_F(DiscMusic, AStoppedPlayIsAbortedAndGoesOnWhereItStopped) {
+TEST_F(DiscTrackPlayer, AStoppedPlayIsAbortedAndGoesOnWhereItStopped) {
   ASSERT_TRUE(open_disc());
   ASSERT_TRUE(player.play(2, 11, window));
   // 400 ms heard: 100 ms into track 3, with a second more decoded ahead.
@@ -318,7 +318,7 @@ TEST_F(DiscMusic, AStoppedPlayIsAbortedAndGoesOnWhereItStopped) {
   EXPECT_GT(before, heard);
 }
 
-TEST_F(DiscMusic, ANewerPlaySupersedesTheOldAndPlaysWithoutATrackAreRefused) {
+TEST_F(DiscTrackPlayer, ANewerPlaySupersedesTheOldAndPlaysWithoutATrackAreRefused) {
   ASSERT_TRUE(open_disc());
   ASSERT_TRUE(player.play(2, 11, window));
   player.service();
@@ -336,7 +336,7 @@ TEST_F(DiscMusic, ANewerPlaySupersedesTheOldAndPlaysWithoutATrackAreRefused) {
   EXPECT_TRUE(notices().empty());
 }
 
-TEST_F(DiscMusic, NoTrackFilesMeanNoDiscAndUnreadableOnesAFailedPlay) {
+TEST_F(DiscTrackPlayer, NoTrackFilesMeanNoDiscAndUnreadableOnesAFailedPlay) {
   EXPECT_FALSE(player.open(platform::media::find_disc_tracks((dir.path() / "NOWHERE").string())));
   EXPECT_FALSE(player.play(2, 11, window));
   EXPECT_FALSE(player.play_on(window));

@@ -4,6 +4,7 @@
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "interface/side_panel.h"
+#include "services/disc_music.h"
 #include "services/input_capture.h"
 #include "services/shutdown_request.h"
 #include "shell/screen_states.h"
@@ -221,12 +222,13 @@ TEST_F(GameTick, EscapeOnTheOptionsScreenRestoresTheOptions) {
 }
 
 TEST_F(GameTick, TheFatalStateEndsTheProgramWithoutAMessage) {
+  cd_audio_open = open_cd_audio();
   screen_state = SCREEN_FATAL;
   run_game_tick();
   EXPECT_EQ(quit_requested, 1);
   EXPECT_EQ(fatal_code, 0);
   EXPECT_STREQ(fatal_message, "");
-  EXPECT_LT(log_index("stop_cd_music"), log_index("close_cd_audio"));
+  EXPECT_LT(log_index("cd.stop"), log_index("cd.close"));
 }
 
 // A character that develops during the tick's world step has its sheet and

@@ -98,7 +98,10 @@ TEST_F(InGameTick, HeroDyingInTheSecondStepSkipsOnlyTheThirdAndTheTickGoesOn) {
   // The next tick starts the game-over clip and does nothing else.
   EXPECT_EQ(log_of_tick(), Log{"play_video_clip GAMEOVER.FLM"});
   EXPECT_EQ(return_state, SCREEN_ENTER_MENU);
-  EXPECT_EQ(game_in_progress, 0);
+  EXPECT_EQ(game_in_progress, 0);  // Continue and Save are off in the menu
+  // Without the clip the game goes to the menu at the end of the tick.
+  serve_clip_requests();
+  EXPECT_EQ(screen_state, SCREEN_ENTER_MENU);
 }
 
 TEST_F(InGameTick, AClipStartedInAnExtraStepStopsTheSteps) {

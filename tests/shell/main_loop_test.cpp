@@ -113,7 +113,8 @@ TEST_F(MainLoop, WhileAClipPlaysTheLoopOnlyWaits) {
   EXPECT_EQ(main_loop_step(), LoopStep::idle);  // no tick
   post(platform::WM_KEYDOWN, platform::VK_SPACE);
   EXPECT_EQ(main_loop_step(), LoopStep::dispatched);
-  EXPECT_EQ(logged("end_video_clip").size(), 1u);
+  EXPECT_EQ(logged("clip.drop").size(), 1u);  // the key ended it
+  EXPECT_EQ(video_playing, 0);
   EXPECT_EQ(key_head, 1);  // the key that ended the clip waits for the next tick
   EXPECT_TRUE(logged("display.lock").empty());
 }

@@ -29,7 +29,7 @@ const std::vector<std::string> kStateModules = {
     "ambient_light", "animation_sets", "app_state", "blend_tables", "blitter_state", "call_log", "cell_grid",
     "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "disc_music",
     "display_device", "draw_queues", "economy_tables", "exchange", "flame_sprites", "fonts",
-    "frame_presentation", "game_memory", "graph_resource", "hand", "input_capture", "interface_images",
+    "frame_presentation", "game_memory", "game_window", "graph_resource", "hand", "input_capture", "interface_images",
     "item_slot_palette", "keyboard_commands", "light_maps", "map_loading", "map_terrain", "message_line",
     "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_tables",

@@ -1,5 +1,6 @@
 #include "shell/window_procedure.h"
 
+#include "fixtures/clip_stub_writer.h"
 #include "graphics/display_device.h"
 #include "platform/cursor.h"
 #include "services/input_capture.h"
@@ -62,7 +63,9 @@ TEST_F(WindowProcedure, OnlyShiftAndCtrlReleasesEnterTheRing) {
   EXPECT_EQ(key_codes[1], static_cast<int32_t>(platform::VK_SHIFT));
   EXPECT_EQ(key_down[1], 0);
   EXPECT_EQ(key_codes[2], static_cast<int32_t>(platform::VK_CONTROL));
-  EXPECT_TRUE(logged("end_video_clip").empty());  // no clip plays
+  // No clip plays, so no key ends one: the state waits for the start-up clip.
+  EXPECT_TRUE(logged("clip.drop").empty());
+  EXPECT_EQ(screen_state, SCREEN_INTRO);
 }
 
 TEST_F(WindowProcedure, MouseMessagesSetMotionAndButtonBits) {
@@ -88,19 +91,22 @@ TEST_F(WindowProcedure, MusicRestartsOnlyWhenItsPlayEnded) {
   for (uint32_t notice : {platform::MCI_NOTIFY_ABORTED, platform::MCI_NOTIFY_SUPERSEDED,
                           platform::MCI_NOTIFY_FAILURE})
     handle(platform::MM_MCINOTIFY, notice);
-  EXPECT_TRUE(logged("play_cd_music").empty());
+  EXPECT_TRUE(logged("cd.play").empty());
   handle(platform::MM_MCINOTIFY, platform::MCI_NOTIFY_SUCCESSFUL);
-  EXPECT_EQ(logged("play_cd_music").size(), 1u);
+  EXPECT_EQ(logged("cd.play"), (std::vector<std::string>{"cd.play 2-11"}));
 }
 
 TEST_F(WindowProcedure, ClipNoticeEndsTheClipOnlyWhenTheLibrarySaysItFinished) {
+  return_state = SCREEN_ENTER_MENU;
+  dir.write("ORVELD/VIDEO/POSTER.FLM", fixtures::write_clip_stub({}));
+  ASSERT_EQ(play_video_clip("POSTER.FLM"), 1);
+  handle(platform::WM_USER + 13);  // still playing
+  EXPECT_TRUE(logged("clip.drop").empty());
+  EXPECT_EQ(screen_state, SCREEN_INTRO);
+  backend.advance(backend.headless_clips().end_time());
   handle(platform::WM_USER + 13);
-  EXPECT_TRUE(logged("end_video_clip").empty());
-  dir.write("clip.flm", {0});
-  ASSERT_EQ(backend.clips().play_avi_file("CLIP.FLM", main_window), 1);
-  backend.advance(backend.headless_clips().clip_length_ms);
-  handle(platform::WM_USER + 13);
-  EXPECT_EQ(logged("end_video_clip").size(), 1u);
+  EXPECT_EQ(logged("clip.drop").size(), 1u);
+  EXPECT_EQ(screen_state, SCREEN_ENTER_MENU);
 }
 
 TEST_F(WindowProcedure, OtherMessagesGetTheDefaultHandling) {

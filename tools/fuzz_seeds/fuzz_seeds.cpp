@@ -1,6 +1,7 @@
 #include "fuzz_seeds/fuzz_seeds.h"
 
 #include "common/byte_io.h"
+#include "fixtures/clip_stub_writer.h"
 #include "fixtures/clip_writer.h"
 #include "fixtures/data_file.h"
 #include "fixtures/minimal_data_set.h"
@@ -83,6 +84,12 @@ SeedInputs settings_seeds() {
   return seeds;
 }
 
+// A clip whole, cut in its pictures and cut in its header.
+SeedInputs clip_header_seeds() {
+  const std::vector<uint8_t> clip = fixtures::write_clip_stub({.movie_bytes = 64});
+  return {clip, {clip.begin(), clip.end() - 32}, {clip.begin(), clip.begin() + 40}};
+}
+
 // The hero and the party group, then the file.
 std::vector<uint8_t> world_prefix(int16_t hero, int16_t party_group) {
   std::vector<uint8_t> prefix;
@@ -112,6 +119,7 @@ std::map<std::string, SeedInputs> fuzz_seeds() {
   return {
       {"animation_set_loader", animation_set_seeds()},
       {"clip_file", clip_seeds()},
+      {"clip_header", clip_header_seeds()},
       {"flame_file", whole_file_seeds(flames_file_base())},
       {"graph_res", whole_file_seeds(graph_res_base())},
       {"lights_res", whole_file_seeds(lights_res_base())},

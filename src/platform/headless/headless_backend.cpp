@@ -54,6 +54,7 @@ void HeadlessBackend::pump_events() {
     it = script_.erase(it);
   }
   clips_.pump();
+  disc_audio_.pump();
 }
 
 std::optional<uint32_t> HeadlessBackend::next_moment(std::optional<uint32_t> wake_at) const {
@@ -64,6 +65,7 @@ std::optional<uint32_t> HeadlessBackend::next_moment(std::optional<uint32_t> wak
   for (const auto& e : script_)
     if (e.when == ScriptEvent::When::at_ms) consider(e.at);
   if (clips_.notice_pending()) consider(clips_.end_time());
+  if (best && disc_audio_.notice_pending()) consider(disc_audio_.end_time());
   return best;
 }
 

@@ -72,7 +72,9 @@ class HeadlessBackend final : public Backend {
  private:
   bool due(const ScriptEvent& event) const;
   /// The earliest coming moment among the given one, the scripted
-  /// millisecond events and the end of a playing clip.
+  /// millisecond events and the end of a playing clip; the end of a play of
+  /// the disc counts only before one of these, so that music looping on its
+  /// own never keeps a program with nothing else to do alive.
   std::optional<uint32_t> next_moment(std::optional<uint32_t> wake_at) const;
   void close_once();
 
@@ -92,7 +94,7 @@ class HeadlessBackend final : public Backend {
   FailurePoints failures_;
   HeadlessDisplay display_{failures_};
   HeadlessSound sound_{failures_, now_};
-  HeadlessDiscAudio disc_audio_{failures_};
+  HeadlessDiscAudio disc_audio_{failures_, now_};
   HeadlessClips clips_{failures_, now_};
 };
 

@@ -18,6 +18,18 @@ bool SdlDiscAudio::open() {
   return player_.open(std::move(tracks));
 }
 
+bool SdlDiscAudio::play(int32_t from_track, int32_t to_track, WindowHandle notify) {
+  const bool playing = player_.play(from_track, to_track, notify);
+  if (playing) debug_log("disc music: play " + std::to_string(from_track) + " to " + std::to_string(to_track));
+  return playing;
+}
+
+bool SdlDiscAudio::play_on(WindowHandle notify) {
+  const bool playing = player_.play_on(notify);
+  if (playing) debug_log("disc music: play on from " + std::to_string(player_.position_track()));
+  return playing;
+}
+
 void SdlDiscAudio::close() {
   player_.close();
   sound_.close();

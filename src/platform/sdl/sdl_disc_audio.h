@@ -22,10 +22,8 @@ class SdlDiscAudio final : public DiscAudio {
 
   bool open() override;
   bool set_track_time_format() override { return player_.is_open(); }
-  bool play(int32_t from_track, int32_t to_track, WindowHandle notify) override {
-    return player_.play(from_track, to_track, notify);
-  }
-  bool play_on(WindowHandle notify) override { return player_.play_on(notify); }
+  bool play(int32_t from_track, int32_t to_track, WindowHandle notify) override;
+  bool play_on(WindowHandle notify) override;
   void stop() override { player_.stop(); }
   void close() override;
 
