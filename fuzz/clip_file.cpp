@@ -22,7 +22,9 @@ class Screen final : public platform::media::PictureOutput {
 
 class Sound final : public platform::media::SoundOutput {
  public:
-  void queue(const std::vector<int16_t>& samples) override { frames += static_cast<int64_t>(samples.size() / 2); }
+  void queue(const std::vector<int16_t>& samples) override {
+    frames += static_cast<int64_t>(samples.size() / 2);
+  }
   int64_t queued_frames() override { return 0; }
   void clear() override {}
   int64_t frames = 0;
@@ -33,7 +35,8 @@ class Sound final : public platform::media::SoundOutput {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using platform::media::MediaDecoder;
   auto decoder = std::make_unique<MediaDecoder>();
-  if (!decoder->open_memory(std::vector<uint8_t>(data, data + size), MediaDecoder::Streams::picture_and_sound))
+  if (!decoder->open_memory(std::vector<uint8_t>(data, data + size),
+                            MediaDecoder::Streams::picture_and_sound))
     return 0;
   Screen screen;
   Sound sound;

@@ -72,15 +72,17 @@ fixtures::Rgb colour_of(uint16_t pixel) {
 TEST(ClipPlayback, AClipShowsEachPictureOnTimeAndQueuesItsSoundThenEnds) {
   // Six pictures at 12 a second with half a second of tone: the left half
   // of picture n is red, green or blue by n % 3, the right half white.
-  fixtures::ClipSpec spec;
-  spec.painter = [](int32_t x, int32_t, int32_t n) {
+  fixtures::ClipSettings settings;
+  settings.painter = [](int32_t x, int32_t, int32_t n) {
     if (x >= 32) return fixtures::Rgb{255, 255, 255};
-    return n % 3 == 0 ? fixtures::Rgb{255, 0, 0} : n % 3 == 1 ? fixtures::Rgb{0, 255, 0} : fixtures::Rgb{0, 0, 255};
+    return n % 3 == 0   ? fixtures::Rgb{255, 0, 0}
+           : n % 3 == 1 ? fixtures::Rgb{0, 255, 0}
+                        : fixtures::Rgb{0, 0, 255};
   };
   FakeScreen screen;
   FakeSound sound;
   ClipPlayback playback(screen, sound);
-  ASSERT_TRUE(playback.start(clip_decoder(fixtures::write_clip(spec)), 1000));
+  ASSERT_TRUE(playback.start(clip_decoder(fixtures::write_clip(settings)), 1000));
   ASSERT_EQ(screen.shown.size(), 1u);  // the first picture at once
   // Half a second of clip (its pictures' times rounded to the millisecond).
   for (uint32_t now = 1000; now < 1495; now += 5) {
@@ -125,13 +127,13 @@ TEST(ClipPlayback, ALateClipShowsOnlyTheLatestPictureDue) {
 }
 
 TEST(ClipPlayback, AClipWithoutSoundEndsAfterItsLastPicture) {
-  fixtures::ClipSpec spec;
-  spec.sound_rate = 0;
-  spec.pictures = 3;
+  fixtures::ClipSettings settings;
+  settings.sound_rate = 0;
+  settings.pictures = 3;
   FakeScreen screen;
   FakeSound sound;
   ClipPlayback playback(screen, sound);
-  ASSERT_TRUE(playback.start(clip_decoder(fixtures::write_clip(spec)), 0));
+  ASSERT_TRUE(playback.start(clip_decoder(fixtures::write_clip(settings)), 0));
   EXPECT_NEAR(play_to_end(playback), 250, 10);  // three pictures of 1/12 s
   EXPECT_EQ(screen.shown.size(), 3u);
   EXPECT_EQ(sound.total, 0);
@@ -141,13 +143,13 @@ TEST(ClipPlayback, SoundLongBeforeTheFirstPictureInTheFileStillStartsTheClip) {
   // Two seconds of sound come before the first picture in the file. An AVI
   // file counts its pictures from the first, so that one shows at once and
   // the second two seconds later.
-  fixtures::ClipSpec spec;
-  spec.pictures_from_ms = 2000;
-  spec.pictures = 2;
+  fixtures::ClipSettings settings;
+  settings.pictures_from_ms = 2000;
+  settings.pictures = 2;
   FakeScreen screen;
   FakeSound sound;
   ClipPlayback playback(screen, sound);
-  ASSERT_TRUE(playback.start(clip_decoder(fixtures::write_clip(spec)), 0));
+  ASSERT_TRUE(playback.start(clip_decoder(fixtures::write_clip(settings)), 0));
   ASSERT_EQ(screen.shown.size(), 1u);
   EXPECT_GE(sound.total, 2 * 44100 - 64);  // the sound read on the way is queued
   EXPECT_GE(play_to_end(playback), 2083);
@@ -162,9 +164,9 @@ TEST(ClipPlayback, TheSameClipReadsTheSameFromAFile) {
   FakeSound sound;
   for (auto* screen : {&from_file, &from_memory}) {
     auto decoder = std::make_unique<MediaDecoder>();
-    ASSERT_TRUE(screen == &from_file
-                    ? decoder->open_file((dir.path() / "CLIP.FLM").string(), MediaDecoder::Streams::picture_and_sound)
-                    : decoder->open_memory(bytes, MediaDecoder::Streams::picture_and_sound));
+    ASSERT_TRUE(screen == &from_file ? decoder->open_file((dir.path() / "CLIP.FLM").string(),
+                                                          MediaDecoder::Streams::picture_and_sound)
+                                     : decoder->open_memory(bytes, MediaDecoder::Streams::picture_and_sound));
     ClipPlayback playback(*screen, sound);
     ASSERT_TRUE(playback.start(std::move(decoder), 0));
     ASSERT_GE(play_to_end(playback), 0);
@@ -189,11 +191,13 @@ TEST(ClipPlayback, ADamagedClipDoesNotStartOrEndsCleanly) {
   std::vector<uint8_t> no_magic = whole;
   std::fill_n(no_magic.begin(), 12, uint8_t{0});
   cases.push_back({"no file signature", no_magic, false});
-  fixtures::TrackSpec music;
+  fixtures::TrackSettings music;
   cases.push_back({"sound without pictures", fixtures::write_music_track(music), false});
-  cases.push_back({"cut in half", {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)}, true});
+  cases.push_back(
+      {"cut in half", {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)}, true});
   std::vector<uint8_t> scribbled = whole;
-  for (size_t i = scribbled.size() / 3; i < scribbled.size() * 2 / 3; ++i) scribbled[i] = static_cast<uint8_t>(i * 131);
+  for (size_t i = scribbled.size() / 3; i < scribbled.size() * 2 / 3; ++i)
+    scribbled[i] = static_cast<uint8_t>(i * 131);
   cases.push_back({"its middle third scribbled over", scribbled, true});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -217,16 +221,17 @@ TEST(ClipPlayback, ADamagedClipDoesNotStartOrEndsCleanly) {
 
 TEST(DiscTracks, TrackFilesAreFoundByNameAndKindWithoutRegardToCase) {
   test::ScratchDir dir;
-  for (const char* name : {"TRACK02.OGG", "track03.flac", "Track04.Wav", "TRACK05.mp3", "TRACK6.OGG",
-                           "TRACK07.AAC", "TRACK08.OGG.BAK", "TRACK09.WAV", "track09.ogg", "TRACKXY.OGG", "NOTES.TXT"})
+  for (const char* name :
+       {"TRACK02.OGG", "track03.flac", "Track04.Wav", "TRACK05.mp3", "TRACK6.OGG", "TRACK07.AAC",
+        "TRACK08.OGG.BAK", "TRACK09.WAV", "track09.ogg", "TRACKXY.OGG", "NOTES.TXT"})
     dir.write(name, {0});
   dir.write("TRACK10.OGG/inside", {0});  // a directory, not a track
   const platform::media::DiscTracks tracks = platform::media::find_disc_tracks(dir.path().string());
   std::vector<std::string> found;
   for (const auto& [number, path] : tracks)
     found.push_back(std::to_string(number) + " " + std::filesystem::path(path).filename().string());
-  EXPECT_EQ(found, (std::vector<std::string>{"2 TRACK02.OGG", "3 track03.flac", "4 Track04.Wav", "5 TRACK05.mp3",
-                                             "9 track09.ogg"}));
+  EXPECT_EQ(found, (std::vector<std::string>{"2 TRACK02.OGG", "3 track03.flac", "4 Track04.Wav",
+                                             "5 TRACK05.mp3", "9 track09.ogg"}));
   EXPECT_TRUE(platform::media::find_disc_tracks((dir.path() / "missing").string()).empty());
 }
 
@@ -239,10 +244,11 @@ class DiscTrackPlayer : public test::GameTest {
     platform::register_window_class({0, platform::default_window_proc, "", "Test"});
     window = platform::create_window(0, "Test", "Test", 0, 0, 0, 640, 480);
     for (int32_t n = 2; n <= 5; ++n) {
-      fixtures::TrackSpec spec;
-      spec.format = n == 3 ? fixtures::TrackFormat::flac : fixtures::TrackFormat::wave;
-      spec.notes_hz = {200 + 100 * n};
-      dir.write("MUSIC/TRACK0" + std::to_string(n) + (n == 3 ? ".FLAC" : ".WAV"), fixtures::write_music_track(spec));
+      fixtures::TrackSettings settings;
+      settings.format = n == 3 ? fixtures::TrackFormat::flac : fixtures::TrackFormat::wave;
+      settings.notes_hz = {200 + 100 * n};
+      dir.write("MUSIC/TRACK0" + std::to_string(n) + (n == 3 ? ".FLAC" : ".WAV"),
+                fixtures::write_music_track(settings));
     }
   }
   bool open_disc() { return player.open(platform::media::find_disc_tracks((dir.path() / "MUSIC").string())); }
@@ -329,9 +335,9 @@ TEST_F(DiscTrackPlayer, ANewerPlaySupersedesTheOldAndPlaysWithoutATrackAreRefuse
   EXPECT_EQ(notices(), std::vector<uint32_t>{platform::MCI_NOTIFY_SUCCESSFUL});
   EXPECT_NEAR(static_cast<double>(sound.total), 1.0 * kTrackFrames, 64.0);
 
-  EXPECT_FALSE(player.play(6, 11, window));   // past the last track
-  EXPECT_FALSE(player.play(1, 2, window));    // the data track: no file
-  EXPECT_FALSE(player.play(5, 5, window));    // an empty range
+  EXPECT_FALSE(player.play(6, 11, window));  // past the last track
+  EXPECT_FALSE(player.play(1, 2, window));   // the data track: no file
+  EXPECT_FALSE(player.play(5, 5, window));   // an empty range
   EXPECT_FALSE(player.playing());
   EXPECT_TRUE(notices().empty());
 }

@@ -62,7 +62,7 @@ SeedInputs screen_picture_seeds() {
 
 // Small clips: with sound, without, and cut short.
 SeedInputs clip_seeds() {
-  fixtures::ClipSpec small;
+  fixtures::ClipSettings small;
   small.width = 32;
   small.height = 24;
   small.pictures = 3;

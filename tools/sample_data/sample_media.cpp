@@ -37,7 +37,7 @@ fixtures::Rgb sunrise(int32_t x, int32_t y, int32_t picture) {
 }  // namespace
 
 void write_sample_media(const std::filesystem::path& dir) {
-  fixtures::ClipSpec clip;
+  fixtures::ClipSettings clip;
   clip.width = kClipWidth;
   clip.height = kClipHeight;
   clip.pictures = kClipPictures;
@@ -51,7 +51,7 @@ void write_sample_media(const std::filesystem::path& dir) {
                                                    {220, 262, 330, 262, 247, 294, 349, 330},
                                                    {196, 247, 294, 392, 349, 294, 247, 196}};
   for (size_t i = 0; i < tunes.size(); ++i) {
-    fixtures::TrackSpec track;
+    fixtures::TrackSettings track;
     track.milliseconds = 6000;
     track.notes_hz = tunes[i];
     track.format = fixtures::TrackFormat::flac;

@@ -58,7 +58,8 @@ bool DiscMusicPlayer::open_track(int32_t from_track, int64_t frame) {
   decoder_.reset();
   for (auto it = tracks_.lower_bound(from_track); it != tracks_.end() && it->first < end_track_; ++it) {
     auto decoder = std::make_unique<MediaDecoder>();
-    if (!decoder->open_file(it->second, MediaDecoder::Streams::sound_only)) continue;  // a bad file is passed over
+    if (!decoder->open_file(it->second, MediaDecoder::Streams::sound_only))
+      continue;  // a bad file is passed over
     const int64_t first = it->first == from_track ? frame : 0;
     if (first > 0 && !decoder->seek_ms(first * 1000 / kOutputRate)) continue;
     decoder_ = std::move(decoder);

@@ -15,7 +15,8 @@ constexpr std::array<std::string_view, 4> kExtensions = {".OGG", ".FLAC", ".WAV"
 std::pair<int32_t, size_t> track_of(const std::string& name) {
   std::string upper = name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper.size() < 8 || upper.compare(0, 5, "TRACK") != 0 || !std::isdigit(static_cast<unsigned char>(upper[5])) ||
+  if (upper.size() < 8 || upper.compare(0, 5, "TRACK") != 0 ||
+      !std::isdigit(static_cast<unsigned char>(upper[5])) ||
       !std::isdigit(static_cast<unsigned char>(upper[6])))
     return {0, 0};
   const std::string_view extension = std::string_view(upper).substr(7);

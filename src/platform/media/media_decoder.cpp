@@ -83,10 +83,17 @@ struct MediaDecoder::State {
     if (whence & AVSEEK_SIZE) return size;
     int64_t base = 0;
     switch (whence & ~AVSEEK_FORCE) {
-      case SEEK_SET: base = 0; break;
-      case SEEK_CUR: base = static_cast<int64_t>(self->position); break;
-      case SEEK_END: base = size; break;
-      default: return -1;
+      case SEEK_SET:
+        base = 0;
+        break;
+      case SEEK_CUR:
+        base = static_cast<int64_t>(self->position);
+        break;
+      case SEEK_END:
+        base = size;
+        break;
+      default:
+        return -1;
     }
     if (offset > size || offset < -size) return -1;
     const int64_t target = base + offset;
@@ -132,20 +139,12 @@ MediaDecoder::MediaDecoder() {
   }();
   (void)quiet;
 }
+
 MediaDecoder::~MediaDecoder() = default;
 
 bool MediaDecoder::open_file(const std::string& host_path, Streams streams) {
   state_ = std::make_unique<State>();
-  AVDictionary* options = nullptr;
-  av_dict_set(&options, "format_whitelist",
-              streams == Streams::sound_only ? kTrackFormats : kClipFormats, 0);
-  const int result = avformat_open_input(&state_->format, host_path.c_str(), nullptr, &options);
-  av_dict_free(&options);
-  if (result < 0) {
-    state_.reset();
-    return false;
-  }
-  return open(streams);
+  return open(host_path.c_str(), streams);
 }
 
 bool MediaDecoder::open_memory(std::vector<uint8_t> bytes, Streams streams) {
@@ -156,8 +155,8 @@ bool MediaDecoder::open_memory(std::vector<uint8_t> bytes, Streams streams) {
     state_.reset();
     return false;
   }
-  state_->io = avio_alloc_context(buffer, kIoBufferSize, 0, state_.get(), &State::read_bytes,
-                                  nullptr, &State::seek_bytes);
+  state_->io = avio_alloc_context(buffer, kIoBufferSize, 0, state_.get(), &State::read_bytes, nullptr,
+                                  &State::seek_bytes);
   state_->format = avformat_alloc_context();
   if (!state_->io || !state_->format) {
     if (!state_->io) av_free(buffer);
@@ -166,20 +165,19 @@ bool MediaDecoder::open_memory(std::vector<uint8_t> bytes, Streams streams) {
   }
   state_->format->pb = state_->io;
   state_->format->flags |= AVFMT_FLAG_CUSTOM_IO;
+  return open(nullptr, streams);
+}
+
+bool MediaDecoder::open(const char* url, Streams streams) {
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "format_whitelist",
-              streams == Streams::sound_only ? kTrackFormats : kClipFormats, 0);
+  av_dict_set(&options, "format_whitelist", streams == Streams::sound_only ? kTrackFormats : kClipFormats, 0);
   // On failure the library frees the format context itself.
-  const int result = avformat_open_input(&state_->format, nullptr, nullptr, &options);
+  const int result = avformat_open_input(&state_->format, url, nullptr, &options);
   av_dict_free(&options);
   if (result < 0) {
     state_.reset();
     return false;
   }
-  return open(streams);
-}
-
-bool MediaDecoder::open(Streams streams) {
   State& s = *state_;
   if (avformat_find_stream_info(s.format, nullptr) < 0) {
     state_.reset();
@@ -190,8 +188,7 @@ bool MediaDecoder::open(Streams streams) {
     if (s.video_index >= 0) {
       const AVStream* stream = s.format->streams[s.video_index];
       const int w = stream->codecpar->width, h = stream->codecpar->height;
-      if (w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide)
-        s.video = open_codec(stream);
+      if (w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide) s.video = open_codec(stream);
       const AVRational rate = stream->avg_frame_rate;
       if (rate.num > 0 && rate.den > 0)
         s.picture_interval_ms = std::clamp<int64_t>(av_rescale(1000, rate.den, rate.num), 1, 1000);
@@ -220,8 +217,8 @@ bool MediaDecoder::decode_picture_frame() {
     const int w = s.frame->width, h = s.frame->height;
     const bool sane = w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide;
     if (sane) {
-      s.scaler = sws_getCachedContext(s.scaler, w, h, static_cast<AVPixelFormat>(s.frame->format), w,
-                                      h, AV_PIX_FMT_RGB565LE, SWS_POINT, nullptr, nullptr, nullptr);
+      s.scaler = sws_getCachedContext(s.scaler, w, h, static_cast<AVPixelFormat>(s.frame->format), w, h,
+                                      AV_PIX_FMT_RGB565LE, SWS_POINT, nullptr, nullptr, nullptr);
     }
     if (!sane || !s.scaler) {
       av_frame_unref(s.frame);
@@ -253,8 +250,8 @@ bool MediaDecoder::decode_sound_frame() {
   while (s.audio && avcodec_receive_frame(s.audio, s.frame) >= 0) {
     AVFrame& f = *s.frame;
     const int channels = f.ch_layout.nb_channels;
-    if (f.sample_rate < kMinInputRate || f.sample_rate > kMaxInputRate || channels < 1 ||
-        channels > 16 || f.nb_samples <= 0) {
+    if (f.sample_rate < kMinInputRate || f.sample_rate > kMaxInputRate || channels < 1 || channels > 16 ||
+        f.nb_samples <= 0) {
       av_frame_unref(s.frame);
       continue;
     }
@@ -286,8 +283,8 @@ bool MediaDecoder::decode_sound_frame() {
     sound_.resize(start + static_cast<size_t>(capacity) * kOutputChannels);
     auto* out = reinterpret_cast<uint8_t*>(sound_.data() + start);
     // A change of the input's format mid-stream is refused by the resampler.
-    const int made = swr_convert(s.resampler, &out, capacity,
-                                 const_cast<const uint8_t**>(f.extended_data), f.nb_samples);
+    const int made =
+        swr_convert(s.resampler, &out, capacity, const_cast<const uint8_t**>(f.extended_data), f.nb_samples);
     sound_.resize(start + static_cast<size_t>(std::max(made, 0)) * kOutputChannels);
     // After a seek, the sound before the time asked for is dropped.
     if (s.skip_sound_before_ms >= 0 && made > 0) {

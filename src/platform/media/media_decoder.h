@@ -21,7 +21,7 @@ inline constexpr int32_t kMaxPictureSide = 2048;
 struct Picture {
   int32_t width = 0;
   int32_t height = 0;
-  int64_t time_ms = 0;  // from the start of the clip
+  int64_t time_ms = 0;           // from the start of the clip
   std::vector<uint16_t> pixels;  // 5-6-5, rows of width
 };
 
@@ -58,7 +58,8 @@ class MediaDecoder {
 
  private:
   struct State;
-  bool open(Streams streams);
+  /// Opens the input (url nullptr: the bytes in memory) and its decoders.
+  bool open(const char* url, Streams streams);
   bool decode_sound_frame();
   bool decode_picture_frame();
   bool drain_decoders();

@@ -20,7 +20,8 @@ bool SdlDiscAudio::open() {
 
 bool SdlDiscAudio::play(int32_t from_track, int32_t to_track, WindowHandle notify) {
   const bool playing = player_.play(from_track, to_track, notify);
-  if (playing) debug_log("disc music: play " + std::to_string(from_track) + " to " + std::to_string(to_track));
+  if (playing)
+    debug_log("disc music: play " + std::to_string(from_track) + " to " + std::to_string(to_track));
   return playing;
 }
 

@@ -26,7 +26,6 @@ class SdlSoundStream final : public media::SoundOutput {
   void close();
 
  private:
-
   SDL_AudioDeviceID device_ = 0;
   bool subsystem_open_ = false;
   bool failed_ = false;

@@ -2,9 +2,8 @@
 // real time: clips and tracks from the fixture kit, found the way the game
 // names them.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -106,7 +105,8 @@ TEST_F(SdlMedia, TheBackEndWakesTheWaitingLoopUntilTheClipHasEnded) {
     sdl.wait_for_events();
     sdl.pump_events();
     for (const platform::Message& m : posted())
-      ended = ended || (m.message == platform::WM_CLIP_NOTICE && sdl.clips().handle_avi_file_messages(0) == 1);
+      ended =
+          ended || (m.message == platform::WM_CLIP_NOTICE && sdl.clips().handle_avi_file_messages(0) == 1);
   }
   SDL_RemoveTimer(watchdog);
   EXPECT_TRUE(ended);
@@ -131,7 +131,8 @@ TEST_F(SdlMedia, TheDiscMusicPlaysTrackFilesAndWithoutThemThereIsNoDisc) {
   EXPECT_FALSE(no_disc.set_track_time_format());
 
   dir.write("Orveld/Music/track02.wav", fixtures::write_music_track({}));
-  dir.write("Orveld/Music/TRACK03.FLAC", fixtures::write_music_track({.format = fixtures::TrackFormat::flac}));
+  dir.write("Orveld/Music/TRACK03.FLAC",
+            fixtures::write_music_track({.format = fixtures::TrackFormat::flac}));
   platform::SdlDiscAudio disc;
   ASSERT_TRUE(disc.open());
   EXPECT_TRUE(disc.set_track_time_format());
@@ -163,12 +164,12 @@ TEST(SdlClipScreen, APictureTakesTheLargestRectangleOfItsShapeInTheMiddle) {
       {320, 240, 640, 480, {0, 0, 640, 480}},    // the same shape: the whole screen
       {320, 200, 640, 480, {0, 40, 640, 400}},   // wider: bars above and below
       {100, 200, 640, 480, {200, 0, 240, 480}},  // taller: bars left and right
-      {640, 480, 800, 600, {0, 0, 800, 600}},
-      {0, 10, 640, 480, {0, 0, 0, 0}},  // no picture
+      {640, 480, 800, 600, {0, 0, 800, 600}},   {0, 10, 640, 480, {0, 0, 0, 0}},  // no picture
   };
   for (const Case& c : cases) {
     const SDL_Rect got = platform::letterboxed(c.w, c.h, c.screen_w, c.screen_h);
-    EXPECT_EQ((std::vector<int>{got.x, got.y, got.w, got.h}), (std::vector<int>{c.want.x, c.want.y, c.want.w, c.want.h}))
+    EXPECT_EQ((std::vector<int>{got.x, got.y, got.w, got.h}),
+              (std::vector<int>{c.want.x, c.want.y, c.want.w, c.want.h}))
         << c.w << "x" << c.h << " on " << c.screen_w << "x" << c.screen_h;
   }
 }
