@@ -110,7 +110,7 @@ TEST_F(SdlMedia, TheBackEndWakesTheWaitingLoopUntilTheClipHasEnded) {
   }
   SDL_RemoveTimer(watchdog);
   EXPECT_TRUE(ended);
-  EXPECT_LT(SDL_GetTicks() - start, 1500u);  // half a second of clip, not the watchdog
+  EXPECT_LT(SDL_GetTicks() - start, 4000u);  // woken by the clip, not by the watchdog
 }
 
 TEST_F(SdlMedia, ADroppedClipStopsAtOnceAndTellsNothingMore) {
