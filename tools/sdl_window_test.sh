@@ -41,6 +41,9 @@ fail() {
 mkdir -p "$work/data"
 if [ -n "$sample_writer" ] && [ -x "$sample_writer" ]; then
   "$sample_writer" "$work/data" >/dev/null || fail "the sample data could not be written"
+  # The start-up clip would cover the screen this run looks at (the clip's
+  # own run is tools/sdl_clip_test.sh): without it the menu comes at once.
+  rm -rf "$work/data/ORVELD/VIDEO"
 else
   printf '\0' >"$work/data/SOUNDS.RES"
   printf '\0' >"$work/data/OBJECTS.RES"

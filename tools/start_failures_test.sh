@@ -101,16 +101,17 @@ dir="$work/no_objects" play_refuses "No file OBJECTS.RES" env DISPLAY=:0
 dir="" play_refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
 [ -z "$(ls "$work/tools_called")" ] || fail "./play ran $(ls "$work/tools_called") before refusing"
 
-# The game on SDL ends at once without a display, or on a driver that shows nothing.
+# The game on SDL ends at once without a display, or when SDL falls back on
+# a driver that shows nothing (a display that names no X server).
 if [ -n "$game" ]; then
-  for driver in "" dummy offscreen; do
-    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ${driver:+SDL_VIDEODRIVER=$driver} \
+  for display in "" ":97"; do
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ${display:+DISPLAY=$display} \
            SDL_AUDIODRIVER=dummy timeout 10 "$game" "$work/sample" 2>&1)
     status=$?
-    [ $status -eq 1 ] || fail "the game without a display (driver '$driver') ended with status $status"
-    case "$driver" in
+    [ $status -eq 1 ] || fail "the game without a display (DISPLAY '$display') ended with status $status"
+    case "$display" in
       "") expected="no display to open the game's window on" ;;
-      *) expected="SDL's video driver \"$driver\" shows nothing on a screen" ;;
+      *) expected="SDL's video driver" ;;
     esac
     grep -qF "orveld: $expected" <<<"$said" || fail "the game without a display said '$said'"
   done

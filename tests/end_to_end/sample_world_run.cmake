@@ -17,6 +17,8 @@ execute_process(COMMAND "${SAMPLE_DATA}" "${WORK}/data" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "orveld-sample-data ended with ${status}")
 endif()
+# The run starts with no start-up clip: the menu comes in the first ticks.
+file(REMOVE_RECURSE "${WORK}/data/ORVELD/VIDEO")
 
 file(STRINGS "${FRAMES}" lines REGEX "^[^#]")
 set(dumps)

@@ -2,6 +2,7 @@
 
 #include "common/byte_io.h"
 #include "fixtures/clip_stub_writer.h"
+#include "fixtures/clip_writer.h"
 #include "fixtures/data_file.h"
 #include "fixtures/minimal_data_set.h"
 #include "fixtures/rle_sprite_writer.h"
@@ -59,6 +60,20 @@ SeedInputs screen_picture_seeds() {
   return seeds;
 }
 
+// Small clips: with sound, without, and cut short.
+SeedInputs clip_seeds() {
+  fixtures::ClipSettings small;
+  small.width = 32;
+  small.height = 24;
+  small.pictures = 3;
+  small.sound_rate = 8000;
+  std::vector<uint8_t> with_sound = fixtures::write_clip(small);
+  small.sound_rate = 0;
+  std::vector<uint8_t> silent = fixtures::write_clip(small);
+  std::vector<uint8_t> cut(with_sound.begin(), with_sound.begin() + static_cast<std::ptrdiff_t>(with_sound.size() / 2));
+  return {std::move(with_sound), std::move(silent), std::move(cut)};
+}
+
 // The display mode and six options, whole and cut partway through a field.
 SeedInputs settings_seeds() {
   SeedInputs seeds;
@@ -103,6 +118,7 @@ std::map<std::string, SeedInputs> fuzz_seeds() {
   world.push_back(joined(world_prefix(1, 1), patch_input(static_cast<uint32_t>(world_file_base().size()))));
   return {
       {"animation_set_loader", animation_set_seeds()},
+      {"clip_file", clip_seeds()},
       {"clip_header", clip_header_seeds()},
       {"flame_file", whole_file_seeds(flames_file_base())},
       {"graph_res", whole_file_seeds(graph_res_base())},

@@ -25,6 +25,7 @@
 #include "fixtures/sounds_res_writer.h"
 #include "sample_data/sample_art.h"
 #include "sample_data/sample_world.h"
+#include "sample_data/sample_media.h"
 
 namespace orveld::sample_data {
 namespace {
@@ -126,6 +127,7 @@ void write_sample_data_set(const std::filesystem::path& dir) {
     fixtures::write_data_file(dir, fixtures::screen_picture_file_name("INTR", width), interface_file(layout));
   }
   write_sample_world(dir);
+  write_sample_media(dir);
 }
 
 }  // namespace orveld::sample_data

@@ -25,7 +25,15 @@ bool environment_flag(const char* name) {
 
 }  // namespace
 
+namespace {
+// How often a playing clip or the music is looked after.
+constexpr Uint32 kMediaIntervalMs = 10;
+}  // namespace
+
 SdlBackend::~SdlBackend() {
+  if (media_timer_ != 0) SDL_RemoveTimer(media_timer_);
+  clips_.drop_avi_file();
+  disc_audio_.close();
   close_window();
   if (started_) SDL_Quit();
 }
@@ -43,16 +51,22 @@ bool SdlBackend::start(std::string& error) {
     error = "no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return false;
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return false;
   }
   started_ = true;
+  // A driver that shows nothing is refused when SDL fell back on it; asked
+  // for by name in SDL_VIDEODRIVER (as the tests do), it is the user's choice.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "offscreen" || driver == "dummy") {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
     error = "SDL's video driver \"" + driver + "\" shows nothing on a screen";
     return false;
   }
+  media_event_ = SDL_RegisterEvents(1);
+  if (media_event_ != static_cast<Uint32>(-1))
+    media_timer_ = SDL_AddTimer(kMediaIntervalMs, &SdlBackend::media_timer, this);
   return true;
 }
 
@@ -96,6 +110,7 @@ bool SdlBackend::open_window(WindowHandle window, std::string_view title, int32_
     return false;
   }
   display_.attach(sdl_window_, renderer_, windowed_);
+  clips_.attach(renderer_);
   window_ = window;
   debug_log("window opened");
   return true;
@@ -109,6 +124,7 @@ void SdlBackend::show_window(int32_t) {
 }
 
 void SdlBackend::close_window() {
+  clips_.attach(nullptr);
   display_.detach();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (sdl_window_) SDL_DestroyWindow(sdl_window_);
@@ -167,7 +183,11 @@ void SdlBackend::translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: post(WM_ACTIVATEAPP, 1, 0); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: post(WM_ACTIVATEAPP, 0, 0); break;
         case SDL_WINDOWEVENT_EXPOSED:
-          display_.repaint();  // the screen keeps its picture, as a surface would
+          // The screen keeps its picture, as a surface would.
+          if (clips_.playing())
+            clips_.repaint();
+          else
+            display_.repaint();
           post(WM_PAINT, 0, 0);
           break;
         case SDL_WINDOWEVENT_CLOSE: post(WM_CLOSE, 0, 0); break;
@@ -187,18 +207,41 @@ void SdlBackend::pump_events() {
   SDL_Event event;
   bool any = false;
   while (SDL_PollEvent(&event)) {
+    if (event.type == media_event_) {
+      media_wake_pending_ = false;
+      continue;
+    }
     translate(event);
     any = true;
   }
+  serve_media();
   if (probe_ && any) probe_();
 }
 
+void SdlBackend::serve_media() {
+  clips_.service();
+  disc_audio_.service();
+  media_busy_ = clips_.playing() || disc_audio_.playing();
+}
+
+Uint32 SDLCALL SdlBackend::media_timer(Uint32 interval, void* self) {
+  auto* backend = static_cast<SdlBackend*>(self);
+  if (backend->media_busy_ && !backend->media_wake_pending_.exchange(true)) {
+    SDL_Event event{};
+    event.type = backend->media_event_;
+    if (SDL_PushEvent(&event) <= 0) backend->media_wake_pending_ = false;
+  }
+  return interval;
+}
+
 bool SdlBackend::wait_for_events() {
+  media_busy_ = clips_.playing() || disc_audio_.playing();
   SDL_WaitEvent(nullptr);  // leaves the event for pump_events
   return true;
 }
 
 void SdlBackend::idle(std::optional<uint32_t> wake_at) {
+  media_busy_ = clips_.playing() || disc_audio_.playing();
   if (!wake_at) {
     SDL_WaitEvent(nullptr);
     return;

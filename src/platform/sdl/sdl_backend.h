@@ -6,14 +6,16 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/sdl/sdl_devices.h"
-#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/sdl_clips.h"
+#include "platform/sdl/sdl_disc_audio.h"
 #include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_sound.h"
 
 namespace platform {
 
@@ -57,6 +59,10 @@ class SdlBackend final : public Backend {
   void post(uint32_t message, uint32_t wparam, int32_t lparam);
   /// The pointer's position in game pixels, kept on the screen.
   int32_t pointer_lparam(int32_t x, int32_t y) const;
+  /// Lets the clip and the music go on, and keeps the media timer waking
+  /// the loop while either plays.
+  void serve_media();
+  static Uint32 SDLCALL media_timer(Uint32 interval, void* self);
 
   bool started_ = false;
   bool windowed_ = false;
@@ -67,8 +73,14 @@ class SdlBackend final : public Backend {
   std::function<void()> probe_;
   SdlDisplay display_;
   SdlSoundDevice sound_;
-  NoDiscAudio disc_audio_;
-  NoClips clips_;
+  SdlDiscAudio disc_audio_;
+  SdlClips clips_;
+  // The media timer wakes a waiting loop with an event of this type while
+  // a clip or the music plays.
+  Uint32 media_event_ = 0;
+  SDL_TimerID media_timer_ = 0;
+  std::atomic<bool> media_busy_{false};
+  std::atomic<bool> media_wake_pending_{false};
 };
 
 }  // namespace platform

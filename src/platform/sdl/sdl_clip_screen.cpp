@@ -1,0 +1,63 @@
+#include "platform/sdl/sdl_clip_screen.h"
+
+#include <string>
+
+#include "platform/sdl/debug_log.h"
+
+namespace platform {
+
+SDL_Rect letterboxed(int32_t w, int32_t h, int32_t screen_w, int32_t screen_h) {
+  if (w <= 0 || h <= 0 || screen_w <= 0 || screen_h <= 0) return SDL_Rect{0, 0, 0, 0};
+  // The picture's width at the screen's height, unless that is too wide.
+  int64_t out_w = static_cast<int64_t>(w) * screen_h / h;
+  int64_t out_h = screen_h;
+  if (out_w > screen_w) {
+    out_w = screen_w;
+    out_h = static_cast<int64_t>(h) * screen_w / w;
+  }
+  return SDL_Rect{static_cast<int>((screen_w - out_w) / 2), static_cast<int>((screen_h - out_h) / 2),
+                  static_cast<int>(out_w), static_cast<int>(out_h)};
+}
+
+void SdlClipScreen::attach(SDL_Renderer* renderer) {
+  release();
+  renderer_ = renderer;
+}
+
+void SdlClipScreen::release() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  width_ = height_ = 0;
+}
+
+void SdlClipScreen::show(const media::Picture& picture) {
+  if (!renderer_) return;
+  if (!texture_ || picture.width != width_ || picture.height != height_) {
+    release();
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                 picture.width, picture.height);
+    if (!texture_) return;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    width_ = picture.width;
+    height_ = picture.height;
+  }
+  SDL_UpdateTexture(texture_, nullptr, picture.pixels.data(), picture.width * 2);
+  repaint();
+  debug_log("clip picture at " + std::to_string(picture.time_ms) + " ms presented");
+}
+
+void SdlClipScreen::repaint() {
+  if (!renderer_) return;
+  int32_t screen_w = 0, screen_h = 0;
+  SDL_RenderGetLogicalSize(renderer_, &screen_w, &screen_h);
+  if (screen_w == 0 || screen_h == 0) SDL_GetRendererOutputSize(renderer_, &screen_w, &screen_h);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (texture_) {
+    const SDL_Rect place = letterboxed(width_, height_, screen_w, screen_h);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &place);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace platform

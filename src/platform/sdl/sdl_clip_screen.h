@@ -1,0 +1,35 @@
+#pragma once
+// Shows a clip's pictures in the game window: each picture is uploaded into
+// a texture of its own size and scaled, pixel for pixel without smoothing,
+// into the largest rectangle of its shape that fits the game's screen, with
+// black borders around it.
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/media/clip_playback.h"
+
+namespace platform {
+
+class SdlClipScreen final : public media::PictureOutput {
+ public:
+  ~SdlClipScreen() override { release(); }
+  /// The window's renderer (owned by the back-end); nullptr detaches.
+  void attach(SDL_Renderer* renderer);
+  void show(const media::Picture& picture) override;
+  /// Draws the last picture again (after the window was uncovered).
+  void repaint();
+  void release();
+
+ private:
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+};
+
+/// The rectangle a picture of w x h takes on a screen of screen_w x screen_h.
+SDL_Rect letterboxed(int32_t w, int32_t h, int32_t screen_w, int32_t screen_h);
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "platform/sdl/sdl_sound_stream.h"
+
+#include "platform/media/media_decoder.h"
+
+namespace platform {
+
+SdlSoundStream::~SdlSoundStream() { close(); }
+
+bool SdlSoundStream::open() {
+  if (device_ != 0) return true;
+  if (failed_) return false;  // asked once; a machine without sound stays silent
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    failed_ = true;
+    return false;
+  }
+  subsystem_open_ = true;
+  SDL_AudioSpec want{};
+  want.freq = media::kOutputRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = media::kOutputChannels;
+  want.samples = 2048;
+  want.callback = nullptr;  // fed through the queue
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device_ == 0) {
+    failed_ = true;
+    close();
+    return false;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SdlSoundStream::queue(const std::vector<int16_t>& samples) {
+  if (samples.empty() || !open()) return;
+  SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+}
+
+int64_t SdlSoundStream::queued_frames() {
+  if (device_ == 0) return 0;
+  return SDL_GetQueuedAudioSize(device_) / (sizeof(int16_t) * media::kOutputChannels);
+}
+
+void SdlSoundStream::clear() {
+  if (device_ != 0) SDL_ClearQueuedAudio(device_);
+}
+
+void SdlSoundStream::close() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  if (subsystem_open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  subsystem_open_ = false;
+}
+
+}  // namespace platform
