@@ -96,7 +96,9 @@ TEST_F(LootTest, ABodyWithNothingOnItLeavesAPileOnlyOnTheThirtyPercentRoll) {
     EXPECT_EQ(pile != nullptr, k.pile);
     EXPECT_EQ(pile_count, k.pile ? 1 : 0);
     EXPECT_EQ(pile_bit(), k.pile);
-    if (pile != nullptr) EXPECT_EQ(pile->gold, draws_from(seed, 2)[1] % 50);
+    if (pile != nullptr) {
+      EXPECT_EQ(pile->gold, draws_from(seed, 2)[1] % 50);
+    }
   }
 }
 
