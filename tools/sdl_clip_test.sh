@@ -11,29 +11,7 @@ set -uo pipefail
 game=$1
 sample_writer=$2
 keep=${3:-}
-for tool in Xvfb xdotool xwd; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-wait_for_log() {
-  for _ in $(seq 100); do grep -q "$1" "$work/game.log" 2>/dev/null && return 0; sleep 0.1; done
-  return 1
-}
-fail() {
-  echo "FAILED: $*"
-  echo "--- game log ---"
-  grep -v '^orveld: present\|^orveld: clip picture' "$work/game.log" | tail -40
-  exit 1
-}
+source "$(dirname "$0")/xvfb_run_common.sh"
 
 mkdir -p "$work/data"
 "$sample_writer" "$work/data" >/dev/null || fail "the sample data could not be written"
