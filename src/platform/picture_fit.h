@@ -18,6 +18,12 @@ struct PictureRect {
 PictureRect fit_picture(int32_t screen_width, int32_t screen_height, int32_t picture_width,
                         int32_t picture_height);
 
+/// The largest rectangle of the picture's shape on the screen, centred: how a
+/// clip's pictures fill the screen, and the game's picture on a screen
+/// smaller than itself.
+PictureRect fill_picture(int32_t screen_width, int32_t screen_height, int32_t picture_width,
+                         int32_t picture_height);
+
 /// The picture pixel under the screen pixel (x, y), kept on the picture.
 struct PicturePoint {
   int32_t x = 0;

@@ -2,22 +2,10 @@
 
 #include <string>
 
+#include "platform/picture_fit.h"
 #include "platform/sdl/debug_log.h"
 
 namespace platform {
-
-SDL_Rect letterboxed(int32_t w, int32_t h, int32_t screen_w, int32_t screen_h) {
-  if (w <= 0 || h <= 0 || screen_w <= 0 || screen_h <= 0) return SDL_Rect{0, 0, 0, 0};
-  // The picture's width at the screen's height, unless that is too wide.
-  int64_t out_w = static_cast<int64_t>(w) * screen_h / h;
-  int64_t out_h = screen_h;
-  if (out_w > screen_w) {
-    out_w = screen_w;
-    out_h = static_cast<int64_t>(h) * screen_w / w;
-  }
-  return SDL_Rect{static_cast<int>((screen_w - out_w) / 2), static_cast<int>((screen_h - out_h) / 2),
-                  static_cast<int>(out_w), static_cast<int>(out_h)};
-}
 
 void SdlClipScreen::attach(SDL_Renderer* renderer) {
   release();
@@ -54,7 +42,8 @@ void SdlClipScreen::repaint() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (texture_) {
-    const SDL_Rect place = letterboxed(width_, height_, screen_w, screen_h);
+    const PictureRect fit = fill_picture(screen_w, screen_h, width_, height_);
+    const SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &place);
   }
   SDL_RenderPresent(renderer_);

@@ -29,7 +29,4 @@ class SdlClipScreen final : public media::PictureOutput {
   int32_t height_ = 0;
 };
 
-/// The rectangle a picture of w x h takes on a screen of screen_w x screen_h.
-SDL_Rect letterboxed(int32_t w, int32_t h, int32_t screen_w, int32_t screen_h);
-
 }  // namespace platform

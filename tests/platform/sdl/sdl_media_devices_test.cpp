@@ -11,6 +11,7 @@
 
 #include "fixtures/clip_writer.h"
 #include "platform/messages.h"
+#include "platform/picture_fit.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_clip_screen.h"
 #include "platform/sdl/sdl_clips.h"
@@ -167,8 +168,8 @@ TEST(SdlClipScreen, APictureTakesTheLargestRectangleOfItsShapeInTheMiddle) {
       {640, 480, 800, 600, {0, 0, 800, 600}},   {0, 10, 640, 480, {0, 0, 0, 0}},  // no picture
   };
   for (const Case& c : cases) {
-    const SDL_Rect got = platform::letterboxed(c.w, c.h, c.screen_w, c.screen_h);
-    EXPECT_EQ((std::vector<int>{got.x, got.y, got.w, got.h}),
+    const platform::PictureRect got = platform::fill_picture(c.screen_w, c.screen_h, c.w, c.h);
+    EXPECT_EQ((std::vector<int>{got.x, got.y, got.width, got.height}),
               (std::vector<int>{c.want.x, c.want.y, c.want.w, c.want.h}))
         << c.w << "x" << c.h << " on " << c.screen_w << "x" << c.screen_h;
   }
