@@ -10,6 +10,7 @@
 #include "economy/items.h"
 #include "services/video_clips.h"
 #include "world/cell_grid.h"
+#include "world/character_items.h"
 #include "world/selection.h"
 #include "world/world_step.h"
 #include "world/world_tables.h"
@@ -56,16 +57,8 @@ void release_stored_pile(GroundPileRecord& s) {
   while (stored_pile_count > 0 && stored_piles[stored_pile_count - 1].map == 0) --stored_pile_count;
 }
 
-int32_t leading_backpack_items(const CharacterRecord& c) {
-  int32_t n = 0;
-  while (n < kBackpackSlots && c.backpack[n] != 0) ++n;
-  return n;
-}
-
-// Takes the pile's first item into backpack slot 0.
-void take_first_item(CharacterRecord& c, GroundPileRecord& pile) {
-  for (int32_t j = kBackpackSlots - 1; j > 0; --j) c.backpack[j] = c.backpack[j - 1];
-  c.backpack[0] = pile.items[0];
+// The pile's later items move down by one over its first.
+void drop_first_pile_item(GroundPileRecord& pile) {
   for (int32_t j = 0; j < kPileItemSlots - 1; ++j) pile.items[j] = pile.items[j + 1];
   pile.items[kPileItemSlots - 1] = 0;
 }
@@ -154,17 +147,19 @@ void pick_up_pile(int32_t character) {
   // Gold always goes to the hero's purse; buried gold counts as much.
   if (hero >= 0 && hero < kCharacterCount) characters[hero].money += std::abs(int32_t{pile->gold});
   pile->gold = 0;
-  int32_t n = leading_backpack_items(c);
   while (checked_item_number(pile->items[0]) != 0) {
     carried += get_item_weight(items[pile->items[0]]);
-    if (carry_limit(c) < carried || n == kBackpackSlots) {
+    // A full last slot is a full bag: the items move up to take slot 0, and
+    // the last one must not be pushed out.
+    const bool bag_full = c.backpack[kBackpackSlots - 1] != 0;
+    if (carry_limit(c) < carried || bag_full) {
       selected_character = character + 1;
       open_pile_exchange(pile_index(*pile));
-      pile_refusal = n == kBackpackSlots ? PILE_REFUSED_BAG_FULL : PILE_REFUSED_TOO_HEAVY;
+      pile_refusal = bag_full ? PILE_REFUSED_BAG_FULL : PILE_REFUSED_TOO_HEAVY;
       return;
     }
-    take_first_item(c, *pile);
-    ++n;
+    insert_item_into_backpack(c, pile->items[0]);
+    drop_first_pile_item(*pile);
   }
   remove_pile(*pile);
   if (character + 1 == strip_character) pile_requests |= PILE_REQUEST_STRIP;

@@ -194,6 +194,20 @@ TEST_F(GroundPileTest, AFullBackpackTakesWhatFitsAndOpensTheExchange) {
   EXPECT_EQ(pile_refusal, PILE_REFUSED_BAG_FULL);
 }
 
+TEST_F(GroundPileTest, AnItemInTheLastBackpackSlotIsNeverPushedOut) {
+  // A backpack with a gap: the last slot holds an item, slot 5 is empty.
+  CharacterRecord& c = stand_on(2, kCell);
+  c.endurance = 1000;
+  for (int j = 0; j < 5; ++j) c.backpack[j] = new_item(ITEM_ALCHEMY, kGroundNut);
+  const uint16_t last = c.backpack[kBackpackSlots - 1] = new_item(ITEM_ALCHEMY, kGroundNut);
+  const uint16_t put = new_item(ITEM_ALCHEMY, kWhiteRoot);
+  drop_item_at(kCell.row, kCell.col, put);
+  pick_up_pile(2);
+  EXPECT_EQ(c.backpack[kBackpackSlots - 1], last);
+  EXPECT_EQ(ground_piles[0].items[0], put) << "the item stays on the ground";
+  EXPECT_EQ(pile_refusal, PILE_REFUSED_BAG_FULL);
+}
+
 // Leather armour weighs 2.7 kg: with nothing else carried, endurance 0 lets
 // 10 kg be carried (three pieces), endurance 3 lets 11 kg (four).
 TEST_F(GroundPileTest, TheWeightLimitStopsThePickUpAtThePieceTooMany) {
