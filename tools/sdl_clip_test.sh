@@ -26,7 +26,7 @@ export DISPLAY=":$(head -1 "$work/display")"
 ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 ORVELD_WINDOWED=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
 game_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
 [ -n "$window" ] || fail "no window appeared"
 
 wait_for_log '^orveld: disc music: 3 tracks, 2 to 4$' || fail "the sample's music tracks were not found"
@@ -38,7 +38,7 @@ xwd -id "$window" -silent >"$work/during.xwd" || fail "the window could not be g
 wait_for_log '^orveld: clip finished after [0-9]* pictures$' || fail "the clip did not end"
 wait_for_log '^orveld: clip dropped$' || fail "the game did not drop the finished clip"
 # The menu is drawn whole after the clip.
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   sed -n '/^orveld: clip dropped$/,$p' "$work/game.log" | grep -q '^orveld: present 0,0,640,480$' && break
   sleep 0.1
 done

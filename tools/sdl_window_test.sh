@@ -41,7 +41,7 @@ start_game() {
   env "$@" ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
   [ -n "$window" ] || fail "no window appeared"
   local geometry
   geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
@@ -92,7 +92,7 @@ wait_for_log '^orveld: button 1 down at 100,100$' ||
 # Every game pixel is a 2 x 2 square of one colour (no blending between
 # neighbours), the borders are black, and the picture is not one colour.
 # A grab taken while a frame was being copied may mix two frames: a failed
-# look is taken once more.
+# look is taken again, a few times.
 look_at_full_screen() {
   xwd -id "$window" -silent >"$work/frame.xwd" || fail "the full screen could not be grabbed"
   [ "$(header_u32 16)" = 1400 ] && [ "$(header_u32 20)" = 1000 ] && [ "$(header_u32 44)" = 32 ] ||
@@ -114,7 +114,11 @@ look_at_full_screen() {
   END { if (failed) exit; n = 0; for (k in colours) n++; if (n < 2) print "the picture is one colour"; else print "crisp" }'
 }
 verdict=$(look_at_full_screen)
-[ "$verdict" = crisp ] || { sleep 0.5; verdict=$(look_at_full_screen); }
+for _ in 1 2 3 4; do
+  [ "$verdict" = crisp ] && break
+  sleep 0.5
+  verdict=$(look_at_full_screen)
+done
 [ "$verdict" = crisp ] || fail "the full-screen picture is not scaled crisply: $verdict"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null

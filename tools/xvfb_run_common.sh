@@ -15,9 +15,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# Waits (up to 10 s) until the game's log has a line matching the pattern.
+# Waits (up to 30 s: a loaded machine starts the game slowly) until the
+# game's log has a line matching the pattern.
 wait_for_log() {
-  for _ in $(seq 100); do grep -q "$1" "$work/game.log" 2>/dev/null && return 0; sleep 0.1; done
+  for _ in $(seq 300); do grep -q "$1" "$work/game.log" 2>/dev/null && return 0; sleep 0.1; done
   return 1
 }
 # Ends the run as failed, with the end of the game's log (less the lines of
