@@ -115,6 +115,26 @@ TEST(ClipPlayback, AClipShowsEachPictureOnTimeAndQueuesItsSoundThenEnds) {
   EXPECT_EQ(sound.pending, 0);
 }
 
+TEST(ClipPlayback, ANarrowClipsPicturesComeWholeAndAlone) {
+  // The scaler stores whole blocks: rows of a narrow picture must not run
+  // into the memory after them.
+  fixtures::ClipSettings settings;
+  settings.width = 6;
+  settings.height = 4;
+  settings.sound_rate = 0;
+  FakeScreen screen;
+  FakeSound sound;
+  ClipPlayback playback(screen, sound);
+  ASSERT_TRUE(playback.start(clip_decoder(fixtures::write_clip(settings)), 0));
+  ASSERT_GE(play_to_end(playback), 0);
+  ASSERT_EQ(screen.shown.size(), 6u);
+  for (const Picture& picture : screen.shown) {
+    EXPECT_EQ(picture.width, 6);
+    EXPECT_EQ(picture.height, 4);
+    EXPECT_EQ(picture.pixels.size(), 24u);
+  }
+}
+
 TEST(ClipPlayback, ALateClipShowsOnlyTheLatestPictureDue) {
   FakeScreen screen;
   FakeSound sound;

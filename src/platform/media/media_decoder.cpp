@@ -31,6 +31,8 @@ constexpr int kMaxInputRate = 384000;
 constexpr int64_t kMaxPictureGapMs = 10000;
 // This many packets in a row that the decoder refuses end the stream.
 constexpr int kMaxBadPacketsInRow = 64;
+// The scaler's rows are a whole number of these bytes, with one row more.
+constexpr size_t kScaledRowPadding = 64;
 
 }  // namespace
 
@@ -44,6 +46,10 @@ struct MediaDecoder::State {
   int video_index = -1;
   int audio_index = -1;
   SwsContext* scaler = nullptr;
+  // Where the scaler writes: its vector code stores whole blocks, past the
+  // end of a row of a narrow picture, so its rows are padded and the
+  // picture is copied out of them.
+  std::vector<uint8_t> scaled;
   SwrContext* resampler = nullptr;
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
@@ -224,12 +230,17 @@ bool MediaDecoder::decode_picture_frame() {
       av_frame_unref(s.frame);
       continue;
     }
+    const size_t row_bytes = static_cast<size_t>(w) * 2;
+    const size_t pitch = (row_bytes + kScaledRowPadding + kScaledRowPadding - 1) / kScaledRowPadding * kScaledRowPadding;
+    s.scaled.resize(pitch * (static_cast<size_t>(h) + 1));
+    uint8_t* planes[4] = {s.scaled.data(), nullptr, nullptr, nullptr};
+    int pitches[4] = {static_cast<int>(pitch), 0, 0, 0};
+    sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, h, planes, pitches);
     picture_.width = w;
     picture_.height = h;
     picture_.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(picture_.pixels.data()), nullptr, nullptr, nullptr};
-    int pitches[4] = {w * 2, 0, 0, 0};
-    sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, h, planes, pitches);
+    for (int y = 0; y < h; ++y)
+      std::memcpy(picture_.pixels.data() + static_cast<size_t>(y) * w, s.scaled.data() + pitch * y, row_bytes);
     // Pictures keep their order; a time missing, going back or leaping
     // follows the picture before by one picture's length.
     int64_t time = stream_time_ms(s.format, s.video_index, s.frame->best_effort_timestamp);
