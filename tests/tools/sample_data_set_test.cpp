@@ -106,7 +106,9 @@ TEST_F(SampleWorld, EveryMapLoadsWithItsGroupsAndGraphics) {
           EXPECT_EQ(groups[g].member_count, size) << "group " << g;
           for (int32_t i = 0; i < size; ++i) {
             const CharacterRecord& c = characters[groups[g].first_member + i];
-            if (is_creature(c)) EXPECT_GE(sprite_set_refs[c.body_set], 0) << "member " << i;
+            if (is_creature(c)) {
+              EXPECT_GE(sprite_set_refs[c.body_set], 0) << "member " << i;
+            }
           }
         }
       for (int32_t o = 0; o < map_object_count; ++o)
