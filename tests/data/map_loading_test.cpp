@@ -218,6 +218,34 @@ TEST_F(MapLoading, LoadingASaveKeepsEveryMemberWhereTheSavePutIt) {
   EXPECT_EQ(groups[1].member_count, 0);
 }
 
+// A body of an earlier visit lies where it fell, in its last frame: it
+// takes no cell of the territory and does not die a second time. The living
+// around it are placed as ever.
+TEST_F(MapLoading, ADeadMemberIsLeftLyingAsItIs) {
+  creature_group(1, 'D', 10, 3, 40, 40, 3);
+  CharacterRecord& body = characters[11];
+  body.kind |= DEAD;
+  body.action = ACTION_DIE;
+  body.frame_count = 6;
+  body.frame = 5;
+  body.orders = 0;
+  body.row = 37;
+  body.col = 43;
+  write_map();
+  ASSERT_EQ(load_map(0), 1);
+  EXPECT_EQ(groups[1].member_count, 3);
+  EXPECT_EQ((Cell{body.row, body.col}), (Cell{37, 43}));
+  EXPECT_EQ(body.action, ACTION_DIE);
+  EXPECT_EQ(body.frame, 5);
+  EXPECT_EQ(body.orders, 0);
+  EXPECT_EQ(cell_occupant({37, 43}), 0);
+  for (int32_t i : {10, 12}) {
+    const CharacterRecord& c = characters[i];
+    EXPECT_EQ(cell_occupant({c.row, c.col}), i + 1) << i;
+    EXPECT_EQ(c.orders, ORDER_THINK) << i;
+  }
+}
+
 TEST_F(MapLoading, AMissingMapFileFailsAfterTheMapIsMarkedVisitedAndTheQueuesDropped) {
   current_map = 3;
   sound_queue_count = 5;

@@ -369,21 +369,29 @@ TEST_F(MonsterStepTest, ASkeletonWithRisingsLeftRisesAtTheSecondToLastFrameOfIts
   EXPECT_EQ(c.frame, 2);
 }
 
+// The body frees its cell, but only of itself: a living character that
+// stepped onto the cell keeps it.
 TEST_F(MonsterStepTest, AMemberWithoutRisingsBecomesDeadAndFreesItsCell) {
-  CharacterRecord& c = characters[10];
-  c.weapon_slot = 0;
-  set_character_action(10, ACTION_DIE);
-  c.orders = ORDER_CHASE;
-  c.frame = kCreatureFrames[ACTION_DIE] - 2;
-  cell_grid[110][50] |= CELL_EXIT;
-  update_monster_group(1);
-  EXPECT_EQ(groups[1].mode, GROUP_ATTACKING);
-  EXPECT_TRUE(is_dead(c));
-  EXPECT_EQ(c.orders, 0);
-  EXPECT_EQ(cell_grid[110][50], CELL_EXIT);
-  EXPECT_EQ(c.frame, kCreatureFrames[ACTION_DIE] - 1);
-  update_monster_group(1);
-  EXPECT_EQ(c.frame, kCreatureFrames[ACTION_DIE] - 1) << "the body keeps its last frame";
+  for (const int32_t occupant : {character_number(10), character_number(0)}) {
+    SCOPED_TRACE(occupant);
+    CharacterRecord& c = characters[10];
+    c.kind = MONSTER_SKELETON;
+    c.weapon_slot = 0;
+    set_character_action(10, ACTION_DIE);
+    c.orders = ORDER_CHASE;
+    c.frame = kCreatureFrames[ACTION_DIE] - 2;
+    groups[1].mode = GROUP_CALM;
+    cell_grid[110][50] = static_cast<uint16_t>(CELL_EXIT | occupant);
+    update_monster_group(1);
+    EXPECT_EQ(groups[1].mode, GROUP_ATTACKING);
+    EXPECT_TRUE(is_dead(c));
+    EXPECT_EQ(c.orders, 0);
+    const bool own = occupant == character_number(10);
+    EXPECT_EQ(cell_grid[110][50], own ? CELL_EXIT : CELL_EXIT | occupant);
+    EXPECT_EQ(c.frame, kCreatureFrames[ACTION_DIE] - 1);
+    update_monster_group(1);
+    EXPECT_EQ(c.frame, kCreatureFrames[ACTION_DIE] - 1) << "the body keeps its last frame";
+  }
 }
 
 // Seed 2 draws 908 and 22817: 908 % 6 = 2 walk frames, odd coin: 2 + 1.
