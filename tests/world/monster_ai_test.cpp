@@ -190,6 +190,47 @@ TEST_F(MonsterAiTest, ReturnScanWrapsOverTheInnerCellsAndGivesUpWhenAllAreTaken)
   EXPECT_EQ(characters[10].orders, ORDER_THINK) << "it asks again at its next turn";
 }
 
+// The scan tests h x w cells, h and w being the home's spans less one: a
+// one-cell home (h = w = -1) tests its only cell; a home one or two cells
+// thin in either direction has no inner cells, and a rectangle whose
+// minimum passes its maximum none that count: neither tests any.
+TEST_F(MonsterAiTest, ReturnScanOfDegenerateHomes) {
+  struct Case {
+    const char* name;
+    uint16_t row_min, row_max, col_min, col_max;
+    bool walks;  // on a free grid
+  };
+  const Case cases[] = {
+      {"one cell", 50, 50, 50, 50, true},
+      {"one row", 50, 50, 50, 55, false},
+      {"two rows", 50, 51, 50, 55, false},
+      {"one column", 50, 55, 50, 50, false},
+      {"upside down", 54, 50, 54, 50, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    build_world(MONSTER_GIANT_ANT);
+    GroupRecord& g = make_group(1, MONSTER_GIANT_ANT, 10, 2, k.row_min, k.row_max, k.col_min, k.col_max);
+    g.mode = GROUP_RETURNING;
+    CharacterRecord& c = characters[10];
+    vacate_cell(cell_of(c), character_number(10));
+    c.row = 70;
+    occupy_cell({70, 50}, character_number(10));
+    random_seed(1);
+    EXPECT_EQ(decide_monster_action(10), k.walks ? 1 : 0);
+    if (k.walks) EXPECT_EQ(dest_of(c), (Cell{50, 50}));
+    EXPECT_EQ(c.action == ACTION_WALK, k.walks);
+  }
+  // The one cell taken: the member stays and asks again.
+  cell_grid[50][50] = CELL_BLOCKED;
+  CharacterRecord& c = characters[10];
+  c.orders = ORDER_THINK;
+  set_character_action(10, ACTION_STAND);
+  make_group(1, MONSTER_GIANT_ANT, 10, 2, 50, 50, 50, 50).mode = GROUP_RETURNING;
+  EXPECT_EQ(decide_monster_action(10), 0);
+  EXPECT_EQ(c.orders, ORDER_THINK);
+}
+
 TEST_F(MonsterAiTest, ReturnScanNeverReadsOffTheGrid) {
   build_world(MONSTER_GIANT_ANT);
   // A home reaching past the grid's bottom edge (rows 310-340): the scan
