@@ -109,25 +109,30 @@ void enter_grid(int32_t index) {
   if (is_alive(c) && is_cell_on_grid(cell)) occupy_cell(cell, index + 1);
 }
 
-// A member already on its cell joins the map.
+// A member already on its cell joins the map. One from a save, and a body
+// of an earlier visit, stays as it is: a body whose death started again
+// would die a second time and alarm its group.
 void enter_member(LoadTally& tally, int32_t index, int32_t from_save) {
   CharacterRecord& c = characters[index];
+  const bool as_it_is = from_save || is_dead(c);
   enter_grid(index);
   if (is_creature(c)) {
     mark_present(tally, c);
-    if (!from_save) c.orders = ORDER_THINK;
+    if (!as_it_is) c.orders = ORDER_THINK;
     count_creature_user(tally, c);
   }
-  if (from_save)
+  if (as_it_is)
     update_character_sprite(index);
   else
     set_character_action(index, c.action);
 }
 
 // Monster and other roaming groups are scattered over their territory as
-// the map is entered; villagers and groups from a save stay where they are.
-bool placed_in_territory(const GroupRecord& g, int32_t from_save) {
-  return !from_save && !(g.kind & VILLAGE_GROUP) && static_cast<int8_t>(g.kind) < 0x51;
+// the map is entered; villagers, groups from a save and the dead stay where
+// they are.
+bool placed_in_territory(const GroupRecord& g, const CharacterRecord& c, int32_t from_save) {
+  return !from_save && !is_dead(c) && !(g.kind & VILLAGE_GROUP) &&
+         static_cast<int8_t>(g.kind) < 0x51;
 }
 
 void bring_groups_onto_grid(LoadTally& tally, int32_t from_save) {
@@ -143,8 +148,8 @@ void bring_groups_onto_grid(LoadTally& tally, int32_t from_save) {
     for (int32_t k = 0; k < count; ++k) {
       const int32_t index = g.first_member + k;
       // Members past the table's end, or without a free cell, are no longer counted.
-      if (index >= kCharacterCount ||
-          (placed_in_territory(g, from_save) && !pick_free_cell_in_territory(index))) {
+      if (index >= kCharacterCount || (placed_in_territory(g, characters[index], from_save) &&
+                                       !pick_free_cell_in_territory(index))) {
         g.member_count = static_cast<uint8_t>(k);
         break;
       }

@@ -8,9 +8,11 @@
 #include "dialogue/quest_tables.h"
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
+#include "economy/hand.h"
 #include "platform/files.h"
 #include "services/shutdown_request.h"
 #include "world/character_values.h"
+#include "world/party.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -68,6 +70,18 @@ void set_village_flags(const CharacterRecord* the_hero) {
   }
 }
 
+// Whatever the old world asked for and did not see served, and the hand,
+// name records of that world: a new game or a loaded one serves none of
+// them. The turn order of character decisions starts afresh too.
+void forget_old_world() {
+  last_decided = kNoCharacter;
+  pending_map_change = 0;
+  portrait_requests.reset();
+  developed_characters.reset();
+  reset_pile_requests();
+  reset_hand();
+}
+
 }  // namespace
 
 std::string world_file_name(uint8_t people) { return "GAME." + std::to_string(people); }
@@ -98,8 +112,7 @@ void apply_quest_file(std::span<const uint8_t> bytes) {
 }
 
 int32_t load_world_files() {
-  // The turn order of character decisions starts afresh.
-  last_decided = kNoCharacter;
+  forget_old_world();
 
   std::vector<uint8_t> bytes;
   if (!platform::file_read_all(world_file_name(hero_copy.body_set), bytes)) {

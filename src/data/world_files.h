@@ -40,8 +40,11 @@ extern CharacterRecord hero_copy;
 /// "GAME." followed by the people number in decimal.
 std::string world_file_name(uint8_t people);
 
-/// Reads the world file of `hero_copy`'s people, then the quest file.
-/// Returns 1, or 0 after requesting the shutdown when a file is missing.
+/// Reads the world file of `hero_copy`'s people, then the quest file, after
+/// forgetting what the old world asked for and left in the hand (a map
+/// change, portraits, sheets, pick-up requests, the held item and its
+/// records). Returns 1, or 0 after requesting the shutdown when a file is
+/// missing.
 int32_t load_world_files();
 
 /// Fills the world tables from the bytes of a world file and derives the

@@ -2,6 +2,7 @@
 
 #include "economy/carrying.h"
 #include "economy/economy_tables.h"
+#include "economy/ground_piles.h"
 #include "economy/hand.h"
 #include "economy/item_moves.h"
 #include "economy/items.h"
@@ -23,6 +24,14 @@ void redraw_item_lists() {
   if (strip_character != 0) draw_inventory_strip(strip_character, 0);
 }
 
+// The held item on its owner's cell; false when the pile there is full (or
+// the owner lies outside the table).
+bool put_down_at_owners_feet() {
+  if (held_item_source < 0 || held_item_source >= kCharacterCount) return false;
+  const CharacterRecord& owner = characters[held_item_source];
+  return drop_item_at(owner.row, owner.col, held_item) == 1;
+}
+
 }  // namespace
 
 void return_held_item(int32_t redraw) {
@@ -31,9 +40,10 @@ void return_held_item(int32_t redraw) {
     cursor_mode = CURSOR_NORMAL;
     return;
   }
-  // The owner's lists filled up while the item was held: it stays in the
-  // hand rather than push another item out.
-  if (return_item_to_list() == 0) return;
+  // The owner's lists filled up while the item was held: rather than push
+  // another item out, it goes to the owner's feet. Only a full pile there
+  // leaves it in the hand.
+  if (return_item_to_list() == 0 && !put_down_at_owners_feet()) return;
   cursor_mode = CURSOR_NORMAL;
   if (redraw) redraw_item_lists();
 }

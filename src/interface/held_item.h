@@ -7,7 +7,8 @@ namespace orveld {
 
 /// Puts an item held on the cursor back into its owner's lists: into the
 /// slot it came from when that is still empty, else to the front of the
-/// backpack; an owner with no room left keeps it in the hand. With `redraw`
+/// backpack; an owner with no room left finds it at its feet, and only when
+/// the pile there is full does it stay in the hand. With `redraw`
 /// the sheet (when open) and the shown strip are drawn again; callers
 /// outside the game screen pass 0. An empty hand changes nothing; the shovel
 /// mode only empties the hand.

@@ -18,6 +18,7 @@
 #include "world/member_targets.h"
 #include "world/missiles.h"
 #include "world/monster_ai.h"
+#include "world/monster_targets.h"
 #include "world/party.h"
 #include "world/selection.h"
 #include "world/world_tables.h"
@@ -137,10 +138,13 @@ void shoot(int32_t i) {
   if (advance_character_animation(i) == 0) stop_character(i);
 }
 
-// Striking a villager angers the village; every blow alarms the victim's group.
+// Striking a villager angers the village; every blow alarms the victim's
+// group. A group byte past the table names no group: nothing is alarmed.
 void alarm_victims(int32_t target) {
   const uint8_t victims = characters[target].group;
-  if ((groups[victims].kind & VILLAGE_GROUP) && current_village != kNoVillage)
+  const GroupRecord* g = group_record(victims);
+  if (g == nullptr) return;
+  if ((g->kind & VILLAGE_GROUP) && current_village != kNoVillage)
     villages[current_village].flags |= kVillageAttacked;
   alarm_group(victims);
 }

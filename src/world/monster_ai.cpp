@@ -166,7 +166,7 @@ void die(int32_t character, GroupRecord& g) {
     } else {
       c.orders = 0;
       c.kind |= DEAD;
-      if (is_cell_on_grid(cell_of(c))) cell_word(cell_of(c)) &= CELL_NON_OCCUPANT_MASK;
+      vacate_cell(cell_of(c), character_number(character));
     }
   }
   advance_character_animation(character);

@@ -148,8 +148,10 @@ bool pick_home_cell(const GroupRecord& g, Cell& out) {
   const int32_t dc = col_quarter < 2 ? 0 : random_next() % col_quarter;
   r += coin == 1 ? dr : -dr;
   k += coin == 1 ? dc : -dc;
-  // A rectangle too thin to have inner cells has nothing to scan.
-  const int32_t tests = h > 0 && w > 0 ? h * w : 0;
+  // A one-cell home (h = w = -1) tests its cell; any other rectangle too
+  // thin to have inner cells, or upside down, has nothing to scan.
+  const bool one_cell = h == -1 && w == -1;
+  const int32_t tests = one_cell ? 1 : h > 0 && w > 0 ? h * w : 0;
   for (int32_t n = 0; n < tests; ++n) {
     if (is_free_cell({r, k})) {
       out = {r, k};

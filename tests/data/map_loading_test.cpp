@@ -218,6 +218,34 @@ TEST_F(MapLoading, LoadingASaveKeepsEveryMemberWhereTheSavePutIt) {
   EXPECT_EQ(groups[1].member_count, 0);
 }
 
+// A body of an earlier visit lies where it fell, in its last frame: it
+// takes no cell of the territory and does not die a second time. The living
+// around it are placed as ever.
+TEST_F(MapLoading, ADeadMemberIsLeftLyingAsItIs) {
+  creature_group(1, 'D', 10, 3, 40, 40, 3);
+  CharacterRecord& body = characters[11];
+  body.kind |= DEAD;
+  body.action = ACTION_DIE;
+  body.frame_count = 6;
+  body.frame = 5;
+  body.orders = 0;
+  body.row = 37;
+  body.col = 43;
+  write_map();
+  ASSERT_EQ(load_map(0), 1);
+  EXPECT_EQ(groups[1].member_count, 3);
+  EXPECT_EQ((Cell{body.row, body.col}), (Cell{37, 43}));
+  EXPECT_EQ(body.action, ACTION_DIE);
+  EXPECT_EQ(body.frame, 5);
+  EXPECT_EQ(body.orders, 0);
+  EXPECT_EQ(cell_occupant({37, 43}), 0);
+  for (int32_t i : {10, 12}) {
+    const CharacterRecord& c = characters[i];
+    EXPECT_EQ(cell_occupant({c.row, c.col}), i + 1) << i;
+    EXPECT_EQ(c.orders, ORDER_THINK) << i;
+  }
+}
+
 TEST_F(MapLoading, AMissingMapFileFailsAfterTheMapIsMarkedVisitedAndTheQueuesDropped) {
   current_map = 3;
   sound_queue_count = 5;
@@ -267,25 +295,37 @@ TEST_F(MapLoading, TheLightFileIsReadAndAMissingOneLeavesTheMapDark) {
   EXPECT_EQ(cell_light_flags, decltype(cell_light_flags){});
 }
 
+// Only a pile whose two stamps agree on a negative value waits: a pile with
+// stamps that differ, or with a stamp of 0 or more, always shows.
 TEST_F(MapLoading, AHerbPileStaysHiddenUntilItHasGrownAgain) {
-  stored_piles[0] = fixtures::stored_pile(1, 10, 10, 1);
-  stored_piles[0].regrow_stamp = stored_piles[0].regrow_stamp_copy = -1000;
-  stored_piles[1] = fixtures::stored_pile(1, 12, 10, 1);
-  stored_piles[1].regrow_stamp = -1000;
-  stored_piles[1].regrow_stamp_copy = -999;  // the stamps differ: always shown
-  stored_piles[2] = fixtures::stored_pile(2, 14, 10, 1);  // another map
-  stored_pile_count = 3;
+  struct Stamps {
+    int32_t stamp, copy;
+    bool shows_early;  // at steps 0 and 6399; every pile shows from 6400 on
+  };
+  const Stamps piles[] = {
+      {-1000, -1000, false}, {-1000, -999, true}, {0, 0, true}, {7, 7, true},
+  };
+  const int32_t count = static_cast<int32_t>(std::size(piles));
+  for (int32_t i = 0; i < count; ++i) {
+    stored_piles[i] = fixtures::stored_pile(1, static_cast<uint16_t>(10 + 2 * i), 10, 1);
+    stored_piles[i].regrow_stamp = piles[i].stamp;
+    stored_piles[i].regrow_stamp_copy = piles[i].copy;
+  }
+  stored_piles[count] = fixtures::stored_pile(2, 30, 10, 1);  // another map
+  stored_pile_count = count + 1;
   write_map();
-  for (const auto& [step, shown] : std::vector<std::pair<int32_t, int32_t>>{{6399, 1}, {6400, 2}}) {
+  for (const int32_t step : {0, 6399, 6400}) {
     world_step_counter = step;
     ASSERT_EQ(load_map(0), 1);
+    int32_t shown = 0;
+    for (int32_t i = 0; i < count; ++i) {
+      const bool shows = piles[i].shows_early || step >= 6400;
+      EXPECT_EQ((cell_grid[10 + 2 * i][10] & CELL_PILE) != 0, shows) << step << " pile " << i;
+      if (shows) EXPECT_EQ(ground_piles[shown++].stored_index, i) << step;
+    }
     EXPECT_EQ(pile_count, shown) << step;
-    EXPECT_EQ((cell_grid[10][10] & CELL_PILE) != 0, shown == 2) << step;
-    EXPECT_TRUE(cell_grid[12][10] & CELL_PILE);
   }
-  EXPECT_EQ(ground_piles[0].stored_index, 0);
-  EXPECT_EQ(ground_piles[1].stored_index, 1);
-  EXPECT_EQ(cell_grid[14][10] & CELL_PILE, 0);
+  EXPECT_EQ(cell_grid[30][10] & CELL_PILE, 0);
 }
 
 // A nut taken at step 1000 is written back as a fresh nut that the map

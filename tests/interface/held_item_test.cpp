@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/carrying.h"
+#include "economy/ground_piles.h"
 #include "interface/hand_fixture.h"
 #include "world/selection.h"
 
@@ -61,16 +62,34 @@ TEST_F(HeldItemTest, AnEquipmentItemGoesBackToItsSlotOrWhenFilledToTheBackpack) 
   expect_census();
 }
 
-TEST_F(HeldItemTest, WithNoRoomLeftTheItemStaysInTheHand) {
+// The owner's lists filled up while the item was held: it is put down at
+// the owner's feet rather than push another item out, and stays in the hand
+// only while the pile there is full.
+TEST_F(HeldItemTest, WithNoRoomLeftTheItemGoesToItsOwnersFeet) {
+  c().row = 20;
+  c().col = 10;
   c().quiver = test::store_item(1, item_of(ITEM_ARROWS, kFlintArrows));
   hold(0, LIST_QUIVER, 1);
   c().quiver = test::store_item(2, item_of(ITEM_ARROWS, kFlintArrows));
   fill_backpack(kBackpackSlots);
+  for (int i = 0; i < kPileItemSlots; ++i)
+    drop_item_at(20, 10, test::store_item(static_cast<uint16_t>(300 + i), item_of(ITEM_RING, 6)));
+  clear_record();
   return_held_item(1);
   EXPECT_EQ(cursor_mode, CURSOR_BOW);
   EXPECT_EQ(held_item, 1);
   EXPECT_TRUE(calls().empty());
   expect_census({1});
+
+  c().col = 12;
+  return_held_item(1);
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+  const GroundPileRecord* pile = find_pile_at(20, 12);
+  ASSERT_NE(pile, nullptr);
+  EXPECT_EQ(pile->items[0], 1);
+  EXPECT_EQ(pile->items[1], 0);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2"}));
+  expect_census();
 }
 
 TEST_F(HeldItemTest, AnEmptyHandChangesNothingEvenWithTheRedrawFlag) {

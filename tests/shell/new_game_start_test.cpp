@@ -8,6 +8,9 @@
 
 #include "data/map_loading.h"
 #include "data/world_files.h"
+#include "economy/ground_piles.h"
+#include "economy/hand.h"
+#include "economy/item_moves.h"
 #include "fixtures/records.h"
 #include "fixtures/world_file_writer.h"
 #include "graphics/world_view.h"
@@ -16,8 +19,11 @@
 #include "new_game_fixture.h"
 #include "shell/attribute_trades.h"
 #include "shell/game_tick.h"
+#include "shell/in_game_tick.h"
 #include "shell/screen_states.h"
 #include "world/cell_grid.h"
+#include "world/character_values.h"
+#include "world/party.h"
 #include "world/selection.h"
 #include "world/world_step.h"
 #include "world/world_tables.h"
@@ -164,6 +170,45 @@ TEST_F(NewGameStart, PlacingThePartyClearsNoCellACreatureHasTaken) {
   ASSERT_EQ(screen_state, SCREEN_GAME);
   EXPECT_EQ(cell_occupant({fixtures::kWorldHeroRow, fixtures::kWorldHeroCol}), 11);
   EXPECT_EQ(cell_occupant({fixtures::kNewGameEntryRow, fixtures::kNewGameEntryCol}), hero + 1);
+}
+
+// The game left for the menu in the tick that asked for map 7, with an
+// item on the cursor and requests unserved: the new game starts on its own
+// first map with an empty hand, and none of it reaches the new world.
+TEST_F(NewGameStart, NothingTheAbandonedGameAskedForOrHeldReachesTheNewOne) {
+  pending_map_change = 7;
+  portrait_requests.set(3);
+  developed_characters.set(5);
+  pile_requests = PILE_REQUEST_VICTORY | PILE_REQUEST_STRIP;
+  pile_refusal = PILE_REFUSED_BAG_FULL;
+  cursor_mode = CURSOR_WEAPON;
+  held_item = 42;
+  held_item_source = 1;
+  held_item_source_len = LIST_BACKPACK;
+  undo_equipment[0] = 43;
+  undo_backpack[3] = 42;
+  undo_accessories[1] = 44;
+  hand_slot_item = 45;
+  start_game();
+  ASSERT_EQ(screen_state, SCREEN_GAME);
+  EXPECT_EQ(pending_map_change, 0);
+  EXPECT_TRUE(portrait_requests.none());
+  EXPECT_TRUE(developed_characters.none());
+  EXPECT_EQ(pile_requests, 0);
+  EXPECT_EQ(pile_refusal, PILE_TAKEN);
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+  EXPECT_EQ(held_item, 0);
+  EXPECT_EQ(held_item_source, 0);
+  EXPECT_EQ(held_item_source_len, 0);
+  EXPECT_EQ(undo_equipment, decltype(undo_equipment){});
+  EXPECT_EQ(undo_backpack, decltype(undo_backpack){});
+  EXPECT_EQ(undo_accessories, decltype(undo_accessories){});
+  EXPECT_EQ(hand_slot_item, 0);
+
+  run_in_game_tick(0);
+  EXPECT_EQ(current_map, 4);
+  EXPECT_EQ(groups[party_group].map, 4);
+  EXPECT_EQ(screen_state, SCREEN_GAME);
 }
 
 TEST_F(NewGameStart, AMissingFirstMapEndsTheGame) {

@@ -13,6 +13,7 @@
 #include "common/random.h"
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
+#include "economy/village_record.h"
 #include "fixtures/records.h"
 #include "services/sound_effects.h"
 #include "sound_test_support.h"
@@ -21,6 +22,8 @@
 #include "world/selection.h"
 #include "world/group_record.h"
 #include "world/member_blow.h"
+#include "world/member_step.h"
+#include "world/monster_ai.h"
 #include "world_simulation.h"
 
 namespace orveld {
@@ -165,6 +168,52 @@ TEST_F(MemberBlowTest, TheHeroWalksOntoTheLootOfItsKill) {
   EXPECT_EQ(pile_count, 0);
   EXPECT_EQ(cell_word({100, 51}) & CELL_PILE, 0);
   EXPECT_NE(pile_requests & PILE_REQUEST_STRIP, 0);
+}
+
+// The blow's frame 2 alarms the victim's group, whichever it is, and a blow
+// at a villager angers the current village. A group byte past the table
+// names no group: nothing is read, alarmed or angered. A fellow member of
+// the striker's own group is no target: the striker stops before the blow.
+TEST_F(MemberBlowTest, TheBlowAlarmsTheVictimsGroupAndAVillagerAngersTheVillage) {
+  constexpr int32_t kVillageGroup = 2;
+  constexpr uint8_t kAngered = VILLAGE_HOSTILE | VILLAGE_FOREIGN | VILLAGE_INDEPENDENT;
+  struct Case {
+    const char* name;
+    uint8_t victims;  // the ant's group byte
+    int32_t village;  // current_village
+    int32_t alarmed;  // the group set attacking; kNone: none
+    uint8_t village_flags;
+    bool struck;  // the blow's animation went on
+  };
+  const Case cases[] = {
+      {"a fellow party member", 0, 0, kNone, 0, false},
+      {"another group", 1, 0, 1, 0, true},
+      {"a villager", kVillageGroup, 0, kVillageGroup, kAngered, true},
+      {"a villager off a village map", kVillageGroup, kNoVillage, kVillageGroup, 0, true},
+      {"the byte past the table", kGroupCount, 0, kNone, 0, true},
+      {"the last byte", 255, 0, kNone, 0, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    for (GroupRecord& g : groups) g.mode = GROUP_CALM;
+    groups[kVillageGroup].kind = VILLAGE_GROUP;
+    groups[kVillageGroup].map = kMap;
+    villages[0].flags = 0;
+    current_village = k.village;
+    characters[10].group = k.victims;
+    CharacterRecord& x = characters[0];
+    x.orders = ORDER_CHASE | ORDER_CLOSE_IN;
+    set_character_action(0, ACTION_STRIKE);
+    x.dest_row = 100;
+    x.dest_col = 51;
+    x.frame = 2;
+    update_member(0, 0);
+    for (int32_t g = 0; g < kGroupCount; ++g)
+      EXPECT_EQ(groups[g].mode, g == k.alarmed ? GROUP_ATTACKING : GROUP_CALM) << g;
+    EXPECT_EQ(villages[0].flags, k.village_flags);
+    EXPECT_EQ(x.action, k.struck ? ACTION_STRIKE : ACTION_STAND);
+    EXPECT_EQ(x.frame, k.struck ? 3 : 0);
+  }
 }
 
 // An unarmed victim dies with its weapons sheathed.

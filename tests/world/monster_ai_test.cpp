@@ -190,6 +190,47 @@ TEST_F(MonsterAiTest, ReturnScanWrapsOverTheInnerCellsAndGivesUpWhenAllAreTaken)
   EXPECT_EQ(characters[10].orders, ORDER_THINK) << "it asks again at its next turn";
 }
 
+// The scan tests h x w cells, h and w being the home's spans less one: a
+// one-cell home (h = w = -1) tests its only cell; a home one or two cells
+// thin in either direction has no inner cells, and a rectangle whose
+// minimum passes its maximum none that count: neither tests any.
+TEST_F(MonsterAiTest, ReturnScanOfDegenerateHomes) {
+  struct Case {
+    const char* name;
+    uint16_t row_min, row_max, col_min, col_max;
+    bool walks;  // on a free grid
+  };
+  const Case cases[] = {
+      {"one cell", 50, 50, 50, 50, true},
+      {"one row", 50, 50, 50, 55, false},
+      {"two rows", 50, 51, 50, 55, false},
+      {"one column", 50, 55, 50, 50, false},
+      {"upside down", 54, 50, 54, 50, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    build_world(MONSTER_GIANT_ANT);
+    GroupRecord& g = make_group(1, MONSTER_GIANT_ANT, 10, 2, k.row_min, k.row_max, k.col_min, k.col_max);
+    g.mode = GROUP_RETURNING;
+    CharacterRecord& c = characters[10];
+    vacate_cell(cell_of(c), character_number(10));
+    c.row = 70;
+    occupy_cell({70, 50}, character_number(10));
+    random_seed(1);
+    EXPECT_EQ(decide_monster_action(10), k.walks ? 1 : 0);
+    if (k.walks) EXPECT_EQ(dest_of(c), (Cell{50, 50}));
+    EXPECT_EQ(c.action == ACTION_WALK, k.walks);
+  }
+  // The one cell taken: the member stays and asks again.
+  cell_grid[50][50] = CELL_BLOCKED;
+  CharacterRecord& c = characters[10];
+  c.orders = ORDER_THINK;
+  set_character_action(10, ACTION_STAND);
+  make_group(1, MONSTER_GIANT_ANT, 10, 2, 50, 50, 50, 50).mode = GROUP_RETURNING;
+  EXPECT_EQ(decide_monster_action(10), 0);
+  EXPECT_EQ(c.orders, ORDER_THINK);
+}
+
 TEST_F(MonsterAiTest, ReturnScanNeverReadsOffTheGrid) {
   build_world(MONSTER_GIANT_ANT);
   // A home reaching past the grid's bottom edge (rows 310-340): the scan
@@ -369,21 +410,29 @@ TEST_F(MonsterStepTest, ASkeletonWithRisingsLeftRisesAtTheSecondToLastFrameOfIts
   EXPECT_EQ(c.frame, 2);
 }
 
+// The body frees its cell, but only of itself: a living character that
+// stepped onto the cell keeps it.
 TEST_F(MonsterStepTest, AMemberWithoutRisingsBecomesDeadAndFreesItsCell) {
-  CharacterRecord& c = characters[10];
-  c.weapon_slot = 0;
-  set_character_action(10, ACTION_DIE);
-  c.orders = ORDER_CHASE;
-  c.frame = kCreatureFrames[ACTION_DIE] - 2;
-  cell_grid[110][50] |= CELL_EXIT;
-  update_monster_group(1);
-  EXPECT_EQ(groups[1].mode, GROUP_ATTACKING);
-  EXPECT_TRUE(is_dead(c));
-  EXPECT_EQ(c.orders, 0);
-  EXPECT_EQ(cell_grid[110][50], CELL_EXIT);
-  EXPECT_EQ(c.frame, kCreatureFrames[ACTION_DIE] - 1);
-  update_monster_group(1);
-  EXPECT_EQ(c.frame, kCreatureFrames[ACTION_DIE] - 1) << "the body keeps its last frame";
+  for (const int32_t occupant : {character_number(10), character_number(0)}) {
+    SCOPED_TRACE(occupant);
+    CharacterRecord& c = characters[10];
+    c.kind = MONSTER_SKELETON;
+    c.weapon_slot = 0;
+    set_character_action(10, ACTION_DIE);
+    c.orders = ORDER_CHASE;
+    c.frame = kCreatureFrames[ACTION_DIE] - 2;
+    groups[1].mode = GROUP_CALM;
+    cell_grid[110][50] = static_cast<uint16_t>(CELL_EXIT | occupant);
+    update_monster_group(1);
+    EXPECT_EQ(groups[1].mode, GROUP_ATTACKING);
+    EXPECT_TRUE(is_dead(c));
+    EXPECT_EQ(c.orders, 0);
+    const bool own = occupant == character_number(10);
+    EXPECT_EQ(cell_grid[110][50], own ? CELL_EXIT : CELL_EXIT | occupant);
+    EXPECT_EQ(c.frame, kCreatureFrames[ACTION_DIE] - 1);
+    update_monster_group(1);
+    EXPECT_EQ(c.frame, kCreatureFrames[ACTION_DIE] - 1) << "the body keeps its last frame";
+  }
 }
 
 // Seed 2 draws 908 and 22817: 908 % 6 = 2 walk frames, odd coin: 2 + 1.
