@@ -22,8 +22,7 @@ void accept_sprites(const Set& set, std::span<uint8_t> data) {
   std::set<std::pair<int32_t, RlePayload>> seen;
   for (const auto& action : set.frame_table)
     for (const auto& row : action) {
-      const int shown = std::max<int>(row.frame_count, 1);
-      for (int n = 0; n < shown; ++n) {
+      for (int n = 0; n < shown_frame_count(row); ++n) {
         const int image = row.image[n];
         if (image < 0 || image >= kImages) continue;
         const SpriteDescriptor& d = set.descriptors[image];

@@ -26,7 +26,6 @@ bool read_entry_header(int i, std::span<const uint8_t> header) {
   ObjectType& type = object_types[i - kCreatureSetEntries];
   ByteReader in(header);
   read_record(in, type);
-  type.flags &= OBJECT_TYPE_FLAGS_BELOW_QUEUED;  // the queued mark is run-time state
   type.data = 0;
   type.pool_block = -1;
   return in.ok();

@@ -15,8 +15,15 @@ namespace {
 template <typename Set>
 std::optional<BodyFrame> frame_of(const Set& set, std::span<const uint8_t> data, uint32_t image, uint32_t offsets) {
   constexpr uint32_t kImages = std::extent_v<decltype(Set::descriptors)>;
+  constexpr uint32_t kSlots = std::extent_v<decltype(Set::placements), 2>;
   constexpr uint32_t kPlacements = sizeof(Set::placements) / sizeof(SpritePlacement);
   if (image >= kImages || offsets >= kPlacements) return std::nullopt;
+  // The placement names the row and frame the image was taken from. Only the
+  // frames a row shows had their pictures checked when the set was read.
+  const auto& row = (&set.frame_table[0][0])[offsets / kSlots];
+  const uint32_t slot = offsets % kSlots;
+  if (slot >= static_cast<uint32_t>(shown_frame_count(row)) || row.image[slot] != static_cast<int32_t>(image))
+    return std::nullopt;
   const SpriteDescriptor& d = set.descriptors[image];
   const SpritePlacement* placements = &set.placements[0][0][0];
   BodyFrame frame{sprite_in_set_data(data, d.sprite_offset), std::nullopt, placements[offsets]};

@@ -21,7 +21,8 @@ struct BodyFrame {
 };
 
 /// The body of the character's current frame (`frame_image`, `frame_offsets`);
-/// nothing when its set, image or placement lies outside the tables.
+/// nothing when its set, image or placement lies outside the tables, or when
+/// its frame is not one that its row shows.
 std::optional<BodyFrame> character_body_frame(const CharacterRecord& c);
 
 /// The screen position of the character's body sprite (its drawn position

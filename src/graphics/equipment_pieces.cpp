@@ -1,7 +1,5 @@
 #include "graphics/equipment_pieces.h"
 
-#include <algorithm>
-
 #include "economy/economy_tables.h"
 #include "economy/items.h"
 #include "graphics/equipment_order.h"
@@ -40,8 +38,7 @@ WornEquipment worn_equipment_pieces(const CharacterRecord& c) {
     if (set_number < 0) continue;
     const HumanAnimationSet& set = equipment_anim_sets[set_number];
     const auto& row = set.frame_table[action][facing];
-    // Only the frames a row shows had their pictures checked when the set was read.
-    if (frame >= std::max<int32_t>(row.frame_count, 1)) continue;
+    if (frame >= shown_frame_count(row)) continue;
     const int32_t image = row.image[frame];
     if (image < 0 || image >= kHumanImages) continue;
     const SpriteDescriptor& d = set.descriptors[image];

@@ -42,7 +42,7 @@ void queue_portrait_picture(int32_t character, Point at) {
   const InterfaceImage picture = interface_image(slot);
   const uint16_t* palette = picture.palette;
   if (is_recoiling(characters[character]) && interface_slot_kinds[slot] == InterfaceSlotKind::paletted)
-    palette = tint_palette_copy(interface_images[slot].palette, 24, 0, 0);
+    palette = tint_palette_copy(interface_images[slot].palette, TINT_RED);
   queue_sprite_command(picture.sprite, palette, at, {0, at.y, screen_right, screen_bottom});
 }
 

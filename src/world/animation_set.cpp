@@ -1,6 +1,5 @@
 #include "world/animation_set.h"
 
-#include <algorithm>
 #include <type_traits>
 
 #include "common/state_registry.h"
@@ -63,8 +62,7 @@ bool frames_are_valid(const Set& set) {
   for (const auto& action : set.frame_table)
     for (const auto& row : action) {
       if (row.frame_count > kSlots) return false;
-      const int shown = std::max<int>(row.frame_count, 1);
-      for (int n = 0; n < shown; ++n)
+      for (int n = 0; n < shown_frame_count(row); ++n)
         if (row.image[n] < 0 || row.image[n] >= kImages) return false;
     }
   return true;

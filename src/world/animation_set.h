@@ -7,6 +7,7 @@
 // in the 12,840-byte creature layout. Each header is followed in its file by
 // the set's run-length sprites, which its descriptors point into.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +38,15 @@ struct AnimationRow {
   uint8_t unused;
   int16_t image[Slots];  // image number (descriptor index) of each frame
 };
+
+/// The frames a row shows: its frame count, and one frame for a row without
+/// any. Only these frames' pictures are checked when a set is read, so a frame
+/// at or past this count (a character keeps its frame number when its row
+/// changes) has no picture.
+template <int Slots>
+constexpr int32_t shown_frame_count(const AnimationRow<Slots>& row) {
+  return std::max<int32_t>(row.frame_count, 1);
+}
 
 /// Where an image's pictures lie, as offsets from the start of the set's
 /// sprite data.

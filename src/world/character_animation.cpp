@@ -18,7 +18,7 @@ namespace {
 struct ActionRow {
   const int16_t* images;
   int32_t slots;
-  int32_t frame_count;  // as stored in the set
+  int32_t shown_frames;
   int32_t image_count;
   const SpriteDescriptor* descriptors;
   const SpritePlacement* placements;  // the row's first frame
@@ -37,7 +37,7 @@ std::optional<ActionRow> row_of(const std::array<Set, N>& sets,
   const auto& entry = s.frame_table[row][facing];
   return ActionRow{entry.image,
                    kSlots,
-                   entry.frame_count,
+                   shown_frame_count(entry),
                    static_cast<int32_t>(std::extent_v<decltype(Set::descriptors)>),
                    s.descriptors,
                    s.placements[row][facing],
@@ -70,7 +70,7 @@ void read_sprite_size(std::span<const uint8_t> sprites, int32_t offset, Characte
 
 int32_t get_action_frame_count(int32_t character, int32_t action) {
   const auto row = action_row(characters[character], action);
-  return row && row->frame_count > 0 ? row->frame_count : 1;
+  return row ? row->shown_frames : 1;
 }
 
 void update_character_sprite(int32_t character) {
@@ -79,7 +79,7 @@ void update_character_sprite(int32_t character) {
   const int32_t n = c.frame;
   if (!row || n >= row->slots || row->images[n] < 0 || row->images[n] >= row->image_count) {
     c.frame_image = 0;
-    c.frame_offsets = 0;
+    c.frame_offsets = kNoFramePlacement;
     c.draw_x = view_left + c.pixel_x;
     c.draw_y = view_top + c.pixel_y;
     c.draw_width = 1;

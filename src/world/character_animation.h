@@ -10,6 +10,10 @@
 
 namespace orveld {
 
+/// The `frame_offsets` of a character whose frame lies outside its set: it
+/// names no placement, so nothing is drawn.
+inline constexpr uint32_t kNoFramePlacement = UINT32_MAX;
+
 /// Recomputes the sprite of the character's current action, facing and
 /// frame: image, placement, drawn position and size. A character whose set,
 /// action row or frame lies outside its animation set shows nothing (1 x 1).

@@ -15,9 +15,6 @@ inline constexpr int kObjectFrames = 8;
 inline constexpr int32_t kNoShadow = -1;
 /// Bit of `flags` set while the type's graphics are queued.
 inline constexpr int32_t OBJECT_TYPE_GRAPHICS_QUEUED = 0x80;
-/// The bits of `flags` below the queued mark: all that a type keeps when its
-/// graphics are read.
-inline constexpr int32_t OBJECT_TYPE_FLAGS_BELOW_QUEUED = OBJECT_TYPE_GRAPHICS_QUEUED - 1;
 
 #pragma pack(push, 1)
 /// One flame of the object.

@@ -180,7 +180,7 @@ TEST_F(StartupLoad, ObjectHeadersUpToTheFirstNegativeOffsetWithTheirEntriesRewri
   for (int32_t t = 0; t < 70; ++t) {
     ObjectType type = fixtures::make_object_type(2);
     type.frame_delay = t;
-    type.flags = 0x81;  // the queued mark is not the file's business
+    type.flags = 0x10281;  // read as stored, the bits above the low byte too
     entries.push_back(fixtures::write_object_type_entry(type, fixtures::make_object_type_sprites(2)));
   }
   std::vector<uint8_t> file = fixtures::write_objects_res(entries);
@@ -199,7 +199,7 @@ TEST_F(StartupLoad, ObjectHeadersUpToTheFirstNegativeOffsetWithTheirEntriesRewri
   EXPECT_EQ(objects_res_directory[31].offset, 4104 + 30 * static_cast<int32_t>(entries[0].size()) + type_entry + 256);
   EXPECT_EQ(objects_res_directory[31].size, type_entry - 256);
   EXPECT_EQ(object_types[1].frame_delay, 1);
-  EXPECT_EQ(object_types[1].flags, 0x01);
+  EXPECT_EQ(object_types[1].flags, 0x10281);
   EXPECT_FALSE(objects_res_prepared[35]);
   EXPECT_EQ(object_types[5].frames, 0);
   EXPECT_EQ(object_types[69].frame_delay, 69);

@@ -25,6 +25,8 @@ namespace {
 
 constexpr uint8_t kCounts[] = {2, 3, 1, 4, 2, 2};
 constexpr int32_t kType0 = 30;  // the sprite set of map-object type 0
+// Attackable, and bits above the low byte that the game never reads but keeps.
+constexpr int32_t kStoredTypeFlags = 0x10201;
 
 class Streaming : public test::StartupDataTest {
  protected:
@@ -37,9 +39,11 @@ class Streaming : public test::StartupDataTest {
       sprites.push_back(static_cast<uint8_t>(i));  // tells the sets' data apart
       entries.push_back(fixtures::write_animation_set_entry(fixtures::make_creature_animation_set(kCounts), sprites));
     }
-    for (int t = 0; t < 3; ++t)
-      entries.push_back(fixtures::write_object_type_entry(fixtures::make_object_type(t + 1),
-                                                          fixtures::make_object_type_sprites(t + 1)));
+    for (int t = 0; t < 3; ++t) {
+      ObjectType type = fixtures::make_object_type(t + 1);
+      type.flags = kStoredTypeFlags;
+      entries.push_back(fixtures::write_object_type_entry(type, fixtures::make_object_type_sprites(t + 1)));
+    }
     replace("OBJECTS.RES", fixtures::write_objects_res(entries));
     std::map<int32_t, std::vector<uint8_t>> clips = {{0, {1, 2}},
                                                      {56, {3, 4, 5, 6}},
@@ -97,8 +101,9 @@ TEST_F(Streaming, ASetInMemoryGainsItsUsersWithoutBeingReadAgain) {
 }
 
 TEST_F(Streaming, AnObjectTypeCarriesTheQueuedMarkUntilItsSetArrives) {
+  EXPECT_EQ(object_types[2].flags, kStoredTypeFlags);
   EXPECT_EQ(count_sprite_set_user(kType0 + 2), objects_res_directory[kType0 + 2].size);
-  EXPECT_EQ(object_types[2].flags & OBJECT_TYPE_GRAPHICS_QUEUED, OBJECT_TYPE_GRAPHICS_QUEUED);
+  EXPECT_EQ(object_types[2].flags, kStoredTypeFlags | OBJECT_TYPE_GRAPHICS_QUEUED);
   MapObjectRecord object{};
   object.type = 2;
   object.flags = OBJECT_GRAPHICS_PENDING | 0x01;  // copied from the type by the map load
@@ -106,7 +111,7 @@ TEST_F(Streaming, AnObjectTypeCarriesTheQueuedMarkUntilItsSetArrives) {
   EXPECT_EQ(sprite_set_refs[kType0 + 2], SPRITE_SET_QUEUED);
 
   load_next_queued_sprite_set();
-  EXPECT_EQ(object_types[2].flags & OBJECT_TYPE_GRAPHICS_QUEUED, 0);
+  EXPECT_EQ(object_types[2].flags, kStoredTypeFlags) << "only the queued mark goes";
   EXPECT_EQ(sprite_set_data(kType0 + 2).size(), fixtures::make_object_type_sprites(3).size());
   count_arrived_map_object(object);
   EXPECT_EQ(sprite_set_refs[kType0 + 2], 1);

@@ -19,6 +19,7 @@
 #include "services/options.h"
 #include "world/animation_set.h"
 #include "world/character_animation.h"
+#include "world/geometry.h"
 #include "world/map_terrain.h"
 #include "world/sprite_sets.h"
 #include "world/view.h"
@@ -314,6 +315,67 @@ TEST_F(ObjectLayerTest, OffsetsOutsideTheSetDataDrawNothing) {
   for (int32_t y = 0; y <= view_bottom; ++y)
     for (int32_t x = view_left; x <= view_right; ++x) ASSERT_EQ(pixel(x, y), kSceneBlank) << x << "," << y;
   EXPECT_EQ(hovered_object, nullptr);
+}
+
+// A character keeps its frame number when its row changes (here a turn from
+// the fourth frame of the W stand row to the NW one, which shows one frame),
+// and a save may hold any frame byte. A frame its row does not show names a
+// picture nobody checked (its rows run past the set's data): it is neither
+// drawn, nor hovered, nor shadowed, for the living and the dead alike.
+TEST_F(ObjectLayerTest, AFrameItsRowDoesNotShowIsNoPicture) {
+  option_shadows = 1;
+  std::vector<uint8_t> pictures = solid(4, 4);
+  const auto unchecked = static_cast<int32_t>(pictures.size());
+  pictures.insert(pictures.end(), {4, 0, 200, 0});  // 4 x 200 pixels, without a row
+  const auto four_frames_west_one_north_west = [unchecked](auto& set) {
+    set.frame_table[ACTION_STAND][DIR_W].frame_count = 4;  // each shows image 0
+    set.frame_table[ACTION_STAND][DIR_NW].image[3] = 1;
+    set.descriptors[1] = {unchecked, unchecked};
+  };
+  give_creature_set(0, pictures, solid_mask(8, 1));
+  four_frames_west_one_north_west(creature_anim_sets[0]);
+  give_body_set(0, pictures, solid_mask(8, 1));
+  four_frames_west_one_north_west(body_anim_sets[0]);
+
+  const struct {
+    const char* what;
+    uint8_t kind;
+    bool dead;
+    uint8_t frame;
+    bool turned;  // else the frame alone is outside the row
+  } cases[] = {
+      {"a creature, turned", kCreatureA, false, 3, true},
+      {"a dead creature, turned", kCreatureA, true, 3, true},
+      {"a human, turned", CLASS_WARRIOR, false, 3, true},
+      {"a dead human, turned", CLASS_WARRIOR, true, 3, true},
+      {"a creature with a frame past every slot", kCreatureA, false, 200, false},
+  };
+  mouse_x = kLeft + 101;
+  mouse_y = 101;
+  const auto redraw = [this] {
+    frame.assign(frame.size(), kSceneBlank);
+    hovered_character = nullptr;
+    draw();
+  };
+  for (const auto& k : cases) {
+    CharacterRecord& c = place_character(0, 0, k.kind, 0, palette_with(1, kRed), 100, 100);
+    if (k.dead) c.kind |= DEAD;
+    c.facing = DIR_W;
+    c.frame = k.frame;
+    update_character_sprite(0);
+    if (k.turned) {
+      redraw();
+      EXPECT_EQ(pixel(kLeft + 101, 101), kRed) << k.what << ": the W row shows its fourth frame";
+      EXPECT_EQ(pixel(kLeft + 106, 100), darkened()) << k.what;
+      EXPECT_EQ(hovered_character, k.dead ? nullptr : &c) << k.what;
+      turn_toward(0, DIR_NW);
+      ASSERT_EQ(c.facing, DIR_NW);
+    }
+    redraw();
+    EXPECT_EQ(pixel(kLeft + 101, 101), kSceneBlank) << k.what;
+    EXPECT_EQ(pixel(kLeft + 106, 100), kSceneBlank) << k.what << ": no shadow";
+    EXPECT_EQ(hovered_character, nullptr) << k.what;
+  }
 }
 
 // An object whose type's data is still loading waits; once it is in, the

@@ -1,4 +1,4 @@
-// The tint of an item slot and the ring of tinted palettes.
+// The tint of an item slot and the tinted copies of the palettes.
 
 #include "interface/item_slot_palette.h"
 
@@ -59,31 +59,16 @@ TEST_F(ItemSlotPaletteTest, TheFirstRuleThatHoldsPicksTheTint) {
     if (c.colour_5 == 0x1005) {
       EXPECT_EQ(palette, palette_at_offset(kSlotPalette)) << c.what;
     } else {
-      EXPECT_EQ(palette, tinted_palette_ring[(tinted_palette_next + kTintedPaletteCount - 1) % kTintedPaletteCount].data())
-          << c.what << ": a ring entry, not the bank";
+      EXPECT_NE(palette, palette_at_offset(kSlotPalette)) << c.what << ": a copy, not the bank";
       EXPECT_EQ(palette_bank[kSlotPalette / 2 + 5], 0x1005) << c.what << ": the bank stays";
     }
   }
-}
-
-TEST_F(ItemSlotPaletteTest, ThirtySixTintsStayAliveAndTheThirtySeventhReusesEntryZero) {
-  const ItemRecord& ring = items[store_item(1, item_of(ITEM_RING, 7, {.magic_property = kNoRequirement}))];
-  for (int32_t i = 0; i < kTintedPaletteCount; ++i) {
-    EXPECT_EQ(get_item_slot_palette(kSlotPalette, weak, ring), tinted_palette_ring[i].data()) << i;
-    EXPECT_EQ(tinted_palette_next, (i + 1) % kTintedPaletteCount);
-  }
-  EXPECT_EQ(get_item_slot_palette(kSlotPalette, weak, ring), tinted_palette_ring[0].data());
-  EXPECT_EQ(tinted_palette_next, 1);
-  // A plain item takes no ring entry.
-  get_item_slot_palette(kSlotPalette, weak, items[store_item(2, item_of(ITEM_RING, 7))]);
-  EXPECT_EQ(tinted_palette_next, 1);
 }
 
 TEST_F(ItemSlotPaletteTest, AnOffsetOutsideTheBankGivesNoPalette) {
   const ItemRecord& ring = items[store_item(1, item_of(ITEM_RING, 7, {.magic_property = kNoRequirement}))];
   for (int32_t offset : {-kPaletteBytes, kPaletteBankBytes, kSlotPalette + 2})
     EXPECT_EQ(get_item_slot_palette(offset, weak, ring), nullptr) << offset;
-  EXPECT_EQ(tinted_palette_next, 0);
 }
 
 }  // namespace

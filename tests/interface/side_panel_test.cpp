@@ -276,15 +276,47 @@ TEST_F(SidePanelTest, ARecoilingPersonIsTintedRed) {
     // Red 24 percent brighter: 1 + trunc(30 x 0.24) = 8; green and blue kept.
     EXPECT_EQ(static_cast<const uint16_t*>(commands[0].palette)[1], recoils ? 0x2021 : 0x0421) << int(action);
     if (recoils) {
-      EXPECT_EQ(commands[0].palette, tinted_palette_ring[tinted_palette_next - 1].data());
+      EXPECT_EQ(commands[0].palette, tinted_palette_copies[TINT_RED][kPicturePalette / kPaletteBytes].data());
     }
   }
   // A recoiling creature has no picture to tint.
   characters[kHero] = make_character({.kind = CREATURE | 'A'});
   characters[kHero].action = ACTION_RECOIL;
-  const int32_t ring_before = tinted_palette_next;
+  auto& red = tinted_palette_copies[TINT_RED][kPicturePalette / kPaletteBytes];
+  red.fill(0);
   portrait_commands(kHero);
-  EXPECT_EQ(tinted_palette_next, ring_before);
+  EXPECT_EQ(red[1], 0) << "nothing tinted";
+}
+
+// A frame may queue more tints than a ring of them would hold: a recoiling
+// portrait, then three strips at 800 x 600 full of items the hero cannot
+// use. Every queued picture is still drawn with its own tint.
+TEST_F(SidePanelTest, EveryTintQueuedInAFrameKeepsItsColoursUntilTheFrameIsDrawn) {
+  build_light_tables();  // for the 5-5-5 display of a fresh start
+  use_layout(1);
+  constexpr int32_t kSlotPalette = 11 * kPaletteBytes;
+  constexpr int8_t kAgility100 = 59;  // a ring property that asks agility 100
+  palette_bank[kPicturePalette / 2 + 1] = 0x0421;  // red 1, green 1, blue 1
+  palette_bank[kSlotPalette / 2 + 1] = 0x0001;     // blue 1
+  interface_images[IMAGE_STRIP_SLOT].palette = kSlotPalette;
+  CharacterRecord& h = characters[kHero];
+  h.action = ACTION_RECOIL;
+  for (int32_t slot = 0; slot < kBackpackSlots; ++slot)
+    h.backpack[slot] = store_item(100 + slot, item_of(ITEM_RING, kPlainRing, {.magic_property = kAgility100}));
+  draw_party_portrait(kHero);
+  for (int32_t strip = 0; strip < 3; ++strip) draw_inventory_strip(kHero + 1, 0);
+
+  // Red 24 percent brighter: 1 + trunc(30 x 0.24) = 8 in the portrait,
+  // 0 + trunc(31 x 0.24) = 7 in the slots.
+  ASSERT_EQ(slot_of(draw_queue_a[0]), portrait_picture_slot(kHero));
+  EXPECT_EQ(static_cast<const uint16_t*>(draw_queue_a[0].palette)[1], 0x2021) << "the portrait";
+  int32_t slots = 0;
+  for (int32_t i = 1; i < draw_queue_a_count; ++i) {
+    if (slot_of(draw_queue_a[i]) != IMAGE_STRIP_SLOT) continue;
+    EXPECT_EQ(static_cast<const uint16_t*>(draw_queue_a[i].palette)[1], 0x1C01) << "command " << i;
+    ++slots;
+  }
+  EXPECT_EQ(slots, 3 * 15);
 }
 
 TEST_F(SidePanelTest, IndexesFromTheDataAreBounded) {
@@ -378,7 +410,7 @@ TEST_F(SidePanelTest, TheHandSlotItemShowsAsAnEmptyUntintedSlot) {
   const uint16_t* plain = interface_image(IMAGE_STRIP_SLOT).palette;
   EXPECT_EQ(draw_queue_a[2].palette, plain) << "the hand slot's item: untinted";
   EXPECT_NE(draw_queue_a[3].palette, plain) << "the other magic ring: tinted";
-  EXPECT_EQ(draw_queue_a[3].palette, tinted_palette_ring[0].data());
+  EXPECT_EQ(draw_queue_a[3].palette, tinted_palette_copies[TINT_GREEN][kPicturePalette / kPaletteBytes].data());
   EXPECT_EQ(draw_queue_a[4].palette, plain) << "an empty slot";
   const std::vector<std::string> all = queued();
   ASSERT_EQ(all.size(), 2u + 12u + 1u) << "one icon only";
