@@ -79,7 +79,7 @@ void load_next_queued_sprite_set() {
   const int32_t set = take_first(sprite_set_queue, sprite_set_queue_count);
   if (!is_sprite_set(set)) return;
   sprite_set_refs[set] = SPRITE_SET_LOADED_UNUSED;
-  if (!is_creature_set(set)) object_type_of_set(set).flags &= ~OBJECT_TYPE_GRAPHICS_QUEUED;
+  if (!is_creature_set(set)) object_type_of_set(set).flags &= OBJECT_TYPE_FLAGS_KEPT_ON_LOAD;
 
   const ResourceDirEntry entry = objects_res_directory[set];
   int32_t& handle = sprite_set_pool_block(set);

@@ -15,6 +15,9 @@ inline constexpr int kObjectFrames = 8;
 inline constexpr int32_t kNoShadow = -1;
 /// Bit of `flags` set while the type's graphics are queued.
 inline constexpr int32_t OBJECT_TYPE_GRAPHICS_QUEUED = 0x80;
+/// The bits of `flags` a set load keeps: the queued mark and every bit above
+/// it go when the graphics arrive.
+inline constexpr int32_t OBJECT_TYPE_FLAGS_KEPT_ON_LOAD = 0x7F;
 
 #pragma pack(push, 1)
 /// One flame of the object.

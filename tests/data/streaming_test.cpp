@@ -111,7 +111,7 @@ TEST_F(Streaming, AnObjectTypeCarriesTheQueuedMarkUntilItsSetArrives) {
   EXPECT_EQ(sprite_set_refs[kType0 + 2], SPRITE_SET_QUEUED);
 
   load_next_queued_sprite_set();
-  EXPECT_EQ(object_types[2].flags, kStoredTypeFlags) << "only the queued mark goes";
+  EXPECT_EQ(object_types[2].flags, kStoredTypeFlags & 0x7F) << "the queued mark and the bits above it go";
   EXPECT_EQ(sprite_set_data(kType0 + 2).size(), fixtures::make_object_type_sprites(3).size());
   count_arrived_map_object(object);
   EXPECT_EQ(sprite_set_refs[kType0 + 2], 1);
