@@ -52,10 +52,10 @@ class HeroCreationPainter : public test::NewGameTest {
       if (draw_queue_c[i].x == p.x && draw_queue_c[i].y == p.y) return draw_texts[i].data();
     return "(none)";
   }
-  // Where a 12 x 12 mark lies in an entry: centred in entry 3's 20 x 20.
+  // Where a 10 x 10 mark lies in an entry: centred in entry 3's 20 x 20.
   static std::pair<int32_t, int32_t> mark_at(int32_t entry) {
     const Point p = at(entry);
-    return {p.x + 4, p.y + 4};
+    return {p.x + 5, p.y + 5};
   }
 };
 

@@ -43,9 +43,9 @@ TEST_F(MenuRun, OptionsChangedInTheMenuAreWrittenAndExitEndsTheRun) {
     const auto golden = [&](const char* name, uint64_t stored) {
       test::expect_golden_frame(name, screen, PIXEL_FORMAT_565, stored);
     };
-    if (tick == 3) golden("menu_640_565", 0x6BA56F28A9C4557Full);     // Options lit
-    if (tick == 7) golden("options_640_565", 0x627F7265C6A1D1DEull);  // shadows off
-    if (tick == 11) golden("menu_after_options_640_565", 0x9B680232583A50D7ull);
+    if (tick == 3) golden("menu_640_565", 0x19EF225656BC8A95ull);     // Options lit
+    if (tick == 7) golden("options_640_565", 0x635FDAD07AD4EE52ull);  // shadows off
+    if (tick == 11) golden("menu_after_options_640_565", 0x23E1B61C06E4C14Cull);
   });
 
   EXPECT_EQ(WinMain(0, 0, "", 1), 1);

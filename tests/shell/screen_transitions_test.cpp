@@ -3,11 +3,15 @@
 // fatal state, from one table.
 
 #include "data/save_slot_names.h"
+#include "fixtures/data_file.h"
+#include "graphics/display_device.h"
 #include "interface/menu_screen_buttons.h"
 #include "menu_screen_fixture.h"
 #include "services/shutdown_request.h"
+#include "shell/hero_creation_buttons.h"
 #include "shell/options_screen.h"
 #include "shell/screen_states.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 namespace {
@@ -145,6 +149,30 @@ TEST_F(ScreenTransitions, TheLoadAndSaveScreensStartOnTheSlotUnderTheCursor) {
     // Save's on slot 3.
     click(main_menu_buttons, button);
     EXPECT_EQ(save_slot, button == MENU_LOAD ? 4 : 3);
+  }
+}
+
+// Hero creation opens without a description: the game shows one only for
+// the choice under the pointer, and where New game lies, in either layout,
+// the new screen has none. The first tick over a choice shows its text.
+TEST_F(ScreenTransitions, HeroCreationShowsNoDescriptionUntilThePointerRestsOnAChoice) {
+  fixtures::write_menu_file(dir.path(), 1);
+  dir.write("NEWH800R.RES", fixtures::write_hero_creation_file(1));
+  hero = 0;
+  for (const int32_t mode : {DISPLAY_MODE_640X480, DISPLAY_MODE_800X600}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(set_display_mode(mode), 1);
+    screen_state = SCREEN_MAIN_MENU;
+    click(main_menu_buttons, MENU_NEW_GAME);
+    ASSERT_EQ(screen_state, SCREEN_NEW_HERO);
+    EXPECT_EQ(traced("draw_hero_creation_screen"),
+              std::vector<std::string>{"draw_hero_creation_screen 0"});
+    tick();
+    EXPECT_EQ(traced("draw_help_text"), std::vector<std::string>{});
+    point_at(hero_creation_buttons, NEW_HERO_PEOPLE_FIRST);
+    tick();
+    EXPECT_EQ(traced("draw_help_text"), std::vector<std::string>{"draw_help_text 0"});
+    clear_step_trace();
   }
 }
 
