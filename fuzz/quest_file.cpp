@@ -1,18 +1,19 @@
 // Fuzzes the quest file loader and the conversations run on what it loaded:
-// from the root of every dialogue id, answers chosen at random until the
-// conversation ends or a step limit.
+// from every root node that a dialogue id names (each once), answers chosen
+// at random until the conversation ends or a step limit.
 //
 // Input: u32 seed of the random generator, then the quest file as patches
 // of a well-formed image.
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 
 #include "common/random.h"
-#include "common/state_registry.h"
 #include "data/world_files.h"
 #include "dialogue/conversation.h"
 #include "dialogue/dialogue_state.h"
+#include "dialogue/quest_tables.h"
 #include "fuzz_seeds/fuzz_bases.h"
 #include "patched_image.h"
 #include "world/selection.h"
@@ -39,11 +40,19 @@ void talk(uint8_t dialogue) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
   static const std::vector<uint8_t> base = fuzz::quest_file_base();
-  reset_all_state();
+  // What the conversations touch starts afresh: a short image leaves the
+  // rest of the tables as they were.
+  reset_quest_tables();
+  reset_dialogue_state();
   ByteReader in(data, size);
   random_seed(in.u32());
   apply_quest_file(fuzz::patched_image(base, in));
   hero = 0;
-  for (int32_t dialogue = 0; dialogue < kNoDialogue; ++dialogue) talk(static_cast<uint8_t>(dialogue));
+  std::bitset<0x10000> talked;
+  for (int32_t dialogue = 0; dialogue < kNoDialogue; ++dialogue) {
+    if (talked.test(dialogue_roots[static_cast<size_t>(dialogue)])) continue;
+    talked.set(dialogue_roots[static_cast<size_t>(dialogue)]);
+    talk(static_cast<uint8_t>(dialogue));
+  }
   return 0;
 }
