@@ -1,5 +1,7 @@
 #include "dialogue/quest_tables.h"
 
+#include <algorithm>
+
 #include "common/state_registry.h"
 
 namespace orveld {
@@ -11,6 +13,28 @@ std::array<uint16_t, kConditionListSize> condition_lists;
 std::array<uint16_t, kActionListSize> action_lists;
 std::array<uint16_t, kTextWordListSize> text_word_lists;
 std::array<QuestFlag, kQuestFlagCount> quest_flags;
+
+const DialogueRecord* find_dialogue_record(int32_t node) {
+  if (node < 0 || node >= kDialogueRecordCount) return nullptr;
+  return &dialogue_records[static_cast<size_t>(node)];
+}
+
+std::optional<std::span<const uint16_t>> list_entries(std::span<const uint16_t> table, int32_t first) {
+  if (first < 0 || static_cast<size_t>(first) >= table.size()) return std::nullopt;
+  const std::span<const uint16_t> rest = table.subspan(static_cast<size_t>(first));
+  return rest.first(static_cast<size_t>(std::find(rest.begin(), rest.end(), kListEnd) - rest.begin()));
+}
+
+bool is_quest_flag_set(int32_t index) {
+  if (index < 0 || index >= kQuestFlagCount) return false;
+  return (quest_flags[static_cast<size_t>(index)].state & QUEST_FLAG_SET) != 0;
+}
+
+void set_quest_flag(int32_t index, bool set) {
+  if (index < 0 || index >= kQuestFlagCount) return;
+  uint8_t& state = quest_flags[static_cast<size_t>(index)].state;
+  state = static_cast<uint8_t>(set ? state | QUEST_FLAG_SET : state & ~QUEST_FLAG_SET);
+}
 
 void reset_quest_tables() {
   dialogue_records = {};

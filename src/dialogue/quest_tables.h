@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "dialogue/dialogue_records.h"
 
@@ -18,6 +20,21 @@ extern std::array<uint16_t, kConditionListSize> condition_lists;
 extern std::array<uint16_t, kActionListSize> action_lists;
 extern std::array<uint16_t, kTextWordListSize> text_word_lists;
 extern std::array<QuestFlag, kQuestFlagCount> quest_flags;
+
+// Numbers in these tables come from the quest file: every read goes through
+// the accessors below, which answer "none" for a number outside its table.
+
+/// The record numbered `node`; null when the number lies outside the table.
+const DialogueRecord* find_dialogue_record(int32_t node);
+/// The entries of the list that starts at index `first` of `table`, up to
+/// its end mark (or the table's end when it has none); nothing when `first`
+/// lies outside the table.
+std::optional<std::span<const uint16_t>> list_entries(std::span<const uint16_t> table, int32_t first);
+/// Whether quest flag `index` is set; false for an index past the flags.
+bool is_quest_flag_set(int32_t index);
+/// Sets or clears the QUEST_FLAG_SET bit of quest flag `index`, leaving its
+/// other bits; an index past the flags changes nothing.
+void set_quest_flag(int32_t index, bool set);
 
 /// Puts every quest table back to the start-of-program state.
 void reset_quest_tables();

@@ -2,7 +2,7 @@
 // The left click's work by the zone under the pointer, one job per file:
 // the world view, the sheet's weapon hand and hand slot, the portraits, the
 // raise marks, the strip and trade rows with their arrows, the exchange's
-// buttons, the map button and the journey.
+// buttons, the dialogue's answers, the map button and the journey.
 
 #include <cstdint>
 
@@ -35,6 +35,11 @@ void click_trade_row_slot(int32_t row, int32_t position);
 void click_scroll_left(int32_t row);
 /// The right arrow of the strip, or of trade row `row` on the trade screen.
 void click_scroll_right(int32_t row);
+
+/// Answer `answer` of the dialogue panel: the conversation steps on, and the
+/// panel shows the next lines and answers, or the conversation ends and the
+/// remembered strip comes back.
+void click_dialogue_answer(int32_t answer);
 
 /// The trade screen's cancel (0) and accept (1) buttons.
 void click_exchange_button(int32_t accept);

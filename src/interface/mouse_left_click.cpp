@@ -1,5 +1,4 @@
 #include "economy/hand.h"
-#include "dialogue/conversation.h"
 #include "interface/hotspot_codes.h"
 #include "interface/item_clicks.h"
 #include "interface/left_click_parts.h"
@@ -46,7 +45,7 @@ void serve_left_click(int32_t hotspot) {
     case HOT_EQUIP_SLOT + 1: click_weapon_hand(); return;
     case HOT_HAND_SLOT: click_hand_slot(); return;
     case HOT_PORTRAIT: click_portrait(index); return;
-    case HOT_ANSWER: choose_dialogue_answer(index); return;
+    case HOT_ANSWER: click_dialogue_answer(index); return;
     case HOT_SCROLL_LEFT: click_scroll_left(index); return;
     case HOT_SCROLL_RIGHT: click_scroll_right(index); return;
     case HOT_TRADE_CANCEL: click_exchange_button(0); return;

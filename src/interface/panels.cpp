@@ -8,8 +8,6 @@
 
 namespace orveld {
 
-std::array<DialogueLineEntry, kDialogueEntryCapacity> dialogue_answers{};
-int32_t dialogue_answer_count = 0;
 int32_t journal_scroll = 0;
 int32_t journal_entry_count = 0;
 
@@ -23,8 +21,6 @@ void draw_panel(int32_t panel) {
 }
 
 void reset_panels() {
-  dialogue_answers.fill({});
-  dialogue_answer_count = 0;
   journal_scroll = 0;
   journal_entry_count = 0;
 }
@@ -32,7 +28,7 @@ void reset_panels() {
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(dialogue_answers, dialogue_answer_count, journal_scroll, journal_entry_count);
+  d.add_all(journal_scroll, journal_entry_count);
 }
 
 const StateEntry kState{"panels", reset_panels, digest_state};

@@ -1,25 +1,11 @@
 #pragma once
 // The panels: dialogue, journal, character sheet, travel map; the side panel.
 
-#include <array>
 #include <cstdint>
 
+#include "dialogue/dialogue_state.h"
+
 namespace orveld {
-
-/// A line or an answer shown by the dialogue panel, with the box in which the
-/// panel drew it (the hit test finds answers by their boxes).
-struct DialogueLineEntry {
-  int32_t record;       // the dialogue record number
-  int32_t stay_node;    // answers only: set when the answer's next node is "stay"
-  int32_t text_number;
-  int32_t x0, x1, y0, y1;
-};
-
-inline constexpr int kDialogueEntryCapacity = 16;
-
-/// The answers offered, the first `dialogue_answer_count` of them.
-extern std::array<DialogueLineEntry, kDialogueEntryCapacity> dialogue_answers;
-extern int32_t dialogue_answer_count;
 
 /// First journal entry shown.
 extern int32_t journal_scroll;

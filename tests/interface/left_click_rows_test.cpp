@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/world_files.h"
+#include "dialogue/conversation.h"
+#include "dialogue/dialogue_requests.h"
 #include "economy/exchange.h"
+#include "fixtures/quest_builder.h"
 #include "graphics/display_device.h"
 #include "interface/hotspot_codes.h"
 #include "interface/left_click_parts.h"
@@ -291,10 +295,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeftClickJournalPageTest,
                                                "previous at the first entry", 0, 0, 0, {}}),
                          [](const auto& info) { return case_name(info.param.name); });
 
-TEST_F(LeftClickRowsTest, AnAnswerStepsTheDialogue) {
-  open_panel = PANEL_DIALOGUE;
-  click(make_hotspot(HOT_ANSWER, 3));
-  EXPECT_EQ(calls(), Calls{"choose_dialogue_answer 3"});
+// A conversation with character 2, the strip of character 1 remembered.
+class LeftClickAnswerTest : public LeftClickRowsTest {
+ protected:
+  void SetUp() override {
+    LeftClickRowsTest::SetUp();
+    fixtures::QuestBuilder q;
+    q.text_node("ask", {{u8"Что скажешь?"}}, {{u8"Ещё.", "more"}, {u8"Прощай.", fixtures::kEnd}});
+    q.text_node("more", {{u8"Вот ещё."}}, {{u8"Прощай.", fixtures::kEnd}, {u8"Хватит.", "silence"}});
+    q.text_node("silence", {{u8"..."}}, {});
+    q.root(9, "ask");
+    apply_quest_file(q.file());
+    characters[2].dialogue = 9;
+    remembered_strip_character = character_number(1);
+    strip_character = 0;
+    ASSERT_EQ(start_conversation(2), 1);
+    open_panel = PANEL_DIALOGUE;
+  }
+};
+
+TEST_F(LeftClickAnswerTest, AnAnswerThatGoesOnDrawsTheNextLinesAndAnswers) {
+  click(make_hotspot(HOT_ANSWER, 0));
+  EXPECT_EQ(calls(), Calls{"draw_panel 0"});
+  EXPECT_EQ(open_panel, PANEL_DIALOGUE);
+  EXPECT_EQ(dialogue_answer_count, 2);
+  EXPECT_EQ(dialogue_requests, 0);  // served
+}
+
+TEST_F(LeftClickAnswerTest, TheEndOfTheConversationBringsBackTheRememberedStrip) {
+  for (const int32_t step : {0, 1}) {  // an answer that ends it, or a node without answers
+    SCOPED_TRACE(step);
+    ASSERT_EQ(start_conversation(2), 1);
+    open_panel = PANEL_DIALOGUE;
+    strip_character = 0;
+    if (step == 1) click(make_hotspot(HOT_ANSWER, 0));
+    click(make_hotspot(HOT_ANSWER, 1));
+    EXPECT_EQ(open_panel, PANEL_NONE);
+    EXPECT_EQ(strip_character, character_number(1));
+    EXPECT_EQ(selected_character, character_number(1));  // the hero's during the conversation
+    EXPECT_EQ(calls(), Calls{});                          // no dialogue panel drawn
+  }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "data/world_files.h"
+#include "economy/exchange.h"
 #include "economy/hand.h"
 #include "economy/item_kinds.h"
 #include "world/character_values.h"
@@ -19,6 +21,7 @@
 #include "interface/mouse_commands.h"
 #include "interface/panel_buttons.h"
 #include "interface/mouse_command_fixture.h"
+#include "fixtures/quest_builder.h"
 
 namespace orveld {
 namespace {
@@ -27,6 +30,25 @@ using Log = std::vector<std::string>;
 
 class MouseRightClick : public test::MouseCommandTest {
  protected:
+  // The villager and the member who talk greet and offer one answer.
+  void SetUp() override {
+    MouseCommandTest::SetUp();
+    fixtures::QuestBuilder q;
+    q.text_node("hello", {{u8"Привет."}}, {{u8"Пока.", fixtures::kEnd}});
+    q.root(characters[kTalkingVillager].dialogue, "hello");
+    q.root(characters[kTalkingMember].dialogue, "hello");
+    apply_quest_file(q.file());
+  }
+
+  /// Whom a conversation opened with, if one did, then the calls logged
+  /// with these prefixes.
+  static Log talk_and_logged(std::initializer_list<const char*> prefixes) {
+    Log out;
+    if (interlocutor != kNoCharacter) out.push_back("talks to " + std::to_string(interlocutor));
+    for (std::string& e : logged(prefixes)) out.push_back(std::move(e));
+    return out;
+  }
+
   /// What a character was told to do: "-" for nothing; the order's name,
   /// its target, "to cell" when it goes to the cursor's cell and "+pick up"
   /// when it takes the pile there.
@@ -128,11 +150,9 @@ TEST_P(MouseRightClickDecisions, OnThePlayArea) {
   EXPECT_EQ(order_of(kHero), w.hero_order);
   EXPECT_EQ(order_of(kArcher), w.archer_order);
   EXPECT_EQ(order_of(kTalkingMember), "-");
-  EXPECT_EQ(
-      logged({"start_conversation", "draw_panel", "draw_inventory_strip"}),
-      w.calls);
+  EXPECT_EQ(talk_and_logged({"draw_panel", "draw_inventory_strip"}), w.calls);
   EXPECT_EQ(selected(), w.selection_after);
-  const bool talked = !w.calls.empty() && w.calls[0].rfind("start_conversation", 0) == 0;
+  const bool talked = !w.calls.empty() && w.calls[0].rfind("talks to", 0) == 0;
   EXPECT_EQ(strip_character, talked ? 0 : 1);  // a conversation hides the strip
 }
 
@@ -152,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"a creature before an object: the creature is the target",
                   Under::creature_and_object, "wf", "chase 8", "shoot 8", {}, kBoth},
         WorldCase{"a villager with a dialogue, sheathed: a conversation",
-                  Under::talking_villager, "", "-", "-", {"start_conversation 5"}, kBoth},
+                  Under::talking_villager, "", "-", "-", {"talks to 5", "draw_panel 0"}, kBoth},
         WorldCase{"a villager with a dialogue, sheathed, Shift: no conversation, nobody armed acts",
                   Under::talking_villager, "s", "-", "-", {}, kBoth},
         WorldCase{"a villager with a dialogue, weapons drawn: attacked",
@@ -176,9 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"a selected member, Shift: dropped from the selection",
                   Under::selected_member, "s", "-", "-", {}, {0}},
         WorldCase{"a member with a dialogue, Ctrl: a conversation",
-                  Under::talking_member, "c", "-", "-", {"start_conversation 2"}, kBoth},
+                  Under::talking_member, "c", "-", "-", {"talks to 2", "draw_panel 0"}, kBoth},
         WorldCase{"a member with a dialogue, Ctrl, weapons drawn: a conversation",
-                  Under::talking_member, "cw", "-", "-", {"start_conversation 2"}, kBoth},
+                  Under::talking_member, "cw", "-", "-", {"talks to 2", "draw_panel 0"}, kBoth},
         WorldCase{"a member not selected, Shift: added",
                   Under::talking_member, "s", "-", "-", {}, {0, 1, 2}},
         WorldCase{"the hero, weapons drawn: selected, never attacked",
@@ -310,7 +330,7 @@ TEST_P(MouseRightClickPortrait, DropsTheMemberOrTalksToIt) {
   ctrl_held = p.ctrl;
   strip_character = 1;
   serve_right_click(make_hotspot(HOT_PORTRAIT, p.position));
-  EXPECT_EQ(platform::call_log(), p.calls);
+  EXPECT_EQ(talk_and_logged({""}), p.calls);
   EXPECT_EQ(selected(), p.selection_after);
   EXPECT_EQ(order_of(member < 3 ? member : kHero), "-");
 }
@@ -323,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         PortraitCase{"Ctrl without a dialogue drops it too",
                      1, true, 0, ACTION_STAND, {}, {0, 2}},
         PortraitCase{"Ctrl with a dialogue: a conversation",
-                     2, true, 0, ACTION_STAND, {"start_conversation 2"}, {0, 1, 2}},
+                     2, true, 0, ACTION_STAND, {"talks to 2", "draw_panel 0"}, {0, 1, 2}},
         PortraitCase{"a dead member: nothing",
                      1, false, DEAD, ACTION_STAND, {}, {0, 1, 2}},
         PortraitCase{"a dying member: nothing",

@@ -27,7 +27,7 @@ namespace {
 // its name here and one registration beside its globals.
 const std::vector<std::string> kStateModules = {
     "ambient_light", "animation_sets", "app_state", "blend_tables", "blitter_state", "call_log", "cell_grid",
-    "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "disc_music",
+    "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "dialogue_requests", "dialogue_state", "disc_music",
     "display_device", "draw_queues", "economy_tables", "exchange", "flame_sprites", "fonts",
     "frame_presentation", "game_memory", "game_window", "graph_resource", "ground_piles", "hand", "input_capture",
     "interface_images", "item_slot_palette", "keyboard_commands", "light_maps", "light_tables", "lit_palette",

@@ -9,7 +9,7 @@
 #include "fixtures/lights_res_writer.h"
 #include "fixtures/map_file_writer.h"
 #include "fixtures/objects_res_writer.h"
-#include "fixtures/quest_file_writer.h"
+#include "fixtures/quest_builder.h"
 #include "fixtures/records.h"
 #include "fixtures/rle_sprite_writer.h"
 #include "fixtures/screen_picture_writer.h"
@@ -49,7 +49,20 @@ std::vector<uint8_t> objects_res_base() {
   return fixtures::write_objects_res(entries);
 }
 
-std::vector<uint8_t> quest_file_base() { return fixtures::write_quest_file(*fixtures::make_quest_image()); }
+std::vector<uint8_t> quest_file_base() {
+  using namespace fixtures;
+  QuestBuilder q;
+  q.flag(1, u8"Первая запись.");
+  q.flag(2, u8"Вторая запись.", true);
+  q.switch_node("root", {{{flag_set(1), or_script_holds(56)}, "second"}, {{flag_clear(2)}, "end node"}, {{}, "first"}});
+  q.text_node("first", {{u8"Здравствуй!"}, {u8"", {}, {set_flag(3), call_script(275)}}, {u8"Тайна.", {flag_set(3)}}},
+              {{u8"Дальше.", "second", {}, {set_flag(1)}}, {u8"", kEnd, {script_holds(220)}}, {u8"Прощай.", kEnd}});
+  q.text_node("second", {{u8"Второе слово, 10 - раз."}},
+              {{u8"Назад.", kStay}, {u8"Сброс.", "root", {}, {clear_flag(1), clear_flag(2)}}, {u8"Конец.", kEnd}});
+  q.text_node("end node", {{u8"Уходи."}}, {});
+  for (int32_t dialogue : {0, 1, 254}) q.root(dialogue, "root");
+  return q.file();
+}
 
 std::vector<uint8_t> sounds_res_base() {
   std::map<int32_t, std::vector<uint8_t>> clips;

@@ -15,6 +15,9 @@ std::vector<uint8_t> graph_res_base();
 std::vector<uint8_t> lights_res_base();
 /// Two creature sets, empty entries up to the object types, three object types.
 std::vector<uint8_t> objects_res_base();
+/// A few conversations: a switch, lines silent and conditional, answers that
+/// stay, lead on and end, terms on flags and script functions; dialogue
+/// ids 0, 1 and 254 start there.
 std::vector<uint8_t> quest_file_base();
 /// A tone for a few resident, streamed and effect ids.
 std::vector<uint8_t> sounds_res_base();

@@ -125,7 +125,7 @@ std::map<std::string, SeedInputs> fuzz_seeds() {
       {"lights_res", whole_file_seeds(lights_res_base())},
       {"map_file", map_file_seeds()},
       {"objects_res", whole_file_seeds(objects_res_base())},
-      {"quest_file", whole_file_seeds(quest_file_base())},
+      {"quest_file", whole_file_seeds(quest_file_base(), {0x2A, 0, 0, 0})},
       {"rle_sprite", rle_sprite_seeds()},
       {"screen_pictures", screen_picture_seeds()},
       {"settings_reader", settings_seeds()},

@@ -18,7 +18,6 @@
 #include "fixtures/flames_file_writer.h"
 #include "fixtures/hero_creation_pictures.h"
 #include "fixtures/objects_res_writer.h"
-#include "fixtures/quest_file_writer.h"
 #include "fixtures/rle_sprite_writer.h"
 #include "fixtures/save_slot_names_writer.h"
 #include "fixtures/screen_picture_writer.h"
@@ -26,6 +25,7 @@
 #include "sample_data/sample_art.h"
 #include "sample_data/sample_world.h"
 #include "sample_data/sample_media.h"
+#include "sample_data/sample_quest.h"
 
 namespace orveld::sample_data {
 namespace {
@@ -117,7 +117,7 @@ void write_sample_data_set(const std::filesystem::path& dir) {
   fixtures::write_data_file(dir, "SOUNDS.RES", fixtures::write_sounds_res(make_sounds()));
   fixtures::write_data_file(dir, "OBJECTS.RES", fixtures::write_objects_res(objects_res_entries()));
   fixtures::write_data_file(dir, kFlamesFileName, fixtures::write_flames_file(flame_pictures()));
-  fixtures::write_data_file(dir, kQuestFileName, fixtures::write_quest_file(*fixtures::make_quest_image()));
+  fixtures::write_data_file(dir, kQuestFileName, sample_quest_file());
   for (int32_t layout = 0; layout < 2; ++layout) {
     const int32_t width = layout == 0 ? 640 : 800;
     fixtures::write_menu_file(dir, layout);

@@ -16,6 +16,7 @@
 #include "fixtures/records.h"
 #include "fixtures/world_file_writer.h"
 #include "sample_data/sample_art.h"
+#include "sample_data/sample_quest.h"
 #include "world/geometry.h"
 
 namespace orveld::sample_data {
@@ -283,6 +284,7 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
     c.action = ACTION_STAND_UNARMED;
     c.facing = kFacingsRound[i];
   }
+  make_elder(w.characters[static_cast<size_t>(first)]);
   VillageRecord& v = w.villages[0];
   v = fixtures::unused_village();
   v.map = map;
