@@ -5,6 +5,8 @@
 #include "common/cp866.h"
 #include "common/record_tables.h"
 #include "common/state_registry.h"
+#include "dialogue/dialogue_requests.h"
+#include "dialogue/dialogue_state.h"
 #include "dialogue/quest_tables.h"
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
@@ -80,6 +82,8 @@ void forget_old_world() {
   developed_characters.reset();
   reset_pile_requests();
   reset_hand();
+  clear_conversation();
+  reset_dialogue_requests();
 }
 
 }  // namespace

@@ -12,13 +12,17 @@ std::array<DialogueLineEntry, kDialogueEntryCapacity> dialogue_answers{};
 int32_t dialogue_answer_count = 0;
 int32_t last_greeting_voice = 0;
 
-void reset_dialogue_state() {
+void clear_conversation() {
   dialogue_node = 0;
   dialogue_stay_node = 0;
   dialogue_lines.fill({});
   dialogue_line_count = 0;
   dialogue_answers.fill({});
   dialogue_answer_count = 0;
+}
+
+void reset_dialogue_state() {
+  clear_conversation();
   last_greeting_voice = 0;
 }
 

@@ -32,6 +32,10 @@ extern int32_t dialogue_answer_count;
 /// The voice of the last person's greeting (a SoundId, 0 before the first).
 extern int32_t last_greeting_voice;
 
+/// Forgets the conversation under way (its node, lines and answers); the
+/// voice of the last greeting stays.
+void clear_conversation();
+
 void reset_dialogue_state();
 
 }  // namespace orveld

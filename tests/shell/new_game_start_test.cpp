@@ -8,6 +8,8 @@
 
 #include "data/map_loading.h"
 #include "data/world_files.h"
+#include "dialogue/dialogue_requests.h"
+#include "dialogue/dialogue_state.h"
 #include "economy/ground_piles.h"
 #include "economy/hand.h"
 #include "economy/item_moves.h"
@@ -189,6 +191,8 @@ TEST_F(NewGameStart, NothingTheAbandonedGameAskedForOrHeldReachesTheNewOne) {
   undo_backpack[3] = 42;
   undo_accessories[1] = 44;
   hand_slot_item = 45;
+  dialogue_answer_count = 2;
+  dialogue_requests = DIALOGUE_REQUEST_REDRAW;
   start_game();
   ASSERT_EQ(screen_state, SCREEN_GAME);
   EXPECT_EQ(pending_map_change, 0);
@@ -204,6 +208,8 @@ TEST_F(NewGameStart, NothingTheAbandonedGameAskedForOrHeldReachesTheNewOne) {
   EXPECT_EQ(undo_backpack, decltype(undo_backpack){});
   EXPECT_EQ(undo_accessories, decltype(undo_accessories){});
   EXPECT_EQ(hand_slot_item, 0);
+  EXPECT_EQ(dialogue_answer_count, 0);
+  EXPECT_EQ(dialogue_requests, 0);
 
   run_in_game_tick(0);
   EXPECT_EQ(current_map, 4);
