@@ -10,7 +10,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "data/map_files.h"
@@ -27,6 +26,7 @@
 #include "shell/entry_point.h"
 #include "shell/screen_states.h"
 #include "shell/shell_fixture.h"
+#include "tools/sample_run_fixture.h"
 #include "world/geometry.h"
 #include "world/party_leader.h"
 #include "world/character_names.h"
@@ -141,15 +141,10 @@ std::set<uint16_t> hero_backpack() {
   return held;
 }
 
-TEST_F(SampleWorld, TheScriptedGameTakesTheRoadsSwordFellsThePackTakesItsLootAndLeavesByTheExit) {
-  sample_data::write_sample_data_set(dir.path());
-  backend.set_auto_advance(true);
-  backend.set_tick_limit(600);
-  std::ifstream in(ORVELD_SOURCE_DIR "/tests/end_to_end/sample_world_run.script");
-  ASSERT_TRUE(in);
-  std::stringstream script;
-  script << in.rdbuf();
-  schedule(script.str().c_str());
+using SampleRun = test::SampleRunTest;
+
+TEST_F(SampleRun, TheScriptedGameTakesTheRoadsSwordFellsThePackTakesItsLootAndLeavesByTheExit) {
+  schedule_sample_run(800);
   // The people button chosen gives body set 1: its world and its maps.
   const int32_t first = sample_data::first_map(1), next = sample_data::neighbour_map(1);
   constexpr int32_t kPack = 1;
@@ -174,12 +169,12 @@ TEST_F(SampleWorld, TheScriptedGameTakesTheRoadsSwordFellsThePackTakesItsLootAnd
         for (uint16_t item : characters[groups[kPack].first_member + i].backpack)
           if (item != 0) loot.insert(item);
     }
-    if (tick == 109) {
+    if (tick == 139) {
       state_after_sword = screen_state;
       sword_taken = hero_backpack().count(sword) == 1;
       sword_left_on_ground = find_pile_at(sword_cell.row, sword_cell.col) != nullptr;
     }
-    if (tick == 288) {
+    if (tick == 389) {
       dead_after_fight = dead_members(kPack);
       hero_health = characters[hero].hit_points;
       held_after_loot = hero_backpack();
@@ -187,12 +182,12 @@ TEST_F(SampleWorld, TheScriptedGameTakesTheRoadsSwordFellsThePackTakesItsLootAnd
       piles_made_and_left = 0;
       for (int32_t p = 0; p < pile_count; ++p) piles_made_and_left += ground_piles[p].stored_index < 0;
     }
-    if (tick == 435) map_at_end = current_map;
-    if (tick == 445) state_after_escape = screen_state;
+    if (tick == 585) map_at_end = current_map;
+    if (tick == 595) state_after_escape = screen_state;
   });
   EXPECT_EQ(WinMain(0, 0, "", 1), 1);
   EXPECT_STREQ(fatal_message, "");
-  EXPECT_EQ(backend.ticks_sent(), 450u) << "Exit in the menu ends the run";
+  EXPECT_EQ(backend.ticks_sent(), 600u) << "Exit in the menu ends the run";
   EXPECT_EQ(map_at_start, first);
   EXPECT_EQ(pack_size, 3);
   ASSERT_NE(sword, 0);
