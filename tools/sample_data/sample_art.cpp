@@ -10,6 +10,7 @@
 #include "economy/pile_pictures.h"
 #include "fixtures/animation_set_writer.h"
 #include "fixtures/interface_art.h"
+#include "fixtures/item_art.h"
 #include "fixtures/kit_art.h"
 #include "fixtures/objects_res_writer.h"
 #include "fixtures/rle_sprite_writer.h"
@@ -345,13 +346,15 @@ std::vector<uint8_t> interface_file(int32_t layout) {
   for (int32_t slot = IMAGE_MISSILE; slot < IMAGE_MISSILE + 2 * kFacings; ++slot)
     add(slot, art::arrow_picture(kFirstMarkerIndex + 3));
   add(IMAGE_PILE_HEAP, art::heap_picture(kFirstMarkerIndex + 7, kFirstMarkerIndex + 6, kFirstMarkerIndex + 5));
-  for (const EquipmentKind& k : equipment_kinds) add(k.ground_picture, art::item_pile_picture(kFirstMarkerIndex + 6));
-  const auto add_bags = [&](std::span<const PlainItemKind> kinds) {
-    for (const PlainItemKind& k : kinds) add(k.ground_picture, art::item_pile_picture(kFirstMarkerIndex + 6));
+  // A pile of one thing shows what it is.
+  const auto add_ground_picture = [&](int32_t slot) {
+    add(slot, fixtures::item_picture(fixtures::ground_picture_look(slot), fixtures::kGroundPictureSize));
   };
-  add_bags(jewel_kinds);
-  add_bags(potion_kinds);
-  add_bags(special_item_kinds);
+  for (const EquipmentKind& k : equipment_kinds) add_ground_picture(k.ground_picture);
+  for (std::span<const PlainItemKind> kinds : {std::span<const PlainItemKind>(jewel_kinds),
+                                               std::span<const PlainItemKind>(potion_kinds),
+                                               std::span<const PlainItemKind>(special_item_kinds)})
+    for (const PlainItemKind& k : kinds) add_ground_picture(k.ground_picture);
   return file.bytes();
 }
 
