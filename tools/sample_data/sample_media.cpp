@@ -1,9 +1,11 @@
 #include "sample_data/sample_media.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "common/saturate.h"
 #include "fixtures/clip_writer.h"
 #include "fixtures/data_file.h"
 
@@ -40,9 +42,10 @@ constexpr int32_t kVictoryPictures = 24;  // two seconds
 // outwards in rings.
 fixtures::Rgb victory(int32_t x, int32_t y, int32_t picture) {
   const int32_t dx = x - kClipWidth / 2, dy = y - kClipHeight / 2, sun = 8 + picture;
-  const int32_t distance = dx * dx + dy * dy;
-  if (distance <= sun * sun) return {255, 230, 120};
-  if ((distance / 90 + 4 * kVictoryPictures - picture) % 4 == 0) return {230, 180, 40};
+  const int32_t distance = truncate_to_int(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+  if (distance <= sun) return {255, 230, 120};
+  // Bands 6 pixels wide, every third one lit, running out 2 pixels a picture.
+  if ((distance - 2 * picture + 6 * kVictoryPictures) / 6 % 3 == 0) return {230, 180, 40};
   return {10, 10, level(50 + picture * 3)};
 }
 
