@@ -42,8 +42,8 @@ constexpr int32_t kFirstObjectPalette = 100;    // + object type
 // s uses index kFirstEquipmentIndex + s in each.
 constexpr std::array<int32_t, 4> kEquipmentPalettes = {2, 3, 4, 5};
 constexpr int32_t kFirstEquipmentIndex = 16;
-// Markers, arrows and piles draw through the interface art's palette, from
-// this index on (the side panel's colours lie below it).
+// Markers and arrows draw through the interface art's palette, from this
+// index on (the side panel's and the items' colours lie below it).
 constexpr uint8_t kFirstMarkerIndex = 100;
 constexpr uint16_t kVillagerTunic = 0x0208;  // green 16, blue 8
 
@@ -110,9 +110,8 @@ void add_world_palettes(std::vector<uint16_t>& bank) {
   for (size_t t = 0; t < objects.size(); ++t)
     set_colours(bank, kFirstObjectPalette + static_cast<int32_t>(t), 1, objects[t]);
   fixtures::write_interface_art_palette(bank.data(), [](uint16_t colour) { return colour; });
-  const std::array<uint16_t, 8> marks = {colours::kMarkerHigh, colours::kMarkerMid, colours::kMarkerLow,
-                                         colours::kArrow,      colours::kFireArrow, colours::kGold,
-                                         colours::kBag,        0x0842};  // the last: dark outlines
+  const std::array<uint16_t, 4> marks = {colours::kMarkerHigh, colours::kMarkerMid, colours::kMarkerLow,
+                                         colours::kArrow};
   set_colours(bank, fixtures::kInterfaceArtPalette, kFirstMarkerIndex, marks);
 }
 
@@ -345,7 +344,7 @@ std::vector<uint8_t> interface_file(int32_t layout) {
   for (uint8_t i = 0; i < 3; ++i) add(markers[i], art::marker_picture(static_cast<uint8_t>(kFirstMarkerIndex + i)));
   for (int32_t slot = IMAGE_MISSILE; slot < IMAGE_MISSILE + 2 * kFacings; ++slot)
     add(slot, art::arrow_picture(kFirstMarkerIndex + 3));
-  add(IMAGE_PILE_HEAP, art::heap_picture(kFirstMarkerIndex + 7, kFirstMarkerIndex + 6, kFirstMarkerIndex + 5));
+  add(IMAGE_PILE_HEAP, fixtures::item_picture(fixtures::ItemLook::HEAP, fixtures::kGroundPictureSize));
   // A pile of one thing shows what it is.
   const auto add_ground_picture = [&](int32_t slot) {
     add(slot, fixtures::item_picture(fixtures::ground_picture_look(slot), fixtures::kGroundPictureSize));
