@@ -227,6 +227,8 @@ TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZero) {
         }
         ++victory;
         EXPECT_EQ(map, sample_data::kCaveMap);
+        EXPECT_EQ(cell_byte(dir.read(map_file_name(map)), ground_piles[p].row, ground_piles[p].col), 0)
+            << "the victory pile lies where the party can walk";
       }
     }
     EXPECT_EQ(ordinary, 2) << "people " << int{people};

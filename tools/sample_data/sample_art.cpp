@@ -177,7 +177,7 @@ bool faces_west(int32_t facing) { return facing == 0 || facing == 1 || facing ==
 
 constexpr bool walking(int32_t action) { return action == ACTION_WALK || action == ACTION_WALK_UNARMED; }
 
-// The kit's frame counts with walks of 12 frames: one world step each, in
+// The kit's frame counts with walks of 12 frames, one a world step, over
 // which the figure crosses its cell as its selection marker glides under it.
 template <size_t N>
 constexpr std::array<uint8_t, N> with_long_walks(std::array<uint8_t, N> counts) {
