@@ -32,15 +32,15 @@ foreach(line IN LISTS lines)
   list(APPEND dumps --dump-frame "${CMAKE_MATCH_2}:${WORK}/frames/${CMAKE_MATCH_1}.png")
 endforeach()
 
-execute_process(COMMAND "${HEADLESS}" "${WORK}/data" --script "${SCRIPT}" --ticks 600 ${dumps}
+execute_process(COMMAND "${HEADLESS}" "${WORK}/data" --script "${SCRIPT}" --ticks 800 ${dumps}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message(STATUS "${out}${err}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "orveld-headless ended with status ${status}")
 endif()
 # Exit in the menu ends the run before the tick limit.
-if(NOT out MATCHES "WinMain returned 1 after 400 ticks")
-  message(FATAL_ERROR "the run did not end with the menu's Exit at tick 400")
+if(NOT out MATCHES "WinMain returned 1 after 600 ticks")
+  message(FATAL_ERROR "the run did not end with the menu's Exit at tick 600")
 endif()
 
 set(failed 0)

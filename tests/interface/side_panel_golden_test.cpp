@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fixtures/interface_art.h"
+#include "fixtures/item_art.h"
 #include "fixtures/scene_kit.h"
 #include "golden_frame.h"
 #include "graphics/light_tables.h"
@@ -101,11 +102,24 @@ std::vector<Probe> strip_probes(int32_t layout, bool wrapped) {
       {"first slot's frame", first, slot_y, art::kSlotFrame},
       {"first slot's inside, beside the icon", first + 3, slot_y + 3, art::kSlotInside},
   };
-  // Scroll 0: slots 0 (ring), 1 (axe), 2 (potion), 3 (the hand slot's ring:
+  // Scroll 0: slots 0 (ring), 1 (axe), 2 (a herb), 3 (the hand slot's ring:
   // shown empty), 4 (empty). Scroll 30: slots 30 (special), 31 (bow), 0, ...
   const int32_t hand_position = wrapped ? 5 : 3, empty_position = wrapped ? 6 : 4;
-  for (int32_t k : {0, 1, 2})
-    p.push_back({"icon in shown slot " + std::to_string(k), centre(k).x, centre(k).y, art::kIcon});
+  // Each icon shows its kind of thing: a point of each picture (on a 32 x 32
+  // grid scaled to the icon) in the colour it has there.
+  struct IconPoint {
+    int32_t x, y;
+    uint8_t index;
+  };
+  namespace item = fixtures::item_colours;
+  const IconPoint ring{16, 7, item::GEM}, axe{14, 18, item::WOOD}, herb{16, 22, item::LEAF};
+  const IconPoint scroll{16, 19, item::PARCHMENT}, bow{8, 16, item::STRING};
+  const std::array<IconPoint, 3> shown = wrapped ? std::array{scroll, bow, ring} : std::array{ring, axe, herb};
+  for (int32_t k : {0, 1, 2}) {
+    const IconPoint& l = shown[static_cast<size_t>(k)];
+    p.push_back({"icon in shown slot " + std::to_string(k), centre(k).x - icon / 2 + l.x * icon / 32,
+                 centre(k).y - icon / 2 + l.y * icon / 32, l.index});
+  }
   p.push_back({"the hand slot's item shows an empty slot", centre(hand_position).x, centre(hand_position).y,
                art::kSlotInside});
   p.push_back({"an empty slot", centre(empty_position).x, centre(empty_position).y, art::kSlotInside});
@@ -175,10 +189,10 @@ TEST_F(SidePanelGoldenTest, ButtonPicturesMatchTheirHitZones) {
 std::string case_name(const ::testing::TestParamInfo<GoldenCase>& info) { return golden_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, SidePanelGoldenTest,
-                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0x20D300EF109BF37C},
-                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0x91F8A2FD1F8452BD},
-                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x6E7EBF0B61E8E59A},
-                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0xCFD911F7B5859384}),
+                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0x26517EBADEDB1FCE},
+                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0xABE85427F7AD1314},
+                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x8C7E7ED77BC71DAC},
+                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0x49A87868065616C2}),
                          case_name);
 
 }  // namespace

@@ -1,20 +1,24 @@
 // The sample data set that ./play starts on: the same bytes on every
-// writing, exits that lead somewhere real, and a world that plays: the
-// end-to-end script, run in process, fells the pack, takes its loot and
-// leads the hero through the exit to the next map.
+// writing, exits that lead somewhere real, named people, the victory pile
+// apart from the ordinary ones, and a world that plays: the end-to-end
+// script, run in process, takes the sword on the road, fells the pack, takes
+// its loot and leads the hero through the exit to the next map.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <set>
 #include <string>
 
 #include "data/map_files.h"
 #include "data/map_loading.h"
 #include "data/streaming.h"
+#include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
+#include "economy/item_kinds.h"
+#include "interface/character_descriptions.h"
 #include "data/world_files.h"
 #include "sample_data/sample_data_set.h"
 #include "sample_data/sample_world.h"
@@ -22,8 +26,10 @@
 #include "shell/entry_point.h"
 #include "shell/screen_states.h"
 #include "shell/shell_fixture.h"
+#include "tools/sample_run_fixture.h"
 #include "world/geometry.h"
 #include "world/party_leader.h"
+#include "world/character_names.h"
 #include "world/sprite_sets.h"
 #include "world/world_tables.h"
 
@@ -127,48 +133,132 @@ int32_t dead_members(int32_t group) {
   return dead;
 }
 
-TEST_F(SampleWorld, TheScriptedGameFellsThePackTakesItsLootAndLeavesByTheExit) {
-  sample_data::write_sample_data_set(dir.path());
-  backend.set_auto_advance(true);
-  backend.set_tick_limit(600);
-  std::ifstream in(ORVELD_SOURCE_DIR "/tests/end_to_end/sample_world_run.script");
-  ASSERT_TRUE(in);
-  std::stringstream script;
-  script << in.rdbuf();
-  schedule(script.str().c_str());
+// The items in the hero's backpack.
+std::set<uint16_t> hero_backpack() {
+  std::set<uint16_t> held;
+  for (uint16_t item : characters[hero].backpack)
+    if (item != 0) held.insert(item);
+  return held;
+}
+
+using SampleRun = test::SampleRunTest;
+
+TEST_F(SampleRun, TheScriptedGameTakesTheRoadsSwordFellsThePackTakesItsLootAndLeavesByTheExit) {
+  schedule_sample_run(800);
   // The people button chosen gives body set 1: its world and its maps.
   const int32_t first = sample_data::first_map(1), next = sample_data::neighbour_map(1);
   constexpr int32_t kPack = 1;
   int32_t map_at_start = 0, pack_size = 0, dead_after_fight = -1, map_at_end = 0, state_after_escape = -9;
+  int32_t state_after_sword = -9, piles_made_and_left = -1;
   int16_t hero_health = 0;
-  uint16_t first_taken = 0;
-  bool pile_left_under_hero = true;
+  uint16_t sword = 0;
+  Cell sword_cell{-1, -1};
+  bool sword_taken = false, sword_left_on_ground = true;
+  std::set<uint16_t> loot, held_after_loot;
   backend.set_tick_observer([&](uint32_t tick) {
     if (tick == 30) {
       map_at_start = current_map;
       pack_size = groups[kPack].member_count;
+      // The one item lying alone on the ground is the sword on the road.
+      for (int32_t p = 0; p < pile_count; ++p)
+        if (ground_piles[p].gold == 0 && ground_piles[p].items[1] == 0) {
+          sword = ground_piles[p].items[0];
+          sword_cell = {ground_piles[p].row, ground_piles[p].col};
+        }
+      for (int32_t i = 0; i < pack_size; ++i)
+        for (uint16_t item : characters[groups[kPack].first_member + i].backpack)
+          if (item != 0) loot.insert(item);
     }
-    if (tick == 245) {
+    if (tick == 139) {
+      state_after_sword = screen_state;
+      sword_taken = hero_backpack().count(sword) == 1;
+      sword_left_on_ground = find_pile_at(sword_cell.row, sword_cell.col) != nullptr;
+    }
+    if (tick == 389) {
       dead_after_fight = dead_members(kPack);
       hero_health = characters[hero].hit_points;
-      // Walking onto a fallen beast took the goods it left.
-      first_taken = characters[hero].backpack[0];
-      pile_left_under_hero = find_pile_at(characters[hero].row, characters[hero].col) != nullptr;
+      held_after_loot = hero_backpack();
+      // Walking onto each fallen beast took the goods it left.
+      piles_made_and_left = 0;
+      for (int32_t p = 0; p < pile_count; ++p) piles_made_and_left += ground_piles[p].stored_index < 0;
     }
-    if (tick == 385) map_at_end = current_map;
-    if (tick == 395) state_after_escape = screen_state;
+    if (tick == 585) map_at_end = current_map;
+    if (tick == 595) state_after_escape = screen_state;
   });
   EXPECT_EQ(WinMain(0, 0, "", 1), 1);
   EXPECT_STREQ(fatal_message, "");
-  EXPECT_EQ(backend.ticks_sent(), 400u) << "Exit in the menu ends the run";
+  EXPECT_EQ(backend.ticks_sent(), 600u) << "Exit in the menu ends the run";
   EXPECT_EQ(map_at_start, first);
   EXPECT_EQ(pack_size, 3);
+  ASSERT_NE(sword, 0);
+  EXPECT_TRUE(sword_taken);
+  EXPECT_FALSE(sword_left_on_ground);
+  EXPECT_EQ(state_after_sword, SCREEN_GAME) << "taking an ordinary pile goes on with the game";
   EXPECT_EQ(dead_after_fight, pack_size);
   EXPECT_GT(hero_health, 0);
-  EXPECT_NE(first_taken, 0);
-  EXPECT_FALSE(pile_left_under_hero);
+  EXPECT_EQ(loot.size(), 3u);
+  for (uint16_t item : loot) EXPECT_EQ(held_after_loot.count(item), 1u) << "loot item " << item;
+  EXPECT_EQ(held_after_loot.count(sword), 1u);
+  EXPECT_EQ(piles_made_and_left, 0);
   EXPECT_EQ(map_at_end, next);
   EXPECT_EQ(state_after_escape, SCREEN_MAIN_MENU);
+}
+
+// Stored pile 0 is the victory pile, whose taking ends the game: the
+// ordinary piles of every map lie elsewhere, and the one victory pile, deep
+// in the cave, comes with its clip.
+TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZero) {
+  sample_data::write_sample_data_set(dir.path());
+  EXPECT_TRUE(dir.exists("ORVELD/VIDEO/WIN.FLM"));
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  for (uint8_t people = 0; people < 3; ++people) {
+    apply_world_file(dir.read(world_file_name(people)));
+    take_party_from_group_zero();
+    int32_t ordinary = 0, victory = 0;
+    for (int32_t map : {sample_data::first_map(people), sample_data::neighbour_map(people), sample_data::kCaveMap}) {
+      SCOPED_TRACE("people " + std::to_string(people) + ", map " + std::to_string(map));
+      current_map = map;
+      groups[party_group].map = static_cast<uint8_t>(map);
+      ASSERT_EQ(load_map(0), 1);
+      for (int32_t p = 0; p < pile_count; ++p) {
+        if (ground_piles[p].stored_index != 0) {
+          ++ordinary;
+          continue;
+        }
+        ++victory;
+        EXPECT_EQ(map, sample_data::kCaveMap);
+        EXPECT_EQ(cell_byte(dir.read(map_file_name(map)), ground_piles[p].row, ground_piles[p].col), 0)
+            << "the victory pile lies where the party can walk";
+      }
+    }
+    EXPECT_EQ(ordinary, 2) << "people " << int{people};
+    EXPECT_EQ(victory, 1) << "people " << int{people};
+  }
+}
+
+// People are named by their personal name, and the hint that describes
+// them starts with it.
+TEST_F(SampleWorld, EveryPersonsHintStartsWithItsName) {
+  sample_data::write_sample_data_set(dir.path());
+  for (uint8_t people = 0; people < 3; ++people) {
+    apply_world_file(dir.read(world_file_name(people)));
+    int32_t persons = 0;
+    // Group 0 is the party, whose hero is named on the hero-creation screen.
+    for (int32_t g = 1; g < kGroupCount; ++g) {
+      if (groups[g].kind == GROUP_UNUSED) continue;
+      for (int32_t i = 0; i < groups[g].member_count; ++i) {
+        const int32_t index = groups[g].first_member + i;
+        if (is_creature(characters[index])) continue;
+        ++persons;
+        const std::string_view name = name_text(personal_names.at(characters[index].name));
+        SCOPED_TRACE("people " + std::to_string(people) + ", character " + std::to_string(index));
+        EXPECT_FALSE(name.empty());
+        AssembledText text;
+        EXPECT_TRUE(describe_character(text, index).view().starts_with(name)) << text.view();
+      }
+    }
+    EXPECT_EQ(persons, 3) << "people " << int{people};
+  }
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <array>
 #include <set>
 #include <span>
+#include <type_traits>
 
 #include "economy/item_kinds.h"
 #include "economy/pile_pictures.h"
 #include "fixtures/animation_set_writer.h"
 #include "fixtures/interface_art.h"
+#include "fixtures/item_art.h"
 #include "fixtures/kit_art.h"
 #include "fixtures/objects_res_writer.h"
 #include "fixtures/rle_sprite_writer.h"
@@ -17,6 +19,7 @@
 #include "fixtures/screen_picture_writer.h"
 #include "fixtures/world_scenarios.h"
 #include "graphics/flame_pictures.h"
+#include "graphics/ground_passes.h"
 #include "graphics/interface_images.h"
 #include "graphics/palette_bank.h"
 #include "graphics/rle_sprite.h"
@@ -39,8 +42,8 @@ constexpr int32_t kFirstObjectPalette = 100;    // + object type
 // s uses index kFirstEquipmentIndex + s in each.
 constexpr std::array<int32_t, 4> kEquipmentPalettes = {2, 3, 4, 5};
 constexpr int32_t kFirstEquipmentIndex = 16;
-// Markers, arrows and piles draw through the interface art's palette, from
-// this index on (the side panel's colours lie below it).
+// Markers and arrows draw through the interface art's palette, from this
+// index on (the side panel's and the items' colours lie below it).
 constexpr uint8_t kFirstMarkerIndex = 100;
 constexpr uint16_t kVillagerTunic = 0x0208;  // green 16, blue 8
 
@@ -107,9 +110,8 @@ void add_world_palettes(std::vector<uint16_t>& bank) {
   for (size_t t = 0; t < objects.size(); ++t)
     set_colours(bank, kFirstObjectPalette + static_cast<int32_t>(t), 1, objects[t]);
   fixtures::write_interface_art_palette(bank.data(), [](uint16_t colour) { return colour; });
-  const std::array<uint16_t, 8> marks = {colours::kMarkerHigh, colours::kMarkerMid, colours::kMarkerLow,
-                                         colours::kArrow,      colours::kFireArrow, colours::kGold,
-                                         colours::kBag,        0x0842};  // the last: dark outlines
+  const std::array<uint16_t, 4> marks = {colours::kMarkerHigh, colours::kMarkerMid, colours::kMarkerLow,
+                                         colours::kArrow};
   set_colours(bank, fixtures::kInterfaceArtPalette, kFirstMarkerIndex, marks);
 }
 
@@ -173,13 +175,43 @@ struct SetImage {
 // turned left for right.
 bool faces_west(int32_t facing) { return facing == 0 || facing == 1 || facing == 7; }
 
+constexpr bool walking(int32_t action) { return action == ACTION_WALK || action == ACTION_WALK_UNARMED; }
+
+// The kit's frame counts with walks of 12 frames, one a world step, over
+// which the figure crosses its cell as its selection marker glides under it.
+template <size_t N>
+constexpr std::array<uint8_t, N> with_long_walks(std::array<uint8_t, N> counts) {
+  for (size_t a = 0; a < N; ++a)
+    if (walking(static_cast<int32_t>(a))) counts[a] = 12;
+  return counts;
+}
+constexpr auto kHumanFrames = with_long_walks(fixtures::kHumanFrames);
+constexpr auto kCreatureFrames = with_long_walks(fixtures::kCreatureFrames);
+
+// How far a walker has come from the cell it set out from at a frame of
+// its walk (row 1 of a creature set is its walk too): the selection
+// marker's own step, so that figure and marker go together.
+Point walk_step(int32_t row, int32_t facing, int32_t frame) {
+  CharacterRecord c{};
+  c.action = static_cast<uint8_t>(row);
+  c.facing = static_cast<int8_t>(facing);
+  c.frame = static_cast<uint8_t>(frame);
+  return selection_marker_step(c);
+}
+
+SpritePlacement moved(SpritePlacement p, Point step) {
+  return {static_cast<int16_t>(p.shadow_dx + step.x), static_cast<int16_t>(p.shadow_dy + step.y),
+          static_cast<int16_t>(p.sprite_dx + step.x), static_cast<int16_t>(p.sprite_dy + step.y)};
+}
+
 // A set whose every facing of action a has frame_counts[a] frames, frame f
 // showing image image_of(a, f, frame_counts[a]) (or its mirror image, facing
-// west), every picture placed at `placement` from the figure's position;
-// `data` receives the sprite data.
+// west), every picture placed at `placement` from the figure's position,
+// moved along the walk when `walks` (a body's, whose worn equipment the
+// attachments carry with it, or the beast's); `data` receives the sprite data.
 template <typename Set, typename ImageOf>
 Set art_set(std::span<const uint8_t> frame_counts, const std::vector<SetImage>& images, ImageOf image_of,
-            SpritePlacement placement, std::vector<uint8_t>& data) {
+            SpritePlacement placement, bool walks, std::vector<uint8_t>& data) {
   Set set{};
   for (auto& d : set.descriptors) d = {-1, 0};
   std::vector<SetImage> all = images;
@@ -201,14 +233,16 @@ Set art_set(std::span<const uint8_t> frame_counts, const std::vector<SetImage>& 
       const int32_t side = faces_west(f) ? static_cast<int32_t>(images.size()) : 0;
       for (int32_t n = 0; n < row.frame_count; ++n) {
         row.image[n] = static_cast<int16_t>(side + image_of(a, n, row.frame_count));
-        set.placements[a][f][n] = placement;
+        const Point step = walks ? walk_step(a, f, n) : Point{};
+        set.placements[a][f][n] = moved(placement, step);
+        if constexpr (std::is_same_v<Set, HumanAnimationSet>)
+          set.attachments[a][f][n] = {static_cast<int16_t>(step.x), static_cast<int16_t>(step.y)};
       }
     }
   return set;
 }
 
 bool dying(int32_t action) { return action == ACTION_DIE || action == ACTION_DIE_UNARMED; }
-bool walking(int32_t action) { return action == ACTION_WALK || action == ACTION_WALK_UNARMED; }
 
 // Bodies: standing (0), striding on every other frame of a walk (1), and
 // fallen after the first frame of a death (2).
@@ -232,7 +266,7 @@ std::vector<std::vector<uint8_t>> human_set_entries() {
   for (int32_t body = 0; body < kBodyAnimSets; ++body) {
     std::vector<uint8_t> data;
     const auto set =
-        art_set<HumanAnimationSet>(fixtures::kHumanFrames, bodies, body_image, art::kFigurePlacement, data);
+        art_set<HumanAnimationSet>(kHumanFrames, bodies, body_image, art::kFigurePlacement, true, data);
     entries.push_back(fixtures::write_animation_set_entry(set, data));
   }
   for (int32_t s = 0; s < kEquipmentAnimSets; ++s) {
@@ -243,7 +277,7 @@ std::vector<std::vector<uint8_t>> human_set_entries() {
         {fixtures::make_blank_sprite(1, 1), {}}};
     std::vector<uint8_t> data;
     const auto set =
-        art_set<HumanAnimationSet>(fixtures::kHumanFrames, images, look_image, art::kFigurePlacement, data);
+        art_set<HumanAnimationSet>(kHumanFrames, images, look_image, art::kFigurePlacement, false, data);
     entries.push_back(fixtures::write_animation_set_entry(set, data));
   }
   return entries;
@@ -255,8 +289,8 @@ std::vector<std::vector<uint8_t>> objects_res_entries() {
                                         {art::fallen_creature_picture(), {}}};
   const auto beast_image = [](int32_t action, int32_t frame, int32_t) { return dying(action) && frame > 0 ? 1 : 0; };
   std::vector<uint8_t> data;
-  const auto beast = art_set<CreatureAnimationSet>(fixtures::kCreatureFrames, beasts, beast_image, kCreaturePlacement,
-                                                   data);
+  const auto beast =
+      art_set<CreatureAnimationSet>(kCreatureFrames, beasts, beast_image, kCreaturePlacement, true, data);
   // Every creature set shows the beast: the world's creatures name set 0.
   for (int32_t s = 0; s < kCreatureAnimSets; ++s) entries.push_back(fixtures::write_animation_set_entry(beast, data));
   // Types 0 to 6 are also the looks of the village's buildings (animal pens,
@@ -310,14 +344,16 @@ std::vector<uint8_t> interface_file(int32_t layout) {
   for (uint8_t i = 0; i < 3; ++i) add(markers[i], art::marker_picture(static_cast<uint8_t>(kFirstMarkerIndex + i)));
   for (int32_t slot = IMAGE_MISSILE; slot < IMAGE_MISSILE + 2 * kFacings; ++slot)
     add(slot, art::arrow_picture(kFirstMarkerIndex + 3));
-  add(IMAGE_PILE_HEAP, art::heap_picture(kFirstMarkerIndex + 7, kFirstMarkerIndex + 6, kFirstMarkerIndex + 5));
-  for (const EquipmentKind& k : equipment_kinds) add(k.ground_picture, art::item_pile_picture(kFirstMarkerIndex + 6));
-  const auto add_bags = [&](std::span<const PlainItemKind> kinds) {
-    for (const PlainItemKind& k : kinds) add(k.ground_picture, art::item_pile_picture(kFirstMarkerIndex + 6));
+  add(IMAGE_PILE_HEAP, fixtures::item_picture(fixtures::ItemLook::HEAP, fixtures::kGroundPictureSize));
+  // A pile of one thing shows what it is.
+  const auto add_ground_picture = [&](int32_t slot) {
+    add(slot, fixtures::item_picture(fixtures::ground_picture_look(slot), fixtures::kGroundPictureSize));
   };
-  add_bags(jewel_kinds);
-  add_bags(potion_kinds);
-  add_bags(special_item_kinds);
+  for (const EquipmentKind& k : equipment_kinds) add_ground_picture(k.ground_picture);
+  for (std::span<const PlainItemKind> kinds : {std::span<const PlainItemKind>(jewel_kinds),
+                                               std::span<const PlainItemKind>(potion_kinds),
+                                               std::span<const PlainItemKind>(special_item_kinds)})
+    for (const PlainItemKind& k : kinds) add_ground_picture(k.ground_picture);
   return file.bytes();
 }
 

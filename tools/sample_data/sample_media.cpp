@@ -1,9 +1,11 @@
 #include "sample_data/sample_media.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "common/saturate.h"
 #include "fixtures/clip_writer.h"
 #include "fixtures/data_file.h"
 
@@ -34,6 +36,19 @@ fixtures::Rgb sunrise(int32_t x, int32_t y, int32_t picture) {
   return {10, level(30 + light / 4), level(60 + light / 3)};
 }
 
+constexpr int32_t kVictoryPictures = 24;  // two seconds
+
+// The victory: a golden sun swelling on a night sky, its light running
+// outwards in rings.
+fixtures::Rgb victory(int32_t x, int32_t y, int32_t picture) {
+  const int32_t dx = x - kClipWidth / 2, dy = y - kClipHeight / 2, sun = 8 + picture;
+  const int32_t distance = truncate_to_int(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+  if (distance <= sun) return {255, 230, 120};
+  // Bands 6 pixels wide, every third one lit, running out 2 pixels a picture.
+  if ((distance - 2 * picture + 6 * kVictoryPictures) / 6 % 3 == 0) return {230, 180, 40};
+  return {10, 10, level(50 + picture * 3)};
+}
+
 }  // namespace
 
 void write_sample_media(const std::filesystem::path& dir) {
@@ -45,6 +60,10 @@ void write_sample_media(const std::filesystem::path& dir) {
   clip.tone_hz = 110;
   clip.painter = sunrise;
   fixtures::write_data_file(dir, "ORVELD/VIDEO/POSTER.FLM", fixtures::write_clip(clip));
+  clip.pictures = kVictoryPictures;
+  clip.tone_hz = 220;
+  clip.painter = victory;
+  fixtures::write_data_file(dir, "ORVELD/VIDEO/WIN.FLM", fixtures::write_clip(clip));
 
   // Three tunes of eight notes, six seconds each.
   const std::vector<std::vector<int32_t>> tunes = {{262, 330, 392, 523, 392, 330, 294, 262},

@@ -1,5 +1,5 @@
 #pragma once
-// The sample data set's clip and music: the start-up clip, a sun rising
+// The sample data set's clips and music: the start-up clip, a sun rising
 // over the sea, and three short tunes as the disc's audio tracks 2 to 4.
 
 #include <filesystem>

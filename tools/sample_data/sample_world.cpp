@@ -205,8 +205,11 @@ namespace item_numbers {
 inline constexpr uint16_t kBlade = 1, kBow = 2, kArmour = 3, kHelmet = 4, kShield = 5;
 inline constexpr uint16_t kLoot = 10;       // 10 to 12: one per beast of the first pack
 inline constexpr uint16_t kPileSword = 20;  // lying on the first map
-inline constexpr uint16_t kCaveLoot = 21;
+inline constexpr uint16_t kCaveLoot = 21;  // 21 and 22: one per beast of the cave's pack
+inline constexpr uint16_t kVictoryChest = 30;
 }  // namespace item_numbers
+
+constexpr uint8_t kVictoryChestKind = 50;  // the sorcerer's casket, a special item with a picture of its own
 
 // A new piece of equipment: worn no more than its kind's durability allows.
 ItemRecord new_equipment(uint8_t item_class, uint8_t kind) {
@@ -263,6 +266,13 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
   g.member_count = g.capacity = g.target_size = 3;
   const Spot places[] = {{19, 6}, {19, 9}, {14, 8}};
   const uint8_t classes[] = {CLASS_CHIEF, CLASS_MERCHANT, CLASS_BRAVE};
+  // Their personal names and bynames (rows of the game's name tables), by people.
+  struct Name {
+    uint8_t name, byname;
+  };
+  constexpr Name kNames[3][3] = {{{17, 2}, {46, 19}, {19, 1}},   // Ратибор Мудрый, Садко Щедрый, Добрыня Храбрый
+                                 {{98, 3}, {47, 10}, {68, 6}},   // Гостомысл Старый, Ждан Рыжий, Ослябя Удалой
+                                 {{116, 12}, {87, 0}, {139, 13}}};  // Колыван Бородатый, Купава, Стоян Грозный
   constexpr int8_t kFacingsRound[] = {4, 0, 6};  // towards the fire: east, west, south
   for (int32_t i = 0; i < 3; ++i) {
     CharacterRecord& c = w.characters[static_cast<size_t>(first + i)];
@@ -281,6 +291,8 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
     c.pixel_x = at.x;
     c.pixel_y = at.y;
     c.palette = villager_palette(people);
+    c.name = kNames[people][i].name;
+    c.byname = kNames[people][i].byname;
     c.action = ACTION_STAND_UNARMED;
     c.facing = kFacingsRound[i];
   }
@@ -321,13 +333,18 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
            items::kLoot);
   add_village(*w, people, 2, 4, objects);
   add_pack(*w, 3, kCaveMap, 7, 2, {40, 8}, {46, 14}, items::kCaveLoot);
-  // A sword on the road and a little gold by the pond.
+  // Stored pile 0 is the victory pile, whose taking ends the game with the
+  // victory clip: a sorcerer's casket at the far end of the cave, past its
+  // pack. Then a sword on the road and a little gold by the pond.
+  w->items[items::kVictoryChest] = fixtures::item_of(ITEM_SPECIAL, kVictoryChestKind);
+  w->stored_piles[0] = fixtures::stored_pile(kCaveMap, 72, 14, items::kVictoryChest);
+  w->stored_piles[0].picture = static_cast<uint16_t>(find_special_item_kind(kVictoryChestKind)->ground_picture);
   w->items[items::kPileSword] = new_equipment(ITEM_BLADE, 1);
-  w->stored_piles[0] = fixtures::stored_pile(first, 32, 8, items::kPileSword);
-  w->stored_piles[0].picture = static_cast<uint16_t>(find_equipment_kind(1)->ground_picture);
-  w->stored_piles[1] = fixtures::stored_pile(first, 36, 18, 0);
-  w->stored_piles[1].gold = 25;
-  w->stored_piles[1].picture = IMAGE_PILE_HEAP;
+  w->stored_piles[1] = fixtures::stored_pile(first, 32, 8, items::kPileSword);
+  w->stored_piles[1].picture = static_cast<uint16_t>(find_equipment_kind(1)->ground_picture);
+  w->stored_piles[2] = fixtures::stored_pile(first, 36, 18, 0);
+  w->stored_piles[2].gold = 25;
+  w->stored_piles[2].picture = IMAGE_PILE_HEAP;
   // The first map's exit leads south into the wood, whose north edge leads
   // back; the wood's south leads down into the cave and back up again.
   w->exit_zones[0] = fixtures::exit_zone(first, neighbour, cells::kExitRowMin, cells::kExitColMin, cells::kExitRowMax,

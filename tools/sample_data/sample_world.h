@@ -3,7 +3,8 @@
 // play on. Each people's first map (3 x people + 1) holds a village of two
 // huts round a campfire with its villagers, a pack of beasts with loot, piles
 // and an exit to a wooded neighbouring map, which leads on down into a lit
-// cave (map 42) that a second pack guards.
+// cave (map 42) that a second pack guards; at its far end lies the victory
+// pile, a casket whose taking wins the game.
 
 #include <cstdint>
 #include <filesystem>
