@@ -26,11 +26,20 @@ std::array<uint8_t, 32> boosted_high{};
 namespace {
 
 // The lit green and red fields of this frame by light level and 5-bit field
-// value, made from the tables above so that a pixel costs one look-up per
-// field. Level 0 is filled from the current rows as each tile is drawn.
-using FieldsByLevel = std::array<std::array<uint16_t, 32>, kTerrainLightLevels>;
-FieldsByLevel mid_by_level{};
-FieldsByLevel high_by_level{};
+// value, green first, then red from kRedFields on: made from the tables above
+// so that a pixel costs one look-up per field. Level 0 is filled from the
+// current rows as each tile is drawn.
+constexpr int32_t kRedFields = 32;
+using FieldsByLevel = std::array<std::array<uint16_t, 2 * kRedFields>, kTerrainLightLevels>;
+FieldsByLevel fields_by_level{};
+
+// The fields of each byte a light map may hold, so that a pixel needs no test
+// of its level: a level past 31 lights as none.
+constexpr std::array<const uint16_t*, 256> fields_of_map_value = [] {
+  std::array<const uint16_t*, 256> fields{};
+  for (size_t v = 0; v < fields.size(); ++v) fields[v] = fields_by_level[v < kTerrainLightLevels ? v : 0].data();
+  return fields;
+}();
 
 // The columns [first, end) of each buffer row that any picture has been
 // decoded into. The buffer is never cleared, so these only widen; outside
@@ -95,8 +104,8 @@ void build_terrain_light_tables(int32_t boost_high, int32_t boost_mid) {
   }
   for (int32_t k = 1; k < kTerrainLightLevels; ++k)
     for (int32_t i = 0; i < 32; ++i) {
-      mid_by_level[k][i] = lit_mid_rows[k][boosted_mid[i]];
-      high_by_level[k][i] = lit_high_rows[k][boosted_high[i]];
+      fields_by_level[k][i] = lit_mid_rows[k][boosted_mid[i]];
+      fields_by_level[k][kRedFields + i] = lit_high_rows[k][boosted_high[i]];
     }
 }
 
@@ -114,8 +123,8 @@ void draw_lit_terrain_tile(uint16_t* frame, const uint8_t* ground, const SplitCo
   const uint16_t* low_row = current_light_rows.low;
   const int32_t mid_step = light_tables_format == PIXEL_FORMAT_565 ? 1 : 0;
   for (int32_t i = 0; i < 32; ++i) {
-    mid_by_level[0][i] = current_light_rows.mid[i << mid_step];
-    high_by_level[0][i] = current_light_rows.high[i];
+    fields_by_level[0][i] = current_light_rows.mid[i << mid_step];
+    fields_by_level[0][kRedFields + i] = current_light_rows.high[i];
   }
   const SurfaceView<uint16_t> surface{frame, surface_pitch};
   for (int64_t r = rows.skipped; r < rows.skipped + rows.count; ++r) {
@@ -127,9 +136,9 @@ void draw_lit_terrain_tile(uint16_t* frame, const uint8_t* ground, const SplitCo
     for (int64_t c = first; c < end; ++c) {
       const uint32_t cell = cells[c];
       if (cell == 0) continue;  // transparent, and black too
-      const uint32_t level = levels[c] < kTerrainLightLevels ? levels[c] : 0;
-      pixels[c] = static_cast<uint16_t>(low_row[cell & 0x1F] | mid_by_level[level][(cell >> 8) & 0x1F] |
-                                        high_by_level[level][(cell >> 16) & 0x1F]);
+      const uint16_t* fields = fields_of_map_value[levels[c]];
+      pixels[c] = static_cast<uint16_t>(low_row[cell & 0x1F] | fields[(cell >> 8) & 0x1F] |
+                                        fields[kRedFields + ((cell >> 16) & 0x1F)]);
     }
   }
 }
@@ -140,8 +149,7 @@ void reset_lit_terrain() {
   lit_high_rows.fill(dark_high_rows[0].data());
   boosted_mid.fill(0);
   boosted_high.fill(0);
-  mid_by_level = {};
-  high_by_level = {};
+  fields_by_level = {};
   written_first.fill(kTileBufferWidth);
   written_end.fill(0);
 }
@@ -149,7 +157,7 @@ void reset_lit_terrain() {
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(tile_light_buffer, boosted_mid, boosted_high, mid_by_level, high_by_level, written_first, written_end);
+  d.add_all(tile_light_buffer, boosted_mid, boosted_high, fields_by_level, written_first, written_end);
   for (int32_t k = 0; k < kTerrainLightLevels; ++k) {
     d.add_bytes(lit_mid_rows[k], sizeof(LightRow64));
     d.add_bytes(lit_high_rows[k], sizeof(LightRow32));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "fixtures/rle_sprite_writer.h"
@@ -68,10 +69,13 @@ TEST_F(LitTileTest, EachPixelTakesTheAmbientRowsOrItsLightLevel) {
       {"level 31: green 20 boosted 5 to 22 and darkened by 39; red 20 boosted 12 to 21 and darkened by 29", 31,
        (14 << 11) | (13 << 5) | 4},
       {"a level past 31 lights as none", 200, (8 << 11) | (6 << 5) | 4},
+      {"so does the first past it", 32, (8 << 11) | (6 << 5) | 4},
+      {"and the last a byte holds", 255, (8 << 11) | (6 << 5) | 4},
   };
-  for (int32_t i = 0; i < 3; ++i) light_map[10 * kTileBufferWidth + 20 + i] = cases[i].level;
+  constexpr int32_t kCases = static_cast<int32_t>(std::size(cases));
+  for (int32_t i = 0; i < kCases; ++i) light_map[10 * kTileBufferWidth + 20 + i] = cases[i].level;
   draw_tile({40, 30}, ground.data());
-  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(pixel(60 + i, 40), cases[i].want) << cases[i].what;
+  for (int32_t i = 0; i < kCases; ++i) EXPECT_EQ(pixel(60 + i, 40), cases[i].want) << cases[i].what;
 }
 
 TEST_F(LitTileTest, AFullLightShowsTheBoostedColourAndBlueStaysDark) {
