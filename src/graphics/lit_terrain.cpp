@@ -1,6 +1,7 @@
 #include "graphics/lit_terrain.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/state_registry.h"
 #include "graphics/blitter_state.h"
@@ -78,6 +79,22 @@ void decode_into_buffer(const uint8_t* sprite, const SplitColour* split) {
   decode_rle8_to_tile_buffer(RleSprite(sprite), split, tile_light_buffer);
 }
 
+// The pictures of a lit tile with their split palettes.
+struct TilePictures {
+  const uint8_t* ground;
+  const SplitColour* ground_split;
+  const uint8_t* overlay;
+  const SplitColour* overlay_split;
+  bool operator==(const TilePictures&) const = default;
+};
+
+// The pictures the buffer was last decoded from in this frame. Decoding the
+// same ones again would leave every cell as it is (each picture's pixels
+// land where they already are), and ground tiles repeat across a map. Only
+// within a frame: the pictures in memory at those addresses may change
+// between frames.
+std::optional<TilePictures> last_decoded;
+
 int32_t light_percent(int32_t percent) { return std::clamp(percent, 0, kLightPercentLimit); }
 
 // A local light level of k removes k percent of the night's darkening, but
@@ -89,6 +106,7 @@ const uint16_t* lit_row(const auto& dark_rows, int32_t ambient, int32_t level) {
 }  // namespace
 
 void build_terrain_light_tables(int32_t boost_high, int32_t boost_mid) {
+  last_decoded.reset();
   current_light_rows = light_rows_for(ambient_light);
   const int32_t mid = light_mid(ambient_light), high = light_high(ambient_light);
   for (int32_t k = 0; k < kTerrainLightLevels; ++k) {
@@ -115,8 +133,12 @@ void draw_lit_terrain_tile(uint16_t* frame, const uint8_t* ground, const SplitCo
   const VisibleSpan cols = visible_span(at.x, kTileBufferWidth, clip_rect.left, clip_rect.right);
   const VisibleSpan rows = visible_span(at.y, kTileBufferHeight, clip_rect.top, clip_rect.bottom);
   if (cols.count <= 0 || rows.count <= 0) return;
-  decode_into_buffer(ground, ground_split);
-  decode_into_buffer(overlay, overlay_split);
+  const TilePictures pictures{ground, ground_split, overlay, overlay_split};
+  if (last_decoded != pictures) {
+    decode_into_buffer(ground, ground_split);
+    decode_into_buffer(overlay, overlay_split);
+    last_decoded = pictures;
+  }
 
   // Unlit pixels take the current rows; the 5-bit green of the split colour
   // is doubled to index a 6-bit field.
@@ -152,12 +174,14 @@ void reset_lit_terrain() {
   fields_by_level = {};
   written_first.fill(kTileBufferWidth);
   written_end.fill(0);
+  last_decoded.reset();
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(tile_light_buffer, boosted_mid, boosted_high, fields_by_level, written_first, written_end);
+  d.add_all(tile_light_buffer, boosted_mid, boosted_high, fields_by_level, written_first, written_end,
+            last_decoded.has_value());
   for (int32_t k = 0; k < kTerrainLightLevels; ++k) {
     d.add_bytes(lit_mid_rows[k], sizeof(LightRow64));
     d.add_bytes(lit_high_rows[k], sizeof(LightRow32));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -100,6 +101,26 @@ TEST_F(LitTileTest, TheOverlayCoversTheGroundAndGapsShowTheTileBefore) {
   draw_tile({100, 100}, nullptr, white_patch.data());
   EXPECT_EQ(pixel(101, 101), white);
   EXPECT_EQ(pixel(110, 110), colour) << "the previous tile's ground";
+}
+
+// A tile with the pictures of the lit tile before it in the frame shows the
+// same without their being decoded again; the next frame decodes afresh,
+// whatever the pictures' addresses hold by then.
+TEST_F(LitTileTest, RepeatedPicturesShowTheSameAndTheNextFrameDecodesAgain) {
+  const std::vector<uint8_t> white_patch = fixtures::solid_rle8_picture(4, 4, 2);
+  draw_tile({0, 0}, ground.data(), white_patch.data());
+  draw_tile({150, 100}, ground.data(), white_patch.data());
+  for (int32_t y = 0; y < kTileBufferHeight; ++y)
+    for (int32_t x = 0; x < kTileBufferWidth; ++x) ASSERT_EQ(pixel(150 + x, 100 + y), pixel(x, y)) << x << "," << y;
+  const uint16_t white = pixel(1, 1);
+  ASSERT_NE(pixel(10, 10), white);
+
+  const std::vector<uint8_t> white_ground = fixtures::solid_rle8_picture(kTileBufferWidth, kTileBufferHeight, 2);
+  ASSERT_EQ(white_ground.size(), ground.size());
+  std::copy(white_ground.begin(), white_ground.end(), ground.begin());
+  build_terrain_light_tables(12, 5);
+  draw_tile({0, 0}, ground.data(), white_patch.data());
+  EXPECT_EQ(pixel(10, 10), white);
 }
 
 // Black splits to 0 and stays transparent, as do the sprite's own gaps.
