@@ -1,10 +1,10 @@
 #include "graphics/character_figures.h"
 
 #include "graphics/character_body.h"
-#include "graphics/equipment_pieces.h"
 #include "graphics/rle_blitters.h"
 #include "graphics/shadow_spans.h"
 #include "graphics/world_palette.h"
+#include "graphics/worn_equipment_frame.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -23,7 +23,7 @@ const uint8_t* draw_character_figure(uint16_t* frame, int32_t character, Point a
 
 void draw_character_equipment(uint16_t* frame, int32_t character, bool unchanged_palettes) {
   if (character < 0 || character >= kCharacterCount) return;
-  const WornEquipment worn = worn_equipment_pieces(characters[character]);
+  const WornEquipment& worn = worn_equipment_of(character);
   for (int32_t i = 0; i < worn.count; ++i) {
     const EquipmentPiece& piece = worn.pieces[i];
     if (piece.sprite) draw_rle8_sprite(frame, *piece.sprite, world_palette(piece.palette, unchanged_palettes), piece.sprite_at);
@@ -32,7 +32,7 @@ void draw_character_equipment(uint16_t* frame, int32_t character, bool unchanged
 
 void add_equipment_shadow_spans(int32_t character) {
   if (character < 0 || character >= kCharacterCount) return;
-  const WornEquipment worn = worn_equipment_pieces(characters[character]);
+  const WornEquipment& worn = worn_equipment_of(character);
   for (int32_t i = 0; i < worn.count; ++i) {
     const EquipmentPiece& piece = worn.pieces[i];
     if (piece.shadow) add_shadow_spans(*piece.shadow, piece.shadow_at);

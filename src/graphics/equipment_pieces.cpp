@@ -24,13 +24,13 @@ int32_t equipment_set_of(const CharacterRecord& c, int32_t slot, const Equipment
 
 }  // namespace
 
-WornEquipment worn_equipment_pieces(const CharacterRecord& c) {
-  WornEquipment worn;
+void work_out_worn_equipment(const CharacterRecord& c, WornEquipment& worn) {
+  worn.count = 0;
   const int32_t action = c.action;
   const int32_t facing = c.facing & (kFacings - 1);
   const int32_t frame = c.frame;
   if (is_creature(c) || c.body_set >= kBodyAnimSets || action >= kHumanAnimActions || frame >= kHumanFrameSlots)
-    return worn;
+    return;
   const AttachmentPoint attachment = body_anim_sets[c.body_set].attachments[action][facing][frame];
   const EquipmentDrawing drawing = choose_equipment_drawing(c);
   for (const uint8_t slot : drawing.order) {
@@ -50,7 +50,6 @@ WornEquipment worn_equipment_pieces(const CharacterRecord& c) {
                                  sprite_in_set_data(data, d.shadow_offset), set.palette,
                                  {x + p.sprite_dx, y + p.sprite_dy}, {x + p.shadow_dx, y + p.shadow_dy}};
   }
-  return worn;
 }
 
 }  // namespace orveld

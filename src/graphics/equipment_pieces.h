@@ -27,10 +27,11 @@ struct WornEquipment {
   int32_t count = 0;
 };
 
-/// The pieces in drawing order, first to last. Empty slots, items whose kind
-/// has no equipment set, and anything the tables or sets do not hold (a set,
-/// action, frame or image outside them, a frame the set's row does not show)
-/// give no piece.
-WornEquipment worn_equipment_pieces(const CharacterRecord& c);
+/// Fills `worn` with the pieces in drawing order, first to last (in place:
+/// the world view keeps them for every character of a frame). Empty slots,
+/// items whose kind has no equipment set, and anything the tables or sets do
+/// not hold (a set, action, frame or image outside them, a frame the set's
+/// row does not show) give no piece.
+void work_out_worn_equipment(const CharacterRecord& c, WornEquipment& worn);
 
 }  // namespace orveld

@@ -1,6 +1,7 @@
 #include "graphics/lit_terrain.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/state_registry.h"
 #include "graphics/blitter_state.h"
@@ -26,11 +27,20 @@ std::array<uint8_t, 32> boosted_high{};
 namespace {
 
 // The lit green and red fields of this frame by light level and 5-bit field
-// value, made from the tables above so that a pixel costs one look-up per
-// field. Level 0 is filled from the current rows as each tile is drawn.
-using FieldsByLevel = std::array<std::array<uint16_t, 32>, kTerrainLightLevels>;
-FieldsByLevel mid_by_level{};
-FieldsByLevel high_by_level{};
+// value, green first, then red from kRedFields on: made from the tables above
+// so that a pixel costs one look-up per field. Level 0 is filled from the
+// current rows as each tile is drawn.
+constexpr int32_t kRedFields = 32;
+using FieldsByLevel = std::array<std::array<uint16_t, 2 * kRedFields>, kTerrainLightLevels>;
+FieldsByLevel fields_by_level{};
+
+// The fields of each byte a light map may hold, so that a pixel needs no test
+// of its level: a level past 31 lights as none.
+constexpr std::array<const uint16_t*, 256> fields_of_map_value = [] {
+  std::array<const uint16_t*, 256> fields{};
+  for (size_t v = 0; v < fields.size(); ++v) fields[v] = fields_by_level[v < kTerrainLightLevels ? v : 0].data();
+  return fields;
+}();
 
 // The columns [first, end) of each buffer row that any picture has been
 // decoded into. The buffer is never cleared, so these only widen; outside
@@ -69,6 +79,22 @@ void decode_into_buffer(const uint8_t* sprite, const SplitColour* split) {
   decode_rle8_to_tile_buffer(RleSprite(sprite), split, tile_light_buffer);
 }
 
+// The pictures of a lit tile with their split palettes.
+struct TilePictures {
+  const uint8_t* ground;
+  const SplitColour* ground_split;
+  const uint8_t* overlay;
+  const SplitColour* overlay_split;
+  bool operator==(const TilePictures&) const = default;
+};
+
+// The pictures the buffer was last decoded from in this frame. Decoding the
+// same ones again would leave every cell as it is (each picture's pixels
+// land where they already are), and ground tiles repeat across a map. Only
+// within a frame: the pictures in memory at those addresses may change
+// between frames.
+std::optional<TilePictures> last_decoded;
+
 int32_t light_percent(int32_t percent) { return std::clamp(percent, 0, kLightPercentLimit); }
 
 // A local light level of k removes k percent of the night's darkening, but
@@ -80,6 +106,7 @@ const uint16_t* lit_row(const auto& dark_rows, int32_t ambient, int32_t level) {
 }  // namespace
 
 void build_terrain_light_tables(int32_t boost_high, int32_t boost_mid) {
+  last_decoded.reset();
   current_light_rows = light_rows_for(ambient_light);
   const int32_t mid = light_mid(ambient_light), high = light_high(ambient_light);
   for (int32_t k = 0; k < kTerrainLightLevels; ++k) {
@@ -95,8 +122,8 @@ void build_terrain_light_tables(int32_t boost_high, int32_t boost_mid) {
   }
   for (int32_t k = 1; k < kTerrainLightLevels; ++k)
     for (int32_t i = 0; i < 32; ++i) {
-      mid_by_level[k][i] = lit_mid_rows[k][boosted_mid[i]];
-      high_by_level[k][i] = lit_high_rows[k][boosted_high[i]];
+      fields_by_level[k][i] = lit_mid_rows[k][boosted_mid[i]];
+      fields_by_level[k][kRedFields + i] = lit_high_rows[k][boosted_high[i]];
     }
 }
 
@@ -106,16 +133,20 @@ void draw_lit_terrain_tile(uint16_t* frame, const uint8_t* ground, const SplitCo
   const VisibleSpan cols = visible_span(at.x, kTileBufferWidth, clip_rect.left, clip_rect.right);
   const VisibleSpan rows = visible_span(at.y, kTileBufferHeight, clip_rect.top, clip_rect.bottom);
   if (cols.count <= 0 || rows.count <= 0) return;
-  decode_into_buffer(ground, ground_split);
-  decode_into_buffer(overlay, overlay_split);
+  const TilePictures pictures{ground, ground_split, overlay, overlay_split};
+  if (last_decoded != pictures) {
+    decode_into_buffer(ground, ground_split);
+    decode_into_buffer(overlay, overlay_split);
+    last_decoded = pictures;
+  }
 
   // Unlit pixels take the current rows; the 5-bit green of the split colour
   // is doubled to index a 6-bit field.
   const uint16_t* low_row = current_light_rows.low;
   const int32_t mid_step = light_tables_format == PIXEL_FORMAT_565 ? 1 : 0;
   for (int32_t i = 0; i < 32; ++i) {
-    mid_by_level[0][i] = current_light_rows.mid[i << mid_step];
-    high_by_level[0][i] = current_light_rows.high[i];
+    fields_by_level[0][i] = current_light_rows.mid[i << mid_step];
+    fields_by_level[0][kRedFields + i] = current_light_rows.high[i];
   }
   const SurfaceView<uint16_t> surface{frame, surface_pitch};
   for (int64_t r = rows.skipped; r < rows.skipped + rows.count; ++r) {
@@ -127,9 +158,9 @@ void draw_lit_terrain_tile(uint16_t* frame, const uint8_t* ground, const SplitCo
     for (int64_t c = first; c < end; ++c) {
       const uint32_t cell = cells[c];
       if (cell == 0) continue;  // transparent, and black too
-      const uint32_t level = levels[c] < kTerrainLightLevels ? levels[c] : 0;
-      pixels[c] = static_cast<uint16_t>(low_row[cell & 0x1F] | mid_by_level[level][(cell >> 8) & 0x1F] |
-                                        high_by_level[level][(cell >> 16) & 0x1F]);
+      const uint16_t* fields = fields_of_map_value[levels[c]];
+      pixels[c] = static_cast<uint16_t>(low_row[cell & 0x1F] | fields[(cell >> 8) & 0x1F] |
+                                        fields[kRedFields + ((cell >> 16) & 0x1F)]);
     }
   }
 }
@@ -140,16 +171,17 @@ void reset_lit_terrain() {
   lit_high_rows.fill(dark_high_rows[0].data());
   boosted_mid.fill(0);
   boosted_high.fill(0);
-  mid_by_level = {};
-  high_by_level = {};
+  fields_by_level = {};
   written_first.fill(kTileBufferWidth);
   written_end.fill(0);
+  last_decoded.reset();
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(tile_light_buffer, boosted_mid, boosted_high, mid_by_level, high_by_level, written_first, written_end);
+  d.add_all(tile_light_buffer, boosted_mid, boosted_high, fields_by_level, written_first, written_end,
+            last_decoded.has_value());
   for (int32_t k = 0; k < kTerrainLightLevels; ++k) {
     d.add_bytes(lit_mid_rows[k], sizeof(LightRow64));
     d.add_bytes(lit_high_rows[k], sizeof(LightRow32));

@@ -27,7 +27,8 @@ extern std::array<uint8_t, 32> boosted_mid;
 extern std::array<uint8_t, 32> boosted_high;
 
 /// Prepares the night terrain light of this frame with the flicker boosts
-/// (percentages); the current light rows become the ambient light's.
+/// (percentages), before its lit tiles are drawn; the current light rows
+/// become the ambient light's.
 void build_terrain_light_tables(int32_t boost_high, int32_t boost_mid);
 
 /// Draws one 114 x 64 terrain tile, clipped: the ground sprite and then the

@@ -12,6 +12,10 @@ namespace orveld {
 
 /// The sprite at `offset` in `data`; nothing when the offset is negative or
 /// leaves no room for a sprite header in the data (bad set data draws nothing).
-std::optional<RleSprite> sprite_in_set_data(std::span<const uint8_t> data, int32_t offset);
+inline std::optional<RleSprite> sprite_in_set_data(std::span<const uint8_t> data, int32_t offset) {
+  if (offset < 0 || data.size() < kRleHeaderBytes || static_cast<size_t>(offset) > data.size() - kRleHeaderBytes)
+    return std::nullopt;
+  return RleSprite(data.data() + offset);
+}
 
 }  // namespace orveld

@@ -25,6 +25,10 @@ int32_t shadow_span_budget = kShadowSpanBudget;
 
 namespace {
 
+/// Per screen row, the pool index of its last span; meaningful only while the
+/// row has a first one, so a reset leaves them as they are.
+std::array<int32_t, kShadowRows> shadow_span_tails = shadow_span_rows;
+
 /// The rows of the clip rectangle that have a list: [first, last].
 struct RowRange {
   int64_t first;
@@ -50,9 +54,18 @@ bool insert_span(int32_t row, int32_t x0, int32_t x1) {
   shadow_span_pool[node].x0 = x0;
   shadow_span_pool[node].x1 = x1;
   int32_t& head = shadow_span_rows[row];
+  int32_t& tail = shadow_span_tails[row];
   if (head == kNoShadowSpan || x0 <= shadow_span_pool[head].x0) {
     shadow_span_pool[node].next = head;
+    if (head == kNoShadowSpan) tail = node;
     head = node;
+    return true;
+  }
+  // Shadows mostly come left to right, so most spans go last: no walk for them.
+  if (shadow_span_pool[tail].x0 < x0) {
+    shadow_span_pool[node].next = kNoShadowSpan;
+    shadow_span_pool[tail].next = node;
+    tail = node;
     return true;
   }
   int32_t before = head;
@@ -127,13 +140,14 @@ namespace {
 
 void reset_state() {
   shadow_span_rows.fill(kNoShadowSpan);
+  shadow_span_tails.fill(kNoShadowSpan);
   shadow_span_pool.fill({});
   shadow_spans_taken = 0;
   shadow_span_budget = kShadowSpanBudget;
 }
 
 void digest_state(StateDigest& d) {
-  d.add_all(shadow_span_rows, shadow_spans_taken, shadow_span_budget);
+  d.add_all(shadow_span_rows, shadow_span_tails, shadow_spans_taken, shadow_span_budget);
   for (int32_t i = 0; i < shadow_spans_taken; ++i)
     d.add_all(shadow_span_pool[i].x0, shadow_span_pool[i].x1, shadow_span_pool[i].next);
 }

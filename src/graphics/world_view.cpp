@@ -7,6 +7,7 @@
 #include "graphics/ground_layer.h"
 #include "graphics/object_layer.h"
 #include "graphics/sprite_hit_test.h"
+#include "graphics/worn_equipment_frame.h"
 #include "services/input_capture.h"
 #include "world/selection.h"
 #include "world/view.h"
@@ -33,8 +34,10 @@ void draw_world_view(uint16_t* frame) {
   // Two draws of the one generator per frame drawn, the middle one first.
   flicker_mid = random_next() % 4 + 8;
   flicker_high = random_next() % 8 + 16;
+  begin_worn_equipment_frame();
   draw_ground_layer(frame);
   draw_object_layer(frame);
+  end_worn_equipment_frame();
 }
 
 void reset_world_view() {

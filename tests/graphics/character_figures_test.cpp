@@ -117,6 +117,36 @@ TEST_F(CharacterFiguresTest, EquipmentHangsAtTheBodysAttachmentPoint) {
   EXPECT_EQ(pixel(kX + 7 + 23, kY + 9 + 30), test::kSceneBlank);
 }
 
+// What a human wears is worked out once per frame: a change between frames
+// (other items worn, the human moved) shows in the next frame, its shadows
+// too, and at once in a drawing outside the world view.
+TEST_F(CharacterFiguresTest, EachFrameShowsTheEquipmentWornThen) {
+  option_shadows = 1;
+  give_set(worn_look[3], 4);
+  const int32_t helmet = worn_look[4];
+  give_equipment_set(helmet, solid(2, 2), palette_with(30, 0x0011), solid_mask(3, 1));
+  equipment_anim_sets[helmet].placements[ACTION_STAND_UNARMED][0][0] = {20, 30, 0, 0};
+  CharacterRecord& c = place_human(0, ACTION_STAND_UNARMED, 0, 2);
+  set_equipment(c, {0, 0, 0, 4, 0, 0});
+  draw();
+  ASSERT_EQ(pixel(kX + 3, kY + 1), colour_of(worn_look[3]));
+
+  set_equipment(c, {0, 0, 0, 0, 5, 0});
+  c.pixel_x += 40;
+  update_character_sprite(0);
+  frame.assign(frame.size(), test::kSceneBlank);
+  draw();
+  const uint16_t dark = darken_pixel(test::kSceneBlank, pixel_format_of_colour_depth(colour_depth));
+  EXPECT_EQ(pixel(kX + 3, kY + 1), test::kSceneBlank);
+  EXPECT_EQ(pixel(kX + 41, kY + 1), 0x0011);
+  EXPECT_EQ(pixel(kX + 40 + 20, kY + 30), dark);
+  EXPECT_EQ(pixel(kX + 20, kY + 30), test::kSceneBlank);
+
+  c.pixel_x += 40;
+  draw_character_equipment(frame.data(), 0, true);
+  EXPECT_EQ(pixel(kX + 81, kY + 1), 0x0011);
+}
+
 // Empty slots, items without an equipment set, sets past the table and
 // pictures outside their set's data draw nothing, and nothing else breaks.
 TEST_F(CharacterFiguresTest, EquipmentTheSetsDoNotHoldDrawsNothing) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "fixtures/rle_sprite_writer.h"
@@ -68,10 +70,13 @@ TEST_F(LitTileTest, EachPixelTakesTheAmbientRowsOrItsLightLevel) {
       {"level 31: green 20 boosted 5 to 22 and darkened by 39; red 20 boosted 12 to 21 and darkened by 29", 31,
        (14 << 11) | (13 << 5) | 4},
       {"a level past 31 lights as none", 200, (8 << 11) | (6 << 5) | 4},
+      {"so does the first past it", 32, (8 << 11) | (6 << 5) | 4},
+      {"and the last a byte holds", 255, (8 << 11) | (6 << 5) | 4},
   };
-  for (int32_t i = 0; i < 3; ++i) light_map[10 * kTileBufferWidth + 20 + i] = cases[i].level;
+  constexpr int32_t kCases = static_cast<int32_t>(std::size(cases));
+  for (int32_t i = 0; i < kCases; ++i) light_map[10 * kTileBufferWidth + 20 + i] = cases[i].level;
   draw_tile({40, 30}, ground.data());
-  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(pixel(60 + i, 40), cases[i].want) << cases[i].what;
+  for (int32_t i = 0; i < kCases; ++i) EXPECT_EQ(pixel(60 + i, 40), cases[i].want) << cases[i].what;
 }
 
 TEST_F(LitTileTest, AFullLightShowsTheBoostedColourAndBlueStaysDark) {
@@ -96,6 +101,26 @@ TEST_F(LitTileTest, TheOverlayCoversTheGroundAndGapsShowTheTileBefore) {
   draw_tile({100, 100}, nullptr, white_patch.data());
   EXPECT_EQ(pixel(101, 101), white);
   EXPECT_EQ(pixel(110, 110), colour) << "the previous tile's ground";
+}
+
+// A tile with the pictures of the lit tile before it in the frame shows the
+// same without their being decoded again; the next frame decodes afresh,
+// whatever the pictures' addresses hold by then.
+TEST_F(LitTileTest, RepeatedPicturesShowTheSameAndTheNextFrameDecodesAgain) {
+  const std::vector<uint8_t> white_patch = fixtures::solid_rle8_picture(4, 4, 2);
+  draw_tile({0, 0}, ground.data(), white_patch.data());
+  draw_tile({150, 100}, ground.data(), white_patch.data());
+  for (int32_t y = 0; y < kTileBufferHeight; ++y)
+    for (int32_t x = 0; x < kTileBufferWidth; ++x) ASSERT_EQ(pixel(150 + x, 100 + y), pixel(x, y)) << x << "," << y;
+  const uint16_t white = pixel(1, 1);
+  ASSERT_NE(pixel(10, 10), white);
+
+  const std::vector<uint8_t> white_ground = fixtures::solid_rle8_picture(kTileBufferWidth, kTileBufferHeight, 2);
+  ASSERT_EQ(white_ground.size(), ground.size());
+  std::copy(white_ground.begin(), white_ground.end(), ground.begin());
+  build_terrain_light_tables(12, 5);
+  draw_tile({0, 0}, ground.data(), white_patch.data());
+  EXPECT_EQ(pixel(10, 10), white);
 }
 
 // Black splits to 0 and stays transparent, as do the sprite's own gaps.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -205,6 +207,31 @@ TEST_F(ShadowSpans, RowListsAreSortedAndALaterEqualStartComesFirst) {
     const bool covered = (x >= 10 && x <= 11) || (x >= 20 && x <= 23) || (x >= 25 && x <= 28) ||
                          (x >= 30 && x <= 31);
     EXPECT_EQ(pixel(x, 8), covered ? 0x7BEF : 0xFFFF) << x;
+  }
+}
+
+// Spans in any order, many with equal starts, against a plain model of the
+// lists: each span goes before the first one whose start is the same or
+// larger. Frames follow one another without clearing anything but the resets.
+TEST_F(ShadowSpans, RowListsKeepTheirOrderWhateverOrderTheSpansComeIn) {
+  std::mt19937 rng(5);
+  const std::vector<uint8_t> bars[] = {mask_of({"#"}), mask_of({"###"}), mask_of({"#####"})};
+  constexpr int32_t kRows[] = {3, 4, 9};
+  for (int round = 0; round < 200; ++round) {
+    reset_shadow_spans();
+    std::vector<Span> expected[std::size(kRows)];
+    const int spans = std::uniform_int_distribution<int>(0, 12)(rng);
+    for (int s = 0; s < spans; ++s) {
+      const size_t bar = rng() % std::size(bars), row = rng() % std::size(kRows);
+      // Mostly rising starts, as the game gives them, with steps back and repeats.
+      const int32_t x = std::uniform_int_distribution<int32_t>(kPlayArea.left, kPlayArea.left + 3 + 2 * s)(rng);
+      add(bars[bar], x, kRows[row]);
+      const Span span{x, x + 2 * static_cast<int32_t>(bar)};
+      auto& list = expected[row];
+      list.insert(std::find_if(list.begin(), list.end(), [&](const Span& e) { return e.first >= x; }), span);
+    }
+    for (size_t row = 0; row < std::size(kRows); ++row)
+      ASSERT_EQ(row_spans(kRows[row]), expected[row]) << "round " << round << ", row " << kRows[row];
   }
 }
 

@@ -38,7 +38,7 @@ const std::vector<std::string> kStateModules = {
     "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects",
     "sprite_hit_test", "sprite_sets", "step_trace", "streaming", "system_cursor", "system_memory", "terrain_pictures",
     "video_clips", "view", "view_scrolling", "windows", "world_files",
-    "world_step", "world_tables", "world_view",
+    "world_step", "world_tables", "world_view", "worn_equipment_frame",
 };
 
 using Digests = std::map<std::string, uint64_t>;
