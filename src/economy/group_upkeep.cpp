@@ -90,6 +90,16 @@ int32_t spawn_group_member(int32_t group) {
   return index;
 }
 
+// TODO(orveld): growth and reinforcement credit.
+void update_monster_group_upkeep(int32_t group) {
+  platform::log_call("update_monster_group_upkeep " + std::to_string(group));
+}
+
+// TODO(orveld): poison and timed effects.
+void update_member_upkeep(int32_t character) {
+  platform::log_call("update_member_upkeep " + std::to_string(character));
+}
+
 // TODO(orveld): the removal of the dead.
 void remove_dead_characters(int32_t map) {
   platform::log_call("remove_dead_characters " + std::to_string(map));

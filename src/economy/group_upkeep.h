@@ -32,6 +32,12 @@ constexpr bool is_growing_kind(uint8_t kind) {
 /// stays). The caller keeps within the group's capacity.
 int32_t spawn_group_member(int32_t group);
 
+/// Every 16th world step for a creature group on any map: growth,
+/// reinforcement credit and its members' upkeep.
+void update_monster_group_upkeep(int32_t group);
+/// The upkeep of one living member: poison and the end of a timed effect.
+void update_member_upkeep(int32_t character);
+
 /// Removes the dead of the groups on a map.
 void remove_dead_characters(int32_t map);
 
