@@ -19,6 +19,7 @@
 #include "interface/mouse_commands.h"
 #include "interface/panel_buttons.h"
 #include "interface/mouse_command_fixture.h"
+#include "interface/queued_panels.h"
 
 namespace orveld {
 namespace {
@@ -129,7 +130,7 @@ TEST_P(MouseRightClickDecisions, OnThePlayArea) {
   EXPECT_EQ(order_of(kArcher), w.archer_order);
   EXPECT_EQ(order_of(kTalkingMember), "-");
   EXPECT_EQ(
-      logged({"start_conversation", "draw_panel", "draw_inventory_strip"}),
+      logged({"start_conversation", "draw_inventory_strip"}),
       w.calls);
   EXPECT_EQ(selected(), w.selection_after);
   const bool talked = !w.calls.empty() && w.calls[0].rfind("start_conversation", 0) == 0;
@@ -263,7 +264,7 @@ TEST_P(MouseRightClickStrip, FollowsTheSelection) {
   EXPECT_EQ(selected(), s.selection_after);
   EXPECT_EQ(selected_character, s.selected_after);
   EXPECT_EQ(remembered_strip_character, s.remembered_after);
-  EXPECT_EQ(logged({"draw_panel", "draw_inventory_strip"}), s.calls);
+  EXPECT_EQ(logged({"draw_inventory_strip"}), s.calls);
   if (s.strip_after >= 0) {
     EXPECT_EQ(strip_character, s.strip_after);
   }
@@ -377,6 +378,8 @@ TEST_P(MouseRightClickStripItems, PutsOnOrUsesTheItemByItsClass) {
   items[kItem] = fixtures::item_of(c.item_class, 0);
   click();
   EXPECT_EQ(platform::call_log(), c.calls);
+  // A jewel goes on through the sheet's slot, which draws the sheet.
+  EXPECT_EQ(test::queued_panels(), c.item_class == ITEM_NECKLACE ? test::Panels{"sheet"} : test::Panels{});
   const CharacterRecord& h = characters[kHero];
   if (c.taken) {  // through the hand into the slot of its class
     const uint16_t worn = c.item_class == ITEM_ARROWS      ? h.quiver
@@ -403,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
         StripItemCase{ITEM_HELMET, {}, true},
         StripItemCase{ITEM_SHIELD, {}, true},
         StripItemCase{ITEM_ARROWS, {}, true},
-        StripItemCase{ITEM_NECKLACE, {"draw_panel 2"}, true},  // the jewellery redraws the sheet
+        StripItemCase{ITEM_NECKLACE, {}, true},
         StripItemCase{ITEM_BRACELET, {}, false},
         StripItemCase{ITEM_RING, {}, false},
         StripItemCase{ITEM_CLASS_10, {}, false},
