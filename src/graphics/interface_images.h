@@ -14,6 +14,11 @@ namespace orveld {
 inline constexpr int32_t kInterfaceImageCount = 512;
 
 // Interface picture slots.
+/// The dialogue's lower frame (its answers) and upper frame (its lines,
+/// and the journal's page).
+inline constexpr int32_t IMAGE_DIALOGUE_FRAME_A = 0;
+inline constexpr int32_t IMAGE_DIALOGUE_FRAME_B = 1;
+inline constexpr int32_t IMAGE_SHEET = 2;
 inline constexpr int32_t IMAGE_PANEL_BACKDROP = 3;
 /// The travel map, and the picture of all its regions coloured that is
 /// revealed over it run by run.
@@ -21,6 +26,10 @@ inline constexpr int32_t IMAGE_REGION_MAP = 4;
 inline constexpr int32_t IMAGE_STRIP_SLOT = 17;
 inline constexpr int32_t IMAGE_STRIP_ARROW = 18;
 inline constexpr int32_t IMAGE_SELECTION_MARKER_MID = 126;
+/// The character sheet's auto-develop mark, off and on, and its raise mark.
+inline constexpr int32_t IMAGE_SHEET_MARK_OFF = 169;
+inline constexpr int32_t IMAGE_SHEET_MARK_ON = 170;
+inline constexpr int32_t IMAGE_PLUS = 171;
 inline constexpr int32_t IMAGE_SELECTION_MARKER_LOW = 172;
 inline constexpr int32_t IMAGE_SELECTION_MARKER_HIGH = 178;
 inline constexpr int32_t IMAGE_REGION_TINT = 179;

@@ -1,23 +1,45 @@
 #include "interface/panels.h"
 
-#include <string>
-
 #include "common/state_registry.h"
+#include "graphics/draw_queues.h"
+#include "graphics/interface_images.h"
+#include "interface/panel_painters.h"
 #include "interface/side_panel.h"
-#include "platform/call_log.h"
+#include "interface/tiled_backdrop.h"
+#include "services/redraw_requests.h"
+#include "world/view.h"
 
 namespace orveld {
 
 int32_t journal_scroll = 0;
 int32_t journal_entry_count = 0;
 
+ClipRect play_area_clip() { return {view_left, view_top, view_right, view_bottom}; }
+
+void draw_play_area_backdrop() { draw_tiled_backdrop(view_left, view_top, view_right, view_bottom); }
+
+void queue_panel_picture(int32_t slot, Point at) {
+  const InterfaceImage picture = interface_image(slot);
+  queue_image_command(picture.sprite, picture.palette, at, play_area_clip());
+}
+
+// The map picture and its regions are drawn straight into the frame by the
+// frame presentation, which the flag asks.
+void draw_travel_map_panel() {
+  open_panel = PANEL_MAP;
+  redraw_flags |= REDRAW_REGION_MAP;
+  draw_play_area_backdrop();
+}
+
 void draw_panel(int32_t panel) {
-  if (panel == kWholeSidePanel) {
-    draw_side_panel();
-    return;
+  switch (panel) {
+    case kWholeSidePanel: draw_side_panel(); return;
+    case panel_drawing_number(PANEL_DIALOGUE): draw_dialogue_panel(); return;
+    case panel_drawing_number(PANEL_JOURNAL): draw_journal_panel(); return;
+    case panel_drawing_number(PANEL_CHARACTER): draw_character_sheet(); return;
+    case panel_drawing_number(PANEL_MAP): draw_travel_map_panel(); return;
+    default: return;  // the trade screen has its own painter
   }
-  // TODO(orveld): the panel painters.
-  platform::log_call("draw_panel " + std::to_string(panel));
 }
 
 void reset_panels() {

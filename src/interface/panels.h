@@ -17,8 +17,10 @@ constexpr int32_t panel_drawing_number(int32_t open_panel_value) { return open_p
 /// draw_panel's number for the whole side panel.
 inline constexpr int32_t kWholeSidePanel = -1;
 
-/// Queues a panel (n >= 0 draws the panel whose `open_panel` value is n + 1)
-/// or, with kWholeSidePanel, the whole side panel.
+/// Opens and queues a panel (n >= 0 draws the panel whose `open_panel` value
+/// is n + 1: the dialogue, the journal, the character sheet or the travel
+/// map; any other number does nothing) or, with kWholeSidePanel, the whole
+/// side panel.
 void draw_panel(int32_t panel);
 
 void reset_panels();

@@ -285,6 +285,12 @@ int32_t compute_melee_damage(CharacterRecord& c, int target_kind) {
   return with_bonus(damage, c.damage_bonus, c.bonus_modes, 1);
 }
 
+int32_t compute_ranged_damage(CharacterRecord& c) {
+  compute_effective_attributes(c);
+  const int32_t damage = equipment_value(c.equipment[ITEM_BOW]) * equipment_value(c.quiver);
+  return with_bonus(damage, c.damage_bonus, c.bonus_modes, 1);
+}
+
 int32_t compute_hit_chance(CharacterRecord& c, int distance) {
   if (is_creature(c)) return truncate_to_int(100 - 0.5 * (100 - c.agility * 0.5));
   compute_effective_attributes(c);

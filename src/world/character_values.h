@@ -92,6 +92,10 @@ int32_t compute_armour(CharacterRecord& c);
 /// hit_poison_dose.
 int32_t compute_melee_damage(CharacterRecord& c, int target_kind);
 
+/// The damage of an arrow shot with the bow of slot 1 and the arrows of the
+/// quiver: the two kinds' values multiplied, with the damage bonus.
+int32_t compute_ranged_damage(CharacterRecord& c);
+
 /// The chance in percent to hit at this distance in cells (0 for a blow).
 int32_t compute_hit_chance(CharacterRecord& c, int distance);
 

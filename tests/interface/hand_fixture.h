@@ -53,8 +53,12 @@ class HandTest : public InventoryTest {
   }
   /// The text the message bar shows since clear_record, in UTF-8; "" none.
   static std::string shown_message() {
-    if (message_clear_ticks != 12 || draw_queue_c_count == 0) return "";
-    return cp866_to_utf8(draw_texts[draw_queue_c_count - 1].data());
+    if (message_clear_ticks != 12) return "";
+    // The bar's text starts just below the play area's corner.
+    for (int32_t i = draw_queue_c_count - 1; i >= 0; --i)
+      if (draw_queue_c[i].x == view_left + 10 && draw_queue_c[i].y == view_bottom + 5)
+        return cp866_to_utf8(draw_texts[i].data());
+    return "";
   }
 
   /// The log without the sound device's setting up: its started effects stay.

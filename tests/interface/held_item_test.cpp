@@ -8,6 +8,7 @@
 #include "economy/ground_piles.h"
 #include "interface/hand_fixture.h"
 #include "world/selection.h"
+#include "interface/queued_panels.h"
 
 namespace orveld {
 namespace {
@@ -28,7 +29,8 @@ TEST_F(HeldItemTest, AnItemTakenFromTheBackpackComesBackToTheFirstSlot) {
   EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
   const uint16_t expected[] = {203, 200, 201, 202, 204, 0};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(c().backpack[i], expected[i]) << i;
-  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   EXPECT_TRUE(strip_drawn());
   expect_census();
 }
@@ -88,7 +90,7 @@ TEST_F(HeldItemTest, WithNoRoomLeftTheItemGoesToItsOwnersFeet) {
   ASSERT_NE(pile, nullptr);
   EXPECT_EQ(pile->items[0], 1);
   EXPECT_EQ(pile->items[1], 0);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   expect_census();
 }
 
@@ -126,10 +128,10 @@ TEST_F(HeldItemTest, TheRedrawFollowsTheSheetAndTheStrip) {
     int32_t panel;
     int32_t strip;
     int32_t redraw;
-    std::vector<std::string> log;
+    test::Panels drawn;
   };
   const Case cases[] = {
-      {"sheet and strip", PANEL_CHARACTER, 1, 1, {"draw_panel 2"}},
+      {"sheet and strip", PANEL_CHARACTER, 1, 1, {"sheet"}},
       {"a strip under the journal", PANEL_JOURNAL, 3, 1, {}},
       {"nothing shown", PANEL_NONE, 0, 1, {}},
       {"no redraw asked for", PANEL_CHARACTER, 1, 0, {}},
@@ -141,7 +143,8 @@ TEST_F(HeldItemTest, TheRedrawFollowsTheSheetAndTheStrip) {
     hold(0, LIST_BACKPACK, 201);
     clear_record();
     return_held_item(k.redraw);
-    EXPECT_EQ(calls(), k.log) << k.name;
+    EXPECT_TRUE(calls().empty()) << k.name;
+    EXPECT_EQ(test::queued_panels(), k.drawn) << k.name;
     EXPECT_EQ(c().backpack[0], 201) << k.name;
   }
   expect_census();
@@ -167,7 +170,8 @@ TEST_F(PutIntoBackpackTest, ALoadOfExactlyTheLimitIsTaken) {
   EXPECT_EQ(c().backpack[0], 1);
   EXPECT_EQ(c().equipment[ITEM_BLADE], 0);
   EXPECT_EQ(compute_carried_weight(c()), 20000);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   EXPECT_TRUE(strip_drawn());
   expect_census();
 }
@@ -179,7 +183,8 @@ TEST_F(PutIntoBackpackTest, OneArrowMoreIsTooHeavyAndTheItemGoesBack) {
   EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
   EXPECT_EQ(c().equipment[ITEM_BLADE], 1);
   EXPECT_EQ(c().backpack[0], 0);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   EXPECT_EQ(shown_message(), "Превышен вес");
   expect_census();
 }
@@ -195,7 +200,8 @@ TEST_F(PutIntoBackpackTest, AFullBackpackRefusesWithItsMessage) {
   EXPECT_EQ(put_held_item_into_backpack(1), 0);
   EXPECT_EQ(c().equipment[ITEM_BLADE], 1);
   EXPECT_EQ(characters[1].backpack[0], 200);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"draw_panel 2"}));
+  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   EXPECT_EQ(shown_message(), "Мешок у тебя не резиновый!");
   expect_census();
 }

@@ -9,6 +9,7 @@
 #include "interface/hand_fixture.h"
 #include "world/character_items.h"
 #include "world/selection.h"
+#include "interface/queued_panels.h"
 
 namespace orveld {
 namespace {
@@ -70,7 +71,8 @@ TEST_F(EquipmentClickTest, AnEmptyHandTakesTheSlotsItemWithItsSound) {
       for (int i = 0; i < kEquipmentSlots; ++i) EXPECT_EQ(undo_equipment[i], before.equipment[i]);
     }
     EXPECT_EQ(heard(), std::vector<int32_t>{k.sound}) << k.slot;
-    EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2"})) << k.slot;
+    EXPECT_EQ(calls(), (Log{"sound.play"})) << k.slot;
+    EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"}) << k.slot;
   EXPECT_TRUE(strip_drawn()) << k.slot;
     expect_census({number});
     return_held_item(0);
@@ -116,7 +118,8 @@ TEST_F(EquipmentClickTest, AShieldOnTheHelmetSlotGoesBackAndNothingElseChanges) 
   const uint16_t expected[] = {4, 200, 201, 202, 0};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(c().backpack[i], expected[i]) << i;
   EXPECT_TRUE(heard().empty());
-  EXPECT_EQ(calls(), (Log{"draw_panel 2"}));  // no message
+  EXPECT_EQ(calls(), (Log{}));  // no message
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   expect_census();
 }
 
@@ -126,7 +129,8 @@ TEST_F(EquipmentClickTest, AnUnusableItemIsRefusedWithTheMessage) {
   EXPECT_EQ(click_equipment_slot(ITEM_BLADE), 0);
   EXPECT_EQ(c().backpack[0], 4);
   EXPECT_EQ(c().equipment[ITEM_BLADE], 0);
-  EXPECT_EQ(calls(), (Log{"draw_panel 2"}));
+  EXPECT_EQ(calls(), (Log{}));
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   EXPECT_EQ(shown_message(), "Предмет не доступен для использования");
   expect_census();
 }
@@ -142,7 +146,8 @@ TEST_F(EquipmentClickTest, ACreatureRefusesEquipmentAndTheQuiverButWearsAJewel) 
     clear_record();
     EXPECT_EQ(click_equipment_slot(slot), 0) << slot;
     EXPECT_EQ(c().backpack[0], item) << slot;
-    EXPECT_EQ(calls(), (Log{"draw_panel 2"})) << slot;  // no message
+    EXPECT_EQ(calls(), (Log{})) << slot;  // no message
+    EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"}) << slot;
   }
   EXPECT_EQ(c().equipment[ITEM_BLADE], 0);
   EXPECT_EQ(c().quiver, 0);
@@ -165,7 +170,8 @@ TEST_F(EquipmentClickTest, IntoAFullBackpackTheClickIsRefusedAndNothingIsLost) {
   EXPECT_EQ(c().equipment[ITEM_SHIELD], 5);
   EXPECT_EQ(characters[1].backpack[0], 4);
   EXPECT_TRUE(heard().empty());
-  EXPECT_EQ(calls(), (Log{"draw_panel 2"}));
+  EXPECT_EQ(calls(), (Log{}));
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   EXPECT_EQ(shown_message(), "Мешок у тебя не резиновый!");
   expect_census();
 }
@@ -235,7 +241,8 @@ TEST_F(AccessoryClickTest, AWrongOrUnusableJewelGoesBackWithoutAMessage) {
     EXPECT_EQ(click_accessory_slot(k.slot), 0) << k.name;
     EXPECT_EQ(c().backpack[0], number) << k.name;
     EXPECT_EQ(c().jewellery[k.slot - kFirstJewellerySlot], 0) << k.name;
-    EXPECT_EQ(calls(), (Log{"draw_panel 2"})) << k.name;
+    EXPECT_EQ(calls(), (Log{})) << k.name;
+    EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"}) << k.name;
     ++number;
   }
   expect_census();
@@ -250,7 +257,8 @@ TEST_F(AccessoryClickTest, ANecklaceGoesOnTheSheetIsDrawnAndTheOldOneGoesToTheBa
   EXPECT_EQ(c().jewellery[0], 4);
   EXPECT_EQ(c().backpack[0], 3);
   EXPECT_EQ(heard(), std::vector<int32_t>{SOUND_ACCESSORY_SLOT});
-  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2"}));
+  EXPECT_EQ(calls(), (Log{"sound.play"}));
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   EXPECT_TRUE(strip_drawn());
   expect_census();
 }
@@ -281,7 +289,8 @@ TEST_F(HandSlotTest, AHeldItemGoesBackAndLiesInTheHandSlotThenIsTakenAgain) {
   EXPECT_EQ(hand_slot_item, 202);
   EXPECT_EQ(c().backpack[0], 202);
   EXPECT_EQ(heard(), std::vector<int32_t>{SOUND_CLICK});
-  EXPECT_EQ(calls(), (Log{"draw_panel 2", "sound.play"}));
+  EXPECT_EQ(calls(), (Log{"sound.play"}));
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   EXPECT_TRUE(strip_drawn());
   expect_census();
 
@@ -399,9 +408,10 @@ TEST_F(UseHeldItemTest, APotionOrSpecialItemIsTriedAndAnythingElseRefused) {
     clear_record();
     // Neither rule takes effect yet: every item is refused.
     EXPECT_EQ(use_held_item_on(0), 0) << k.name;
-    Log expected{"draw_panel 2"};
-    if (k.use) expected.insert(expected.begin(), k.use);
+    Log expected;
+    if (k.use) expected.push_back(k.use);
     EXPECT_EQ(calls(), expected) << k.name;
+    EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"}) << k.name;
     EXPECT_EQ(shown_message(), "Предмет не доступен для использования") << k.name;
     EXPECT_EQ(cursor_mode, CURSOR_NORMAL) << k.name;
     EXPECT_EQ(c().backpack[0], number) << k.name;

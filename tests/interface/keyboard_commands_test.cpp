@@ -23,6 +23,7 @@
 #include "world/character_fixture.h"
 #include "world/character_values.h"
 #include "world/selection.h"
+#include "interface/queued_panels.h"
 
 namespace orveld {
 namespace {
@@ -106,11 +107,15 @@ const std::vector<KeyCase> kKeyTable = {
      [] { EXPECT_EQ(selection_length(), kPartySize); }},
     {"f gathers", 0x46, false, false, {"sound.play"},
      [] { EXPECT_EQ(characters[3].orders, ORDER_FOLLOW | ORDER_THINK); }},
-    {"i the sheet", 0x49, false, false, {"sound.play", "draw_panel 2"}, [] {}},
-    {"m the travel map", 0x4D, false, false,
-     {"sound.play", "draw_panel 4"},
-     [] { EXPECT_EQ(panel_button_states[2], 14 | kButtonPressed); }},
-    {"q the journal", 0x51, false, false, {"sound.play", "draw_panel 1"}, [] {}},
+    {"i the sheet", 0x49, false, false, {"sound.play"},
+     [] { EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"}); }},
+    {"m the travel map", 0x4D, false, false, {"sound.play"},
+     [] {
+       EXPECT_EQ(panel_button_states[2], 14 | kButtonPressed);
+       EXPECT_EQ(test::queued_panels(), test::Panels{"travel map"});
+     }},
+    {"q the journal", 0x51, false, false, {"sound.play"},
+     [] { EXPECT_EQ(test::queued_panels(), test::Panels{"journal"}); }},
     {"ctrl s follows the hero", 0x53, false, true, {}, [] { EXPECT_EQ(followed_character, 0); }},
     {"s alone", 0x53, false, false, {}, [] { EXPECT_EQ(followed_character, kNoCharacter); }},
     {"t the backdrop", 0x54, false, false, {}, [] { EXPECT_EQ(panel_hides_world, 0); }},
@@ -177,7 +182,8 @@ TEST_F(KeyboardCommands, TabWithTheSheetOpenShowsTheNextMembersSheet) {
   open_panel = PANEL_CHARACTER;
   selected_character = 2;
   panel_button_states[2] = 14 | kButtonPressed;  // as a click leaves it
-  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER), Calls{"draw_panel 2"});
+  EXPECT_EQ(calls_of(KEY_NEXT_MEMBER), Calls{});
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   EXPECT_EQ(selected_character, 3);
   EXPECT_EQ(strip_character, 3);
   EXPECT_FALSE(panel_button_states[2] & kButtonPressed);  // the buttons are set afresh
@@ -266,17 +272,18 @@ TEST_F(KeyboardCommands, MOverAnotherPanelDoesNothing) {
 struct BackdropCase {
   int32_t panel;
   Calls calls;
+  test::Panels drawn;
   int32_t strip;  // the strip shown once the backdrop is back
 };
 
 TEST_F(KeyboardCommands, TDrawsTheOpenPanelAgainOnlyWhenItsBackdropComesBack) {
   const std::vector<BackdropCase> cases = {
-      {PANEL_NONE, {}, 0},
-      {PANEL_DIALOGUE, {"draw_panel 0"}, 0},
-      {PANEL_JOURNAL, {"draw_panel 1"}, 0},
-      {PANEL_CHARACTER, {"draw_panel 2"}, 3},
-      {PANEL_MAP, {"draw_panel 4"}, 0},
-      {PANEL_TRADE, {"draw_trade_screen 0"}, 0},
+      {PANEL_NONE, {}, {}, 0},
+      {PANEL_DIALOGUE, {}, {"dialogue"}, 0},
+      {PANEL_JOURNAL, {}, {"journal"}, 0},
+      {PANEL_CHARACTER, {}, {"sheet"}, 3},
+      {PANEL_MAP, {}, {"travel map"}, 0},
+      {PANEL_TRADE, {"draw_trade_screen 0"}, {}, 0},
   };
   selected_character = 3;
   for (const BackdropCase& c : cases) {
@@ -284,8 +291,12 @@ TEST_F(KeyboardCommands, TDrawsTheOpenPanelAgainOnlyWhenItsBackdropComesBack) {
     strip_character = 0;
     EXPECT_EQ(calls_of(KEY_TOGGLE_BACKDROP), Calls{}) << c.panel;  // the world shows under it
     EXPECT_EQ(panel_hides_world, 0);
+    EXPECT_EQ(test::queued_panels(), test::Panels{}) << c.panel;
     EXPECT_EQ(calls_of(KEY_TOGGLE_BACKDROP), c.calls) << c.panel;
+    EXPECT_EQ(test::queued_panels(), c.drawn) << c.panel;
     EXPECT_EQ(panel_hides_world, 1);
+    clear_draw_queues();
+    redraw_flags = 0;
     EXPECT_EQ(strip_character, c.strip) << c.panel;
   }
 }

@@ -10,6 +10,7 @@
 #include "left_click_fixture.h"
 #include "sound_test_support.h"
 #include "world/party.h"
+#include "interface/queued_panels.h"
 
 namespace orveld::test {
 namespace {
@@ -48,8 +49,9 @@ class LeftClickJourneyTest : public LeftClickTest {
 TEST_F(LeftClickJourneyTest, TheButtonOpensTheTravelMap) {
   click(make_hotspot(HOT_BUTTON_MAP));
   EXPECT_EQ(heard(), (std::vector<HeardEffect>{{SOUND_CLICK, 0, 0, false}}));
-  EXPECT_EQ(calls(),
-            (Calls{"sound.play", "draw_panel 4"}));
+  EXPECT_EQ(calls(), (Calls{"sound.play"}));
+  EXPECT_EQ(test::queued_panels(), test::Panels{"travel map"});
+  EXPECT_EQ(open_panel, PANEL_MAP);
   EXPECT_EQ(panel_button_states[2], 14 | kButtonPressed);
 }
 

@@ -9,6 +9,7 @@
 #include "interface/mouse_targets.h"
 #include "left_click_fixture.h"
 #include "services/input_capture.h"
+#include "interface/queued_panels.h"
 
 namespace orveld::test {
 namespace {
@@ -134,7 +135,6 @@ TEST_F(LeftClickPortraitTest, TheMemberAlreadyTradingChangesNothing) {
 struct SheetCase {
   std::string name;
   std::vector<int32_t> selected;
-  Calls expected;
 };
 
 class LeftClickPortraitSheetTest : public LeftClickPortraitTest,
@@ -145,16 +145,12 @@ TEST_P(LeftClickPortraitSheetTest, ShowsTheMembersSheetAndSelectsItWhenNeeded) {
   select(GetParam().selected);
   click_member(2);
   expect_shown(2);
-  EXPECT_EQ(calls(), GetParam().expected);
+  EXPECT_EQ(calls(), Calls{});
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeftClickPortraitSheetTest,
-                         ::testing::Values(SheetCase{"not selected",
-                                                     {0},
-                                                     {"draw_panel 2"}},
-                                           SheetCase{"selected",
-                                                     {0, 2},
-                                                     {"draw_panel 2"}}),
+                         ::testing::Values(SheetCase{"not selected", {0}}, SheetCase{"selected", {0, 2}}),
                          [](const auto& info) { return case_name(info.param.name); });
 
 // Shift decides inside select_character whether the member joins the

@@ -8,6 +8,7 @@
 
 #include "interface/hotspot_codes.h"
 #include "left_click_fixture.h"
+#include "interface/queued_panels.h"
 
 namespace orveld::test {
 namespace {
@@ -37,7 +38,11 @@ class LeftClickRaiseTest : public LeftClickTest {
       default: return c.endurance_base;
     }
   }
-  const Calls kRedraw{"draw_panel 2"};
+  /// The click redrew the sheet and called nothing else.
+  static void expect_sheet_redrawn() {
+    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
+  }
 };
 
 struct RaiseCase {
@@ -57,7 +62,7 @@ TEST_P(LeftClickRaiseAttributeTest, BuysOnePointForItsPrice) {
   EXPECT_EQ(characters[1].experience, 100 - k.cost);
   EXPECT_EQ(characters[1].experience_spent, 7 + k.cost);
   EXPECT_EQ(characters[1].level, 3);
-  EXPECT_EQ(calls(), kRedraw);
+  expect_sheet_redrawn();
 }
 
 // Charisma 5 and strength 12 lie in the first price row (2); agility 9 and
@@ -74,7 +79,7 @@ TEST_F(LeftClickRaiseTest, ALevelCostsNoExperience) {
   EXPECT_EQ(c.level, 4);
   EXPECT_EQ(c.experience, 100);
   EXPECT_EQ(c.experience_spent, 7);
-  EXPECT_EQ(calls(), kRedraw);
+  expect_sheet_redrawn();
 }
 
 TEST_F(LeftClickRaiseTest, ARefusedRaiseChangesAndDrawsNothing) {
@@ -94,7 +99,7 @@ TEST_F(LeftClickRaiseTest, TheAutomaticDevelopmentSpendsAtOnceWhenSwitchedOn) {
   EXPECT_TRUE(c.flags & AUTO_DEVELOP);
   EXPECT_LT(c.experience, 100);  // points were bought with what was there
   EXPECT_EQ(c.experience + c.experience_spent, 107);
-  EXPECT_EQ(calls(), kRedraw);
+  expect_sheet_redrawn();
 }
 
 TEST_F(LeftClickRaiseTest, TheAutomaticDevelopmentSwitchedOffSpendsNothingAndStillRedraws) {
@@ -103,7 +108,7 @@ TEST_F(LeftClickRaiseTest, TheAutomaticDevelopmentSwitchedOffSpendsNothingAndSti
   click(make_hotspot(HOT_AUTO_DEVELOP));
   EXPECT_FALSE(c.flags & AUTO_DEVELOP);
   EXPECT_EQ(c.experience, 100);
-  EXPECT_EQ(calls(), kRedraw);
+  expect_sheet_redrawn();
 }
 
 TEST_F(LeftClickRaiseTest, NobodyShownRaisesNothing) {

@@ -13,10 +13,12 @@
 #include "interface/hotspot_codes.h"
 #include "interface/left_click_parts.h"
 #include "interface/panels.h"
+#include "interface/queued_panels.h"
 #include "left_click_fixture.h"
 #include "services/redraw_requests.h"
 #include "services/input_capture.h"
 #include "world/view.h"
+#include "interface/queued_panels.h"
 
 namespace orveld::test {
 namespace {
@@ -54,8 +56,8 @@ TEST_F(LeftClickRowsTest, AStripSlotTakesTheShownCharactersItemIntoTheHand) {
   EXPECT_EQ(characters[1].backpack[3], 104);  // closed up
   EXPECT_EQ(undo_backpack[8], 109);
   EXPECT_EQ(undo_backpack[9], 103);  // after the last filled slot
-  EXPECT_EQ(calls(),
-            (Calls{"draw_panel 2"}));
+  EXPECT_EQ(calls(), Calls{});
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
 }
 
 TEST_F(LeftClickRowsTest, TheStripSlotNumberWrapsAtTheBackpacksEnd) {
@@ -270,7 +272,7 @@ struct JournalPageCase {
   int32_t page;
   int32_t scroll_before;
   int32_t scroll_after;
-  Calls expected;
+  test::Panels drawn;
 };
 
 class LeftClickJournalPageTest : public LeftClickRowsTest,
@@ -284,13 +286,14 @@ TEST_P(LeftClickJournalPageTest, TurnsOneEntryWithinTheJournal) {
   journal_scroll = k.scroll_before;
   click(make_hotspot(HOT_JOURNAL_PAGE, k.page));
   EXPECT_EQ(journal_scroll, k.scroll_after);
-  EXPECT_EQ(calls(), k.expected);
+  EXPECT_EQ(calls(), Calls{});
+  EXPECT_EQ(test::queued_panels(), k.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeftClickJournalPageTest,
-                         ::testing::Values(JournalPageCase{"next", 1, 3, 4, {"draw_panel 1"}},
+                         ::testing::Values(JournalPageCase{"next", 1, 3, 4, {"journal"}},
                                            JournalPageCase{"next at the last entry", 1, 4, 4, {}},
-                                           JournalPageCase{"previous", 0, 1, 0, {"draw_panel 1"}},
+                                           JournalPageCase{"previous", 0, 1, 0, {"journal"}},
                                            JournalPageCase{
                                                "previous at the first entry", 0, 0, 0, {}}),
                          [](const auto& info) { return case_name(info.param.name); });
@@ -316,7 +319,7 @@ class LeftClickAnswerTest : public LeftClickRowsTest {
 
 TEST_F(LeftClickAnswerTest, AnAnswerThatGoesOnDrawsTheNextLinesAndAnswers) {
   click(make_hotspot(HOT_ANSWER, 0));
-  EXPECT_EQ(calls(), Calls{"draw_panel 0"});
+  EXPECT_EQ(test::queued_panels(), test::Panels{"dialogue"});
   EXPECT_EQ(open_panel, PANEL_DIALOGUE);
   EXPECT_EQ(dialogue_answer_count, 2);
   EXPECT_EQ(dialogue_requests, 0);  // served

@@ -11,6 +11,7 @@
 #include "interface/message_line.h"
 #include "interface/hotspot_codes.h"
 #include "left_click_fixture.h"
+#include "interface/queued_panels.h"
 
 namespace orveld::test {
 namespace {
@@ -163,6 +164,7 @@ TEST_P(LeftClickHandSlotTest, TakesBackOrUsesOrRefuses) {
   message_clear_ticks = 0;
   click(make_hotspot(HOT_HAND_SLOT));
   EXPECT_EQ(calls(), k.expected);
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   if (k.refused) {
     EXPECT_EQ(message_clear_ticks, 12);
     EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
@@ -174,10 +176,10 @@ TEST_P(LeftClickHandSlotTest, TakesBackOrUsesOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftClickHandSlotTest,
     ::testing::Values(
-        HandSlotCase{"potion refused", CURSOR_POTION, 40, {"use_potion", "draw_panel 2"}, true},
+        HandSlotCase{"potion refused", CURSOR_POTION, 40, {"use_potion"}, true},
         HandSlotCase{
-            "special item refused", CURSOR_OTHER_ITEM, 40, {"apply_quest_item", "draw_panel 2"}, true},
-        HandSlotCase{"weapon", CURSOR_WEAPON, 40, {"draw_panel 2"}, true}),
+            "special item refused", CURSOR_OTHER_ITEM, 40, {"apply_quest_item"}, true},
+        HandSlotCase{"weapon", CURSOR_WEAPON, 40, {}, true}),
     [](const auto& info) { return case_name(info.param.name); });
 
 // With an empty hand (or the shovel's) or nothing in the hand slot, the

@@ -23,6 +23,7 @@
 #include "economy/item_fixtures.h"
 #include "interface/panel_buttons.h"
 #include "world/cell_grid.h"
+#include "interface/queued_panels.h"
 
 namespace orveld {
 namespace {
@@ -288,16 +289,17 @@ TEST_F(MouseHover, StripSlotsDescribeTheStripCharactersItems) {
 
 TEST_F(MouseHover, TheDialogueIsDrawnAgainForItsAnswerMarks) {
   serve_hover(make_hotspot(HOT_ANSWER, 2));
-  EXPECT_EQ(shown(), Log{"draw_panel 0"});
-  platform::clear_call_log();
+  EXPECT_EQ(test::queued_panels(), test::Panels{"dialogue"});
+  forget();
   open_panel = PANEL_DIALOGUE;
   serve_hover(HOT_NOTHING);
   serve_hover(HOT_SCROLL_LEFT);
-  EXPECT_EQ(shown(), (Log{"draw_panel 0", "draw_panel 0"}));
-  platform::clear_call_log();
+  EXPECT_EQ(test::queued_panels(), (test::Panels{"dialogue", "dialogue"}));
+  forget();
   open_panel = PANEL_JOURNAL;
   serve_hover(HOT_NOTHING);
   EXPECT_TRUE(shown().empty());
+  EXPECT_TRUE(test::queued_panels().empty());
 }
 
 TEST_F(MouseHover, ACharacterUnderTheCursorIsDescribed) {

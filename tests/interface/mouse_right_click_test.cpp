@@ -22,6 +22,7 @@
 #include "interface/panel_buttons.h"
 #include "interface/mouse_command_fixture.h"
 #include "fixtures/quest_builder.h"
+#include "interface/queued_panels.h"
 
 namespace orveld {
 namespace {
@@ -40,11 +41,12 @@ class MouseRightClick : public test::MouseCommandTest {
     apply_quest_file(q.file());
   }
 
-  /// Whom a conversation opened with, if one did, then the calls logged
-  /// with these prefixes.
+  /// Whom a conversation opened with, if one did, whether the dialogue
+  /// panel was queued, then the calls logged with these prefixes.
   static Log talk_and_logged(std::initializer_list<const char*> prefixes) {
     Log out;
     if (interlocutor != kNoCharacter) out.push_back("talks to " + std::to_string(interlocutor));
+    if (test::queued_panels() == test::Panels{"dialogue"}) out.push_back("dialogue panel");
     for (std::string& e : logged(prefixes)) out.push_back(std::move(e));
     return out;
   }
@@ -150,7 +152,7 @@ TEST_P(MouseRightClickDecisions, OnThePlayArea) {
   EXPECT_EQ(order_of(kHero), w.hero_order);
   EXPECT_EQ(order_of(kArcher), w.archer_order);
   EXPECT_EQ(order_of(kTalkingMember), "-");
-  EXPECT_EQ(talk_and_logged({"draw_panel", "draw_inventory_strip"}), w.calls);
+  EXPECT_EQ(talk_and_logged({"draw_inventory_strip"}), w.calls);
   EXPECT_EQ(selected(), w.selection_after);
   const bool talked = !w.calls.empty() && w.calls[0].rfind("talks to", 0) == 0;
   EXPECT_EQ(strip_character, talked ? 0 : 1);  // a conversation hides the strip
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"a creature before an object: the creature is the target",
                   Under::creature_and_object, "wf", "chase 8", "shoot 8", {}, kBoth},
         WorldCase{"a villager with a dialogue, sheathed: a conversation",
-                  Under::talking_villager, "", "-", "-", {"talks to 5", "draw_panel 0"}, kBoth},
+                  Under::talking_villager, "", "-", "-", {"talks to 5", "dialogue panel"}, kBoth},
         WorldCase{"a villager with a dialogue, sheathed, Shift: no conversation, nobody armed acts",
                   Under::talking_villager, "s", "-", "-", {}, kBoth},
         WorldCase{"a villager with a dialogue, weapons drawn: attacked",
@@ -196,9 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"a selected member, Shift: dropped from the selection",
                   Under::selected_member, "s", "-", "-", {}, {0}},
         WorldCase{"a member with a dialogue, Ctrl: a conversation",
-                  Under::talking_member, "c", "-", "-", {"talks to 2", "draw_panel 0"}, kBoth},
+                  Under::talking_member, "c", "-", "-", {"talks to 2", "dialogue panel"}, kBoth},
         WorldCase{"a member with a dialogue, Ctrl, weapons drawn: a conversation",
-                  Under::talking_member, "cw", "-", "-", {"talks to 2", "draw_panel 0"}, kBoth},
+                  Under::talking_member, "cw", "-", "-", {"talks to 2", "dialogue panel"}, kBoth},
         WorldCase{"a member not selected, Shift: added",
                   Under::talking_member, "s", "-", "-", {}, {0, 1, 2}},
         WorldCase{"the hero, weapons drawn: selected, never attacked",
@@ -283,7 +285,7 @@ TEST_P(MouseRightClickStrip, FollowsTheSelection) {
   EXPECT_EQ(selected(), s.selection_after);
   EXPECT_EQ(selected_character, s.selected_after);
   EXPECT_EQ(remembered_strip_character, s.remembered_after);
-  EXPECT_EQ(logged({"draw_panel", "draw_inventory_strip"}), s.calls);
+  EXPECT_EQ(logged({"draw_inventory_strip"}), s.calls);
   if (s.strip_after >= 0) {
     EXPECT_EQ(strip_character, s.strip_after);
   }
@@ -343,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
         PortraitCase{"Ctrl without a dialogue drops it too",
                      1, true, 0, ACTION_STAND, {}, {0, 2}},
         PortraitCase{"Ctrl with a dialogue: a conversation",
-                     2, true, 0, ACTION_STAND, {"talks to 2", "draw_panel 0"}, {0, 1, 2}},
+                     2, true, 0, ACTION_STAND, {"talks to 2", "dialogue panel"}, {0, 1, 2}},
         PortraitCase{"a dead member: nothing",
                      1, false, DEAD, ACTION_STAND, {}, {0, 1, 2}},
         PortraitCase{"a dying member: nothing",
@@ -397,6 +399,8 @@ TEST_P(MouseRightClickStripItems, PutsOnOrUsesTheItemByItsClass) {
   items[kItem] = fixtures::item_of(c.item_class, 0);
   click();
   EXPECT_EQ(platform::call_log(), c.calls);
+  // A jewel goes on through the sheet's slot, which draws the sheet.
+  EXPECT_EQ(test::queued_panels(), c.item_class == ITEM_NECKLACE ? test::Panels{"sheet"} : test::Panels{});
   const CharacterRecord& h = characters[kHero];
   if (c.taken) {  // through the hand into the slot of its class
     const uint16_t worn = c.item_class == ITEM_ARROWS      ? h.quiver
@@ -423,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
         StripItemCase{ITEM_HELMET, {}, true},
         StripItemCase{ITEM_SHIELD, {}, true},
         StripItemCase{ITEM_ARROWS, {}, true},
-        StripItemCase{ITEM_NECKLACE, {"draw_panel 2"}, true},  // the jewellery redraws the sheet
+        StripItemCase{ITEM_NECKLACE, {}, true},
         StripItemCase{ITEM_BRACELET, {}, false},
         StripItemCase{ITEM_RING, {}, false},
         StripItemCase{ITEM_CLASS_10, {}, false},

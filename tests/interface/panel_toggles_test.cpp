@@ -10,6 +10,7 @@
 #include "interface/strip_bookkeeping.h"
 #include "services/input_capture.h"
 #include "world/selection.h"
+#include "interface/queued_panels.h"
 
 namespace orveld {
 namespace {
@@ -82,6 +83,7 @@ TEST_F(PanelTogglesTest, ACharacterOutsideTheTableIsNeverSelected) {
 
 TEST_F(PanelTogglesTest, AllToMeCallsTheLivingMembersAfterTheHero) {
   open_panel = PANEL_CHARACTER;  // the held item's return draws the sheet
+  selected_character = 1;
   hold_an_item();
   characters[0].orders = ORDER_MOVE;
   characters[0].path[1] = 3;
@@ -95,7 +97,8 @@ TEST_F(PanelTogglesTest, AllToMeCallsTheLivingMembersAfterTheHero) {
   characters[4].orders = ORDER_MOVE;
   order_party_gather();
   EXPECT_EQ(heard(), std::vector<int32_t>{SOUND_CLICK});
-  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2"}));
+  EXPECT_EQ(calls(), (Log{"sound.play"}));
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   EXPECT_GT(draw_queue_a_count, 0);
   EXPECT_EQ(c().backpack[0], 4);
   EXPECT_EQ(panel_button_states[3], 11 | kButtonPressed);
@@ -116,10 +119,11 @@ TEST_F(PanelTogglesTest, TheJournalOpensAtItsFirstEntryAndClosesBackToTheStrip) 
   EXPECT_EQ(journal_scroll, 0);
   EXPECT_EQ(panel_button_states[5], 12 | kButtonPressed);
   EXPECT_EQ(heard(), std::vector<int32_t>{SOUND_CLICK});
-  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 1"}));
+  EXPECT_EQ(calls(), (Log{"sound.play"}));
+  EXPECT_EQ(test::queued_panels(), test::Panels{"journal"});
+  EXPECT_EQ(open_panel, PANEL_JOURNAL);
   EXPECT_GT(draw_queue_a_count, 0);
 
-  open_panel = PANEL_JOURNAL;  // as the painter leaves it
   remembered_strip_character = 3;
   clear_record();
   toggle_journal_panel();
@@ -163,7 +167,9 @@ TEST_F(PanelTogglesTest, TheSheetOpensOnTheFirstSelectedWithItsStrip) {
   EXPECT_EQ(hand_slot_item, 0);
   EXPECT_EQ(panel_button_states[6], 13 | kButtonPressed);
   // The held item goes back (the strip shown is drawn) before the click.
-  EXPECT_EQ(calls(), (Log{"sound.play", "draw_panel 2"}));
+  EXPECT_EQ(calls(), (Log{"sound.play"}));
+  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
+  EXPECT_EQ(open_panel, PANEL_CHARACTER);
   EXPECT_TRUE(strip_drawn());
   EXPECT_GT(draw_queue_a_count, 0);
   EXPECT_EQ(cursor_mode, CURSOR_NORMAL);

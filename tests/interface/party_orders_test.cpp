@@ -20,6 +20,7 @@
 #include "sound_test_support.h"
 #include "world/character_fixture.h"
 #include "world/selection.h"
+#include "interface/queued_panels.h"
 
 namespace orveld {
 namespace {
@@ -141,17 +142,16 @@ TEST_F(PartyOrderCommandsTest, WeaponChoiceRedrawsTheSheetOrTheStrip) {
     const char* what;
     int32_t panel;
     int32_t strip;
-    std::vector<std::string> log;
+    test::Panels drawn;
     int32_t strip_after;
     int32_t queued;
   };
   // The held ring's return draws the sheet and the strip it shows, then the
   // choice draws them again with the buttons.
   const Case cases[] = {
-      {"the sheet open", PANEL_CHARACTER, 3, {"sound.play", "draw_panel 2", "draw_panel 2"}, 2,
-       2 * kStrip + kButtons},
-      {"a strip shown", PANEL_NONE, 3, {"sound.play"}, 3, 2 * kStrip + kButtons},
-      {"neither", PANEL_NONE, 0, {"sound.play"}, 0, kButtons},
+      {"the sheet open", PANEL_CHARACTER, 3, {"sheet", "sheet"}, 2, 2 * kStrip + kButtons},
+      {"a strip shown", PANEL_NONE, 3, {}, 3, 2 * kStrip + kButtons},
+      {"neither", PANEL_NONE, 0, {}, 0, kButtons},
   };
   select({0});
   for (const Case& k : cases) {
@@ -162,7 +162,8 @@ TEST_F(PartyOrderCommandsTest, WeaponChoiceRedrawsTheSheetOrTheStrip) {
     platform::clear_call_log();
     clear_draw_queues();
     select_active_weapon(2);
-    EXPECT_EQ(calls(), k.log) << k.what;
+    EXPECT_EQ(calls(), std::vector<std::string>{"sound.play"}) << k.what;
+    EXPECT_EQ(test::queued_panels(), k.drawn) << k.what;
     expect_ring_returned();
     EXPECT_EQ(strip_character, k.strip_after) << k.what;
     EXPECT_EQ(draw_queue_a_count, k.queued) << k.what;

@@ -20,6 +20,7 @@
 #include "graphics/interface_images.h"
 #include "graphics/palette_bank.h"
 #include "interface/panel_buttons.h"
+#include "interface/panels.h"
 #include "platform/call_log.h"
 #include "services/data_directories.h"
 #include "services/input_capture.h"
@@ -279,19 +280,22 @@ TEST_F(FramePresentation, InGameTheWorldIsDrawnUnlessAPanelHidesIt) {
     int32_t panel, hides;
     bool world;
     std::vector<std::string> want;
+    bool journal;  // the journal was drawn again: it counted its entries afresh
   };
   const Case cases[] = {
-      {PANEL_NONE, 1, true, {}},
-      {PANEL_JOURNAL, 0, true, {"draw_panel 1"}},
-      {PANEL_TRADE, 0, true, {"draw_trade_screen 0"}},
-      {PANEL_JOURNAL, 1, false, {}},
+      {PANEL_NONE, 1, true, {}, false},
+      {PANEL_JOURNAL, 0, true, {}, true},
+      {PANEL_TRADE, 0, true, {"draw_trade_screen 0"}, false},
+      {PANEL_JOURNAL, 1, false, {}, false},
   };
   for (const Case& c : cases) {
     open_panel = c.panel;
     panel_hides_world = c.hides;
     mouse_x = mouse_y = cursor_drawn_x = cursor_drawn_y = 0;
     platform::clear_call_log();
+    journal_entry_count = -1;
     present_frame();
+    EXPECT_EQ(journal_entry_count, c.journal ? 0 : -1) << c.panel << "," << c.hides;
     std::vector<std::string> drawn;
     for (const auto& e : platform::call_log())
       if (e.rfind("display.", 0) != 0) drawn.push_back(e);

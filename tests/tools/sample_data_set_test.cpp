@@ -14,10 +14,12 @@
 
 #include "data/map_files.h"
 #include "data/map_loading.h"
+#include "data/screen_pictures.h"
 #include "data/streaming.h"
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
 #include "economy/item_kinds.h"
+#include "graphics/interface_images.h"
 #include "interface/character_descriptions.h"
 #include "data/world_files.h"
 #include "sample_data/sample_data_set.h"
@@ -66,6 +68,21 @@ TEST(SampleDataSet, WritingItTwiceGivesTheSameBytes) {
 }
 
 using SampleWorld = test::ShellTest;
+
+// The panels' pictures are large: both layouts' interface files must still
+// fit the interface picture block, with every panel picture in place.
+TEST_F(SampleWorld, TheInterfaceFilesHoldThePanelsPicturesInBothLayouts) {
+  sample_data::write_sample_data_set(dir.path());
+  std::vector<uint8_t> block(kInterfacePictureBlockSize);
+  interface_pictures = block.data();
+  for (const char* name : {"INTR640R.RES", "INTR800R.RES"}) {
+    ASSERT_TRUE(apply_interface_file(dir.read(name))) << name;
+    for (const int32_t slot : {IMAGE_DIALOGUE_FRAME_A, IMAGE_DIALOGUE_FRAME_B, IMAGE_SHEET, IMAGE_REGION_MAP,
+                               IMAGE_SHEET_MARK_OFF, IMAGE_SHEET_MARK_ON, IMAGE_PLUS, IMAGE_REGION_TINT})
+      EXPECT_EQ(interface_slot_kinds[slot], InterfaceSlotKind::paletted) << name << ", slot " << slot;
+  }
+  interface_pictures = nullptr;
+}
 
 // The cell byte of (row, col) in a map file's bytes.
 uint8_t cell_byte(const std::vector<uint8_t>& map, int32_t row, int32_t col) {
