@@ -38,7 +38,8 @@ struct RecordShift {
   }
 };
 
-// On the current map the cell a character stands on names its record.
+// The cell the character stands on names record `to`, when it named `from`:
+// a member that holds no cell leaves the grid alone.
 void rename_cell(const CharacterRecord& c, int32_t from, int32_t to) {
   const Cell cell{c.row, c.col};
   if (!is_cell_on_grid(cell) || cell_occupant(cell) != character_number(from)) return;
