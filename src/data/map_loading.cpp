@@ -110,8 +110,9 @@ void enter_grid(int32_t index) {
 }
 
 // A member already on its cell joins the map. One from a save, and a body
-// of an earlier visit, stays as it is: a body whose death started again
-// would die a second time and alarm its group.
+// (the world's own; the dead of a visit leave with the party), stays as it
+// is: a body whose death started again would die a second time and alarm
+// its group.
 void enter_member(LoadTally& tally, int32_t index, int32_t from_save) {
   CharacterRecord& c = characters[index];
   const bool as_it_is = from_save || is_dead(c);

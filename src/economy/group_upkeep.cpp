@@ -1,108 +1,69 @@
 #include "economy/group_upkeep.h"
 
-#include <string>
-
-#include "common/random.h"
-#include "platform/call_log.h"
-#include "world/territory.h"
+#include "economy/ground_piles.h"
+#include "world/character_actions.h"
+#include "world/character_values.h"
+#include "world/party.h"
+#include "world/party_members.h"
 #include "world/world_tables.h"
 
 namespace orveld {
 namespace {
 
-struct MemberAverages {
-  int32_t agility = 0, charisma = 0, strength = 0, endurance = 0, level = 0, money = 0,
-          natural_armour = 0, venom = 0, speed_mask = 0;
-};
-
-// Sums over the members (the first record alone for a group of one or
-// none), each divided by the member count with integer division.
-MemberAverages average_members(const GroupRecord& g) {
-  const int32_t n = g.member_count < 1 ? 1 : g.member_count;
-  MemberAverages a;
-  for (int32_t i = 0; i < n; ++i) {
-    const CharacterRecord& m = characters[g.first_member + i];
-    a.agility += m.agility;
-    a.charisma += m.charisma;
-    a.strength += m.strength;
-    a.endurance += m.endurance;
-    a.level += m.level;
-    a.money += m.money;
-    a.natural_armour += m.natural_armour;
-    a.venom += m.venom;
-    a.speed_mask += m.speed_mask;
-  }
-  return {a.agility / n, a.charisma / n, a.strength / n, a.endurance / n, a.level / n,
-          a.money / n, a.natural_armour / n, a.venom / n, a.speed_mask / n};
+// Poison does not wear off here; it takes its hit points at every upkeep.
+// A member that dies of it on another map keeps its action and is only left
+// with no hit points.
+void take_poison(int32_t character) {
+  CharacterRecord& c = characters[character];
+  if (c.poison == 0) return;
+  c.hit_points = static_cast<int16_t>(c.hit_points - c.poison);
+  compute_effective_attributes(c);
+  if (c.group == party_group) request_portrait(character);
+  if (c.hit_points > 0) return;
+  c.orders = 0;
+  c.hit_points = 0;
+  if (!group_on_current_map(c.group)) return;
+  set_character_action(character, (c.flags & ARMED) ? ACTION_DIE : ACTION_DIE_UNARMED);
+  drop_character_loot(character, 0, characters[hero].level);
 }
 
-constexpr int16_t kFullHealth = 1600;
-
-constexpr bool rises_from_the_dead(uint8_t kind) { return kind == 'L' || kind == 'F' || kind == 'U'; }
+// The end of a timed effect gives the saved bases back.
+void count_down_effect(int32_t character) {
+  CharacterRecord& c = characters[character];
+  if (c.effect_timer == 0 || --c.effect_timer != 0) return;
+  c.timed_hit_bonus = 0;
+  c.agility_base = c.saved_bases[0];
+  c.charisma_base = c.saved_bases[1];
+  c.strength_base = c.saved_bases[2];
+  c.endurance_base = c.saved_bases[3];
+  if (c.group != party_group) return;
+  request_portrait(character);
+  developed_characters.set(static_cast<size_t>(character));
+}
 
 }  // namespace
 
-int32_t spawn_group_member(int32_t group) {
-  GroupRecord& g = groups[group];
-  const int32_t index = g.first_member + g.member_count;
-  // The members read and the new record must all lie in the table.
-  if (g.first_member < 0 || index >= kCharacterCount) return -1;
-  const MemberAverages a = average_members(g);
-  const int32_t model =
-      g.first_member + (g.member_count >= 2 ? random_next() % g.member_count : 0);
-  const int32_t body_set = characters[model].body_set;
-  const int32_t palette = characters[model].palette;
-
-  CharacterRecord& c = characters[index];
-  c.kind = g.kind;
-  for (int32_t i = 0; i < kEquipmentSlots; ++i) c.equipment[i] = 0;
-  for (int32_t i = 0; i < kBackpackSlots; ++i) c.backpack[i] = 0;
-  for (int32_t i = 0; i < kJewellerySlots; ++i) c.jewellery[i] = 0;
-  c.action = rises_from_the_dead(g.kind) ? ACTION_SHOOT : ACTION_STAND;
-  c.agility = c.agility_base = static_cast<int16_t>(a.agility);
-  c.charisma = c.charisma_base = static_cast<int16_t>(a.charisma);
-  c.strength = c.strength_base = static_cast<int16_t>(a.strength);
-  c.endurance = c.endurance_base = static_cast<int16_t>(a.endurance);
-  c.facing = static_cast<int8_t>(random_next() % 8);
-  c.hit_points = kFullHealth;
-  c.name = 0;
-  c.byname = 0;
-  c.dialogue = kNoDialogue;
-  c.row = 0;
-  c.col = 0;
-  c.level = static_cast<uint8_t>(a.level);
-  c.money = a.money;
-  c.natural_armour = static_cast<int16_t>(a.natural_armour);
-  c.venom = static_cast<int16_t>(a.venom);
-  c.speed_mask = static_cast<uint8_t>(a.speed_mask);
-  c.body_set = static_cast<uint8_t>(body_set);
-  c.palette = palette;
-  c.group = static_cast<uint8_t>(group);
-  c.orders = ORDER_THINK;
-  c.path[0] = DIR_NONE;
-  c.frame = 0;
-  c.poison = 0;
-  if (g.kind == 'L') c.weapon_slot = static_cast<uint8_t>(random_next() % 5 + 1);  // its risings
-  c.flags = ARMED;
-
-  if (!pick_free_cell_in_territory(index)) return -1;
-  ++g.member_count;
-  return index;
-}
-
-// TODO(orveld): growth and reinforcement credit.
-void update_monster_group_upkeep(int32_t group) {
-  platform::log_call("update_monster_group_upkeep " + std::to_string(group));
-}
-
-// TODO(orveld): poison and timed effects.
 void update_member_upkeep(int32_t character) {
-  platform::log_call("update_member_upkeep " + std::to_string(character));
+  if (character < 0 || character >= kCharacterCount || !is_alive(characters[character])) return;
+  take_poison(character);
+  count_down_effect(character);
 }
 
-// TODO(orveld): the removal of the dead.
-void remove_dead_characters(int32_t map) {
-  platform::log_call("remove_dead_characters " + std::to_string(map));
+void update_monster_group_upkeep(int32_t group) {
+  if (group < 0 || group >= kGroupCount) return;
+  GroupRecord& g = groups[group];
+  if (is_growing_kind(g.kind)) {
+    const GroupKindGrowth growth = group_kind_growth[g.kind - kFirstGrowingKind];
+    if (g.target_size < g.capacity && --g.growth_timer < 0) {
+      ++g.target_size;
+      g.growth_timer = static_cast<int16_t>(g.growth_timer + growth.growth_period);
+    }
+    // Wraps as the stored 32-bit field would.
+    if (g.target_size > g.member_count)
+      g.reinforcement_credit = static_cast<int32_t>(static_cast<uint32_t>(g.reinforcement_credit) - 1u);
+  }
+  const CharacterRange members = group_members(group);
+  for (int32_t i = members.first; i < members.end; ++i) update_member_upkeep(i);
 }
 
 }  // namespace orveld

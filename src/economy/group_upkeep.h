@@ -32,13 +32,20 @@ constexpr bool is_growing_kind(uint8_t kind) {
 /// stays). The caller keeps within the group's capacity.
 int32_t spawn_group_member(int32_t group);
 
-/// Every 16th world step for a creature group on any map: growth,
-/// reinforcement credit and its members' upkeep.
+/// Every 16th world step for a creature group on any map: the target size
+/// grows toward the capacity, the reinforcement credit falls while the group
+/// is short of it, and its members get their upkeep.
 void update_monster_group_upkeep(int32_t group);
-/// The upkeep of one living member: poison and the end of a timed effect.
+/// The upkeep of a member at every 16th world step, for a living one only:
+/// poison takes its hit points (and, on the current map, kills with loot),
+/// and a timed effect counts down and at its end gives the saved bases back.
+/// A party member asks for its portrait after poison, and for its portrait,
+/// sheet and strip at the end of an effect.
 void update_member_upkeep(int32_t character);
 
-/// Removes the dead of the groups on a map.
+/// When the party leaves a map: the dead of its groups leave them for good,
+/// their items freed and the later members moved down; a village group left
+/// without an elder names a new one.
 void remove_dead_characters(int32_t map);
 
 }  // namespace orveld

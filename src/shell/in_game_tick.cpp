@@ -9,6 +9,7 @@
 #include "economy/group_upkeep.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
+#include "graphics/world_view.h"
 #include "interface/keyboard_commands.h"
 #include "interface/message_line.h"
 #include "interface/mouse_commands.h"
@@ -82,6 +83,10 @@ bool serve_map_change() {
     remove_dead_characters(current_map);
     trace_step("store_visible_piles");
     store_visible_piles();
+    // What the last frame showed under the pointer was of the old map, and
+    // its records have moved.
+    hovered_character = nullptr;
+    hovered_object = nullptr;
     current_map = map;
     trace_step("load_map", 0);
     if (!load_map(0)) {

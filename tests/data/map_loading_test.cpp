@@ -15,6 +15,7 @@
 #include "data/streaming.h"
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
+#include "economy/group_upkeep.h"
 #include "fixtures/animation_set_writer.h"
 #include "fixtures/map_file_writer.h"
 #include "fixtures/records.h"
@@ -194,6 +195,42 @@ TEST_F(MapLoading, ReinforcementsStopAtTheGroupsCapacityAndACreditLeftOwingIsCle
   ASSERT_EQ(load_map(0), 1);
   EXPECT_EQ(groups[2].member_count, 2);
   EXPECT_EQ(int32_t{groups[2].reinforcement_credit}, 0);
+}
+
+// Upkeep steps (every 16th world step) grow a group toward its capacity and
+// run its credit down while it is short; the next load spawns what the
+// credit pays for.
+TEST_F(MapLoading, TheCreditRunUpBetweenVisitsPaysForTheMembersSpawnedAtTheNextLoad) {
+  struct Case {
+    const char* name;
+    uint8_t letter, members, target_size, capacity;
+    int16_t growth_timer;
+    int32_t upkeeps;
+    uint8_t target_after, members_after;
+    int32_t credit_after;
+  };
+  const Case cases[] = {
+      // One member short for 100 upkeeps: -100, and 1440 - 100 after the load.
+      {"one member short", 'A', 2, 3, 4, 5000, 100, 3, 3, 1340},
+      // Grown at upkeeps 1, 3601 and 7201 to 5; 7300 owed, three members
+      // of 1920 each leave 1540 owing, which the load forgets.
+      {"grown by three", 'M', 2, 2, 6, 0, 7300, 5, 5, 0},
+  };
+  write_map();
+  for (const Case& c : cases) {
+    creature_group(1, c.letter, 10, 1, 40, 40, 3);  // the map's first such group gets none
+    GroupRecord& group = creature_group(2, c.letter, 20, c.members, 80, 40, 3);
+    group.target_size = c.target_size;
+    group.capacity = c.capacity;
+    group.growth_timer = c.growth_timer;
+    for (int32_t n = 0; n < c.upkeeps; ++n) update_monster_group_upkeep(2);
+    EXPECT_EQ(group.target_size, c.target_after) << c.name;
+    ASSERT_EQ(load_map(0), 1);
+    EXPECT_EQ(group.member_count, c.members_after) << c.name;
+    EXPECT_EQ(int32_t{group.reinforcement_credit}, c.credit_after) << c.name;
+    for (int32_t i = 20 + c.members; i < 20 + c.members_after; ++i)
+      EXPECT_EQ(cell_occupant({characters[i].row, characters[i].col}), i + 1) << c.name << " " << i;
+  }
 }
 
 TEST_F(MapLoading, LoadingASaveKeepsEveryMemberWhereTheSavePutIt) {

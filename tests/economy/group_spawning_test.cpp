@@ -33,8 +33,19 @@ class GroupSpawning : public test::GameTest {
 };
 
 TEST_F(GroupSpawning, TheNewMemberIsTheAverageOfTheGroupWithFullHealth) {
+  // The record is the stale copy of a member that moved down and still
+  // holds what it carried.
+  characters[103] = characters[102];
+  characters[103].equipment[0] = 7;
+  characters[103].backpack[0] = 8;
+  characters[103].jewellery[0] = 9;
+  characters[103].quiver = 10;
   ASSERT_EQ(spawn_group_member(3), 103);
   const CharacterRecord& c = characters[103];
+  EXPECT_EQ(c.equipment[0], 0);
+  EXPECT_EQ(c.backpack[0], 0);
+  EXPECT_EQ(c.jewellery[0], 0);
+  EXPECT_EQ(c.quiver, 0);
   EXPECT_EQ(int32_t{c.strength}, 40);
   EXPECT_EQ(int32_t{c.strength_base}, 40);
   EXPECT_EQ(int32_t{c.hit_points}, 1600);

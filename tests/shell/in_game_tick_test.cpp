@@ -8,6 +8,7 @@
 #include "economy/ground_piles.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
+#include "graphics/world_view.h"
 #include "interface/keyboard_commands.h"
 #include "interface/message_line.h"
 #include "interface/panel_buttons.h"
@@ -151,6 +152,16 @@ TEST_F(InGameTick, AMapChangeLoadsTheMapAndAllItsSpriteSets) {
   EXPECT_EQ(pending_map_change, 0);
   EXPECT_TRUE(is_item_free(items[7]));
   EXPECT_EQ(pile_count, 0);
+}
+
+TEST_F(InGameTick, WhatTheLastFrameShowedUnderThePointerGoesWithTheOldMap) {
+  dir.write("ORVELD.5", {0});
+  pending_map_change = 5;
+  hovered_character = &characters[7];
+  hovered_object = &map_objects[3];
+  run_in_game_tick(0);  // a click in this tick must not reach the old map's records
+  EXPECT_EQ(hovered_character, nullptr);
+  EXPECT_EQ(hovered_object, nullptr);
 }
 
 // The party on map 2 with the hero standing in an exit zone to map 5.
