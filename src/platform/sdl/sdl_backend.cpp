@@ -110,7 +110,8 @@ bool SdlBackend::open_window(WindowHandle window, std::string_view title, int32_
     return false;
   }
   display_.attach(sdl_window_, renderer_, windowed_);
-  clips_.attach(renderer_);
+  // After a clip the game's next copy must show its picture again, changed or not.
+  clips_.attach(renderer_, [this] { display_.window_painted_over(); });
   window_ = window;
   debug_log("window opened");
   return true;
@@ -183,7 +184,9 @@ void SdlBackend::translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: post(WM_ACTIVATEAPP, 1, 0); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: post(WM_ACTIVATEAPP, 0, 0); break;
         case SDL_WINDOWEVENT_EXPOSED:
-          // The screen keeps its picture, as a surface would.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The screen keeps its picture, as a surface would; the game
+          // presents only what changes, so the whole picture is shown here.
           if (clips_.playing())
             clips_.repaint();
           else
