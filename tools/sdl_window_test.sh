@@ -4,8 +4,8 @@
 # key ring and the button bits (seen in the debug log), and the window's
 # picture can be grabbed. Full screen: the window covers the screen, the
 # picture is scaled crisply by a whole multiple with black borders, and a
-# click arrives in game pixels. A broken data set ends the game with its
-# message and status 1.
+# click arrives in game pixels; without a sound device the game says so
+# once. A broken data set ends the game with its message and status 1.
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 #   tools/sdl_window_test.sh PATH/TO/orveld [PATH/TO/orveld-sample-data]
 set -uo pipefail
@@ -38,7 +38,7 @@ export DISPLAY=":$(head -1 "$work/display")"
 start_game() {
   local expected=$1
   shift
-  env "$@" ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+  env ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" \
     "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
   game_pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
@@ -79,8 +79,8 @@ wait "$game_pid" 2>/dev/null
 
 # Full screen: 640 x 480 doubled to 1280 x 960, with borders of 60 pixels
 # left and right and 20 above and below; the screen's (260, 220) is the
-# game's (100, 100).
-start_game 1400x1000
+# game's (100, 100). This run has no sound device.
+start_game 1400x1000 SDL_AUDIODRIVER=none
 xdotool mousemove 260 220
 sleep 0.3
 xdotool mousedown 1
@@ -120,6 +120,12 @@ for _ in 1 2 3 4; do
   verdict=$(look_at_full_screen)
 done
 [ "$verdict" = crisp ] || fail "the full-screen picture is not scaled crisply: $verdict"
+# Without a sound device the game says so once, whatever wanted sound (the
+# effects, the music of the sample set), and the music is not said missing.
+said=$(grep -c '^orveld: no sound device' "$work/game.log")
+[ "$said" = 1 ] || fail "without a sound device the game said so $said times"
+[ -z "$sample_writer" ] || ! grep -q '^orveld: no disc music$' "$work/game.log" ||
+  fail "without a sound device the game said there is no disc music"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=""

@@ -9,10 +9,11 @@ namespace platform {
 
 bool SdlDiscAudio::open() {
   media::DiscTracks tracks = media::find_disc_tracks(resolve_game_path(music_directory_));
-  if (tracks.empty() || !sound_.open()) {
+  if (tracks.empty()) {
     debug_log("no disc music");
     return false;
   }
+  if (!sound_.open()) return false;  // the machine has no sound device, as was told
   debug_log("disc music: " + std::to_string(tracks.size()) + " tracks, " +
             std::to_string(tracks.begin()->first) + " to " + std::to_string(tracks.rbegin()->first));
   return player_.open(std::move(tracks));
