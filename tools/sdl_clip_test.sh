@@ -26,8 +26,7 @@ export DISPLAY=":$(head -1 "$work/display")"
 ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 ORVELD_WINDOWED=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
-[ -n "$window" ] || fail "no window appeared"
+find_game_window || fail "no window appeared"
 
 wait_for_log '^orveld: disc music: 3 tracks, 2 to 4$' || fail "the sample's music tracks were not found"
 # The clip is 2.5 s long: grab the window while it plays, after its first second.

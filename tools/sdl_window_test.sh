@@ -41,8 +41,7 @@ start_game() {
   env ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" \
     "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
   game_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
-  [ -n "$window" ] || fail "no window appeared"
+  find_game_window || fail "no window appeared"
   local geometry
   geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
   [ "$geometry" = "$expected" ] || fail "the window is $geometry, not $expected"

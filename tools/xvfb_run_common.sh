@@ -21,11 +21,25 @@ wait_for_log() {
   for _ in $(seq 300); do grep -q "$1" "$work/game.log" 2>/dev/null && return 0; sleep 0.1; done
   return 1
 }
+# Sets $window to the game's visible window, waiting for it up to 30 s. A
+# search aborts when a window vanishes while it looks (SDL replaces its first
+# window when it sets up drawing), so a failed search is simply made again.
+find_game_window() {
+  window=""
+  for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Orveld$' 2>/dev/null | head -1)
+    [ -n "$window" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # Ends the run as failed, with the end of the game's log (less the lines of
-# every presented frame and clip picture).
+# every presented frame and clip picture) and of the X server's.
 fail() {
   echo "FAILED: $*"
   echo "--- game log ---"
   grep -v '^orveld: present\|^orveld: clip picture' "$work/game.log" | tail -40
+  echo "--- X server log (DISPLAY ${DISPLAY:-unset}) ---"
+  tail -20 "$work/xvfb.log" 2>/dev/null
   exit 1
 }
