@@ -13,9 +13,14 @@ bool SdlDiscAudio::open() {
     debug_log("no disc music");
     return false;
   }
-  if (!sound_.open()) return false;  // the machine has no sound device, as was told
-  debug_log("disc music: " + std::to_string(tracks.size()) + " tracks, " +
-            std::to_string(tracks.begin()->first) + " to " + std::to_string(tracks.rbegin()->first));
+  const std::string found = "disc music: " + std::to_string(tracks.size()) + " tracks, " +
+                            std::to_string(tracks.begin()->first) + " to " +
+                            std::to_string(tracks.rbegin()->first);
+  if (!sound_.open()) {
+    debug_log(found + ", but no sound output to play them");
+    return false;
+  }
+  debug_log(found);
   return player_.open(std::move(tracks));
 }
 

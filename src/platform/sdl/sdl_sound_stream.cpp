@@ -9,6 +9,7 @@ SdlSoundStream::~SdlSoundStream() { close(); }
 
 bool SdlSoundStream::open() {
   if (device_ != 0) return true;
+  if (failed_) return false;  // asked once; a stream without a device stays silent
   SDL_AudioSpec want{};
   want.freq = media::kOutputRate;
   want.format = AUDIO_S16SYS;
@@ -16,7 +17,8 @@ bool SdlSoundStream::open() {
   want.samples = 2048;
   want.callback = nullptr;  // fed through the queue
   device_ = open_audio_output(want, nullptr, 0);
-  if (device_ == 0) return false;
+  failed_ = device_ == 0;
+  if (failed_) return false;
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }

@@ -27,6 +27,7 @@ class SdlSoundStream final : public media::SoundOutput {
 
  private:
   SDL_AudioDeviceID device_ = 0;
+  bool failed_ = false;
 };
 
 }  // namespace platform
