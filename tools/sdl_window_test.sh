@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the game on the SDL back-end under a virtual X server. In a window:
 # the window appears at the game's size, a key and a mouse click reach the
-# key ring and the button bits (seen in the debug log), and the window's
-# picture can be grabbed. Full screen: the window covers the screen, the
-# picture is scaled crisply by a whole multiple with black borders, and a
-# click arrives in game pixels; without a sound device the game says so
-# once. A broken data set ends the game with its message and status 1.
+# key ring and the button bits (seen in the debug log), the window's
+# picture can be grabbed, and the window hidden and shown again shows it
+# again. Full screen: the window covers the screen, the picture is scaled
+# crisply by a whole multiple with black borders, and a click arrives in
+# game pixels; without a sound device the game says so once. A broken data
+# set ends the game with its message and status 1.
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 #   tools/sdl_window_test.sh PATH/TO/orveld [PATH/TO/orveld-sample-data]
 set -uo pipefail
@@ -26,11 +27,7 @@ else
   printf '\0' >"$work/data/OBJECTS.RES"
 fi
 
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb 1400x1000x24
 
 # Starts the game (extra environment settings as arguments), waits for its
 # window of the expected size and for the main loop to present frames, so
@@ -71,6 +68,27 @@ height=$(header_u32 20)
 size=$(stat -c %s "$work/frame.xwd")
 [ "$width" = 640 ] && [ "$height" = 480 ] || fail "the grabbed frame is ${width}x${height}"
 [ "$size" -ge $((640 * 480 * 3)) ] || fail "the grabbed frame holds only $size bytes"
+
+# An idle game presents nothing, so a window hidden and shown again must get
+# its whole picture back from the window's exposure. Hidden, the window has
+# lost the focus, and the game draws nothing more: the picture taken once it
+# held still is what the window must show again.
+for _ in $(seq 10); do
+  xwd -id "$window" -silent >"$work/still.xwd"
+  sleep 0.3
+  xwd -id "$window" -silent >"$work/before.xwd"
+  cmp -s "$work/still.xwd" "$work/before.xwd" && break
+done
+cmp -s "$work/still.xwd" "$work/before.xwd" || fail "the window's picture never held still"
+xdotool windowunmap --sync "$window" && xdotool windowmap --sync "$window" ||
+  fail "the window could not be hidden and shown again"
+exposed=no
+for _ in $(seq 20); do
+  sleep 0.2
+  xwd -id "$window" -silent >"$work/after.xwd" && cmp -s "$work/before.xwd" "$work/after.xwd" &&
+    exposed=yes && break
+done
+[ $exposed = yes ] || fail "the window hidden and shown again did not get its picture back"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own"
 kill "$game_pid"
