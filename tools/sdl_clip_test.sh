@@ -17,17 +17,12 @@ mkdir -p "$work/data"
 "$sample_writer" "$work/data" >/dev/null || fail "the sample data could not be written"
 [ -f "$work/data/ORVELD/VIDEO/POSTER.FLM" ] || fail "the sample data has no start-up clip"
 
-Xvfb -displayfd 3 -screen 0 1280x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb 1280x768x24
 
 ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 ORVELD_WINDOWED=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
-[ -n "$window" ] || fail "no window appeared"
+find_game_window || fail "no window appeared"
 
 wait_for_log '^orveld: disc music: 3 tracks, 2 to 4$' || fail "the sample's music tracks were not found"
 # The clip is 2.5 s long: grab the window while it plays, after its first second.

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the game on the SDL back-end under a virtual X server. In a window:
 # the window appears at the game's size, a key and a mouse click reach the
-# key ring and the button bits (seen in the debug log), and the window's
-# picture can be grabbed. Full screen: the window covers the screen, the
-# picture is scaled crisply by a whole multiple with black borders, and a
-# click arrives in game pixels. A broken data set ends the game with its
-# message and status 1.
+# key ring and the button bits (seen in the debug log), the window's
+# picture can be grabbed, and the window hidden and shown again shows it
+# again. Full screen: the window covers the screen, the picture is scaled
+# crisply by a whole multiple with black borders, and a click arrives in
+# game pixels; without a sound device the game says so once. A broken data
+# set ends the game with its message and status 1.
 # Exits 77 (skipped) when Xvfb or the X tools are missing.
 #   tools/sdl_window_test.sh PATH/TO/orveld [PATH/TO/orveld-sample-data]
 set -uo pipefail
@@ -26,11 +27,7 @@ else
   printf '\0' >"$work/data/OBJECTS.RES"
 fi
 
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb 1400x1000x24
 
 # Starts the game (extra environment settings as arguments), waits for its
 # window of the expected size and for the main loop to present frames, so
@@ -38,11 +35,10 @@ export DISPLAY=":$(head -1 "$work/display")"
 start_game() {
   local expected=$1
   shift
-  env "$@" ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+  env ASAN_OPTIONS=detect_leaks=0 ORVELD_DEBUG_LOG=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" \
     "$game" "$work/data" >"$work/game.out" 2>"$work/game.log" &
   game_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orveld$' | head -1)
-  [ -n "$window" ] || fail "no window appeared"
+  find_game_window || fail "no window appeared"
   local geometry
   geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')
   [ "$geometry" = "$expected" ] || fail "the window is $geometry, not $expected"
@@ -73,14 +69,35 @@ size=$(stat -c %s "$work/frame.xwd")
 [ "$width" = 640 ] && [ "$height" = 480 ] || fail "the grabbed frame is ${width}x${height}"
 [ "$size" -ge $((640 * 480 * 3)) ] || fail "the grabbed frame holds only $size bytes"
 
+# An idle game presents nothing, so a window hidden and shown again must get
+# its whole picture back from the window's exposure. Hidden, the window has
+# lost the focus, and the game draws nothing more: the picture taken once it
+# held still is what the window must show again.
+for _ in $(seq 10); do
+  xwd -id "$window" -silent >"$work/still.xwd"
+  sleep 0.3
+  xwd -id "$window" -silent >"$work/before.xwd"
+  cmp -s "$work/still.xwd" "$work/before.xwd" && break
+done
+cmp -s "$work/still.xwd" "$work/before.xwd" || fail "the window's picture never held still"
+xdotool windowunmap --sync "$window" && xdotool windowmap --sync "$window" ||
+  fail "the window could not be hidden and shown again"
+exposed=no
+for _ in $(seq 20); do
+  sleep 0.2
+  xwd -id "$window" -silent >"$work/after.xwd" && cmp -s "$work/before.xwd" "$work/after.xwd" &&
+    exposed=yes && break
+done
+[ $exposed = yes ] || fail "the window hidden and shown again did not get its picture back"
+
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null
 
 # Full screen: 640 x 480 doubled to 1280 x 960, with borders of 60 pixels
 # left and right and 20 above and below; the screen's (260, 220) is the
-# game's (100, 100).
-start_game 1400x1000
+# game's (100, 100). This run has no sound device.
+start_game 1400x1000 SDL_AUDIODRIVER=none
 xdotool mousemove 260 220
 sleep 0.3
 xdotool mousedown 1
@@ -120,6 +137,12 @@ for _ in 1 2 3 4; do
   verdict=$(look_at_full_screen)
 done
 [ "$verdict" = crisp ] || fail "the full-screen picture is not scaled crisply: $verdict"
+# Without a sound device the game says so once, whatever wanted sound (the
+# effects, the music of the sample set), and the music is not said missing.
+said=$(grep -c '^orveld: no sound device' "$work/game.log")
+[ "$said" = 1 ] || fail "without a sound device the game said so $said times"
+[ -z "$sample_writer" ] || ! grep -q '^orveld: no disc music$' "$work/game.log" ||
+  fail "without a sound device the game said there is no disc music"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=""

@@ -74,6 +74,8 @@ for entry in "${cases[@]}"; do
   status=$?
   if [ -z "$game_says" ]; then
     [ $status -eq 0 ] || fail "$name: the headless game ended with status $status: $(cat "$work/err")"
+    [ "$(cat "$work/out")" = $'ended in order after 3 ticks\nexit status 0' ] ||
+      fail "$name: the headless game's orderly end printed '$(cat "$work/out")'"
   else
     [ $status -eq 1 ] || fail "$name: the headless game ended with status $status"
     grep -qx "fatal message: $game_says" "$work/err" ||
@@ -101,8 +103,9 @@ dir="$work/no_objects" play_refuses "No file OBJECTS.RES" env DISPLAY=:0
 dir="" play_refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
 [ -z "$(ls "$work/tools_called")" ] || fail "./play ran $(ls "$work/tools_called") before refusing"
 
-# The game on SDL ends at once without a display, or when SDL falls back on
-# a driver that shows nothing (a display that names no X server).
+# The game on SDL ends at once without a display, and with a display that
+# names no X server it says that this display cannot be opened, and nothing
+# of the other drivers SDL might have tried.
 if [ -n "$game" ]; then
   for display in "" ":97"; do
     said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ${display:+DISPLAY=$display} \
@@ -110,10 +113,11 @@ if [ -n "$game" ]; then
     status=$?
     [ $status -eq 1 ] || fail "the game without a display (DISPLAY '$display') ended with status $status"
     case "$display" in
-      "") expected="no display to open the game's window on" ;;
-      *) expected="SDL's video driver" ;;
+      "") expected="orveld: no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)" ;;
+      *) expected="orveld: cannot open the display \"$display\" named by DISPLAY" ;;  # then SDL's reason
     esac
-    grep -qF "orveld: $expected" <<<"$said" || fail "the game without a display said '$said'"
+    [ "$(wc -l <<<"$said")" = 1 ] && [[ "$said" == "$expected"* ]] ||
+      fail "the game without a display (DISPLAY '$display') said '$said'"
   done
 fi
 

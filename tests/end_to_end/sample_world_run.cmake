@@ -39,7 +39,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "orveld-headless ended with status ${status}")
 endif()
 # Exit in the menu ends the run before the tick limit.
-if(NOT out MATCHES "WinMain returned 1 after 600 ticks")
+if(NOT out MATCHES "ended in order after 600 ticks")
   message(FATAL_ERROR "the run did not end with the menu's Exit at tick 600")
 endif()
 

@@ -88,12 +88,16 @@ int main(int argc, char** argv) {
 
   const int32_t result = orveld::WinMain(0, 0, "", platform::SW_SHOWNORMAL);
 
-  std::cout << "WinMain returned " << result << " after " << backend.ticks_sent() << " ticks\n";
   const bool fatal = orveld::fatal_message[0] != '\0';
   if (fatal)
     std::cerr << "fatal message: " << orveld::cp866_to_utf8(orveld::fatal_message) << "\n";
   const bool frames_written = frames.all_written(std::cerr);
   const int status = result == 1 && !fatal && frames_written ? 0 : 1;
+  // WinMain's 1 is an orderly end: its number would only puzzle a reader there.
+  if (result == 1 && !fatal)
+    std::cout << "ended in order after " << backend.ticks_sent() << " ticks\n";
+  else
+    std::cout << "WinMain returned " << result << " after " << backend.ticks_sent() << " ticks\n";
   std::cout << "exit status " << status << "\n";
   return status;
 }

@@ -23,11 +23,38 @@ bool environment_flag(const char* name) {
   return environment_set(name) && std::string(std::getenv(name)) != "0";
 }
 
-}  // namespace
-
-namespace {
 // How often a playing clip or the music is looked after.
 constexpr Uint32 kMediaIntervalMs = 10;
+
+// SDL left to itself tries every video driver it has, saying nothing of the
+// ones that fail, and may end on one that shows nothing: the game would run
+// unseen, and the reason given would be the last driver's. Unless
+// SDL_VIDEODRIVER names one, the drivers tried are those of the displays the
+// environment names, in SDL's order, and a display that cannot be opened is
+// named in the reason.
+bool start_video(std::string& error) {
+  if (environment_set("SDL_VIDEODRIVER")) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0) return true;
+    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    return false;
+  }
+  struct Candidate {
+    const char* variable;
+    const char* driver;
+  };
+  error.clear();
+  for (const Candidate c : {Candidate{"DISPLAY", "x11"}, Candidate{"WAYLAND_DISPLAY", "wayland"}}) {
+    if (!environment_set(c.variable)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, c.driver);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0) return true;
+    error += (error.empty() ? "" : "; ") + std::string("cannot open the display \"") +
+             std::getenv(c.variable) + "\" named by " + c.variable + " (" + SDL_GetError() + ")";
+  }
+  if (error.empty())
+    error = "no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  return false;
+}
+
 }  // namespace
 
 SdlBackend::~SdlBackend() {
@@ -44,26 +71,8 @@ bool SdlBackend::start(std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Scaled pictures keep their pixels sharp.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // Without a display SDL may fall back on a driver that shows nothing, and
-  // the game would run on unseen: it ends at once instead.
-  if (!environment_set("SDL_VIDEODRIVER") && !environment_set("DISPLAY") &&
-      !environment_set("WAYLAND_DISPLAY")) {
-    error = "no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    return false;
-  }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-    error = std::string("cannot start SDL video: ") + SDL_GetError();
-    return false;
-  }
+  if (!start_video(error)) return false;
   started_ = true;
-  // A driver that shows nothing is refused when SDL fell back on it; asked
-  // for by name in SDL_VIDEODRIVER (as the tests do), it is the user's choice.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
-    error = "SDL's video driver \"" + driver + "\" shows nothing on a screen";
-    return false;
-  }
   media_event_ = SDL_RegisterEvents(1);
   if (media_event_ != static_cast<Uint32>(-1))
     media_timer_ = SDL_AddTimer(kMediaIntervalMs, &SdlBackend::media_timer, this);
@@ -110,7 +119,8 @@ bool SdlBackend::open_window(WindowHandle window, std::string_view title, int32_
     return false;
   }
   display_.attach(sdl_window_, renderer_, windowed_);
-  clips_.attach(renderer_);
+  // After a clip the game's next copy must show its picture again, changed or not.
+  clips_.attach(renderer_, [this] { display_.window_painted_over(); });
   window_ = window;
   debug_log("window opened");
   return true;
@@ -183,7 +193,9 @@ void SdlBackend::translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: post(WM_ACTIVATEAPP, 1, 0); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: post(WM_ACTIVATEAPP, 0, 0); break;
         case SDL_WINDOWEVENT_EXPOSED:
-          // The screen keeps its picture, as a surface would.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The screen keeps its picture, as a surface would; the game
+          // presents only what changes, so the whole picture is shown here.
           if (clips_.playing())
             clips_.repaint();
           else

@@ -7,9 +7,10 @@
 
 namespace platform {
 
-void SdlClipScreen::attach(SDL_Renderer* renderer) {
+void SdlClipScreen::attach(SDL_Renderer* renderer, std::function<void()> painted) {
   release();
   renderer_ = renderer;
+  painted_ = std::move(painted);
 }
 
 void SdlClipScreen::release() {
@@ -47,6 +48,7 @@ void SdlClipScreen::repaint() {
     SDL_RenderCopy(renderer_, texture_, nullptr, &place);
   }
   SDL_RenderPresent(renderer_);
+  if (painted_) painted_();
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "platform/media/clip_playback.h"
 
@@ -16,7 +18,8 @@ class SdlClipScreen final : public media::PictureOutput {
  public:
   ~SdlClipScreen() override { release(); }
   /// The window's renderer (owned by the back-end); nullptr detaches.
-  void attach(SDL_Renderer* renderer);
+  /// `painted` is called after each picture put in the window.
+  void attach(SDL_Renderer* renderer, std::function<void()> painted = {});
   void show(const media::Picture& picture) override;
   /// Draws the last picture again (after the window was uncovered).
   void repaint();
@@ -24,6 +27,7 @@ class SdlClipScreen final : public media::PictureOutput {
 
  private:
   SDL_Renderer* renderer_ = nullptr;
+  std::function<void()> painted_;
   SDL_Texture* texture_ = nullptr;
   int32_t width_ = 0;
   int32_t height_ = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/clip_library.h"
 #include "platform/media/clip_playback.h"
@@ -22,7 +23,10 @@ class SdlClips final : public ClipLibrary {
  public:
   SdlClips() : playback_(screen_, sound_) {}
   /// The window's renderer the pictures go to; nullptr detaches.
-  void attach(SDL_Renderer* renderer) { screen_.attach(renderer); }
+  /// `painted` is called after each picture put in the window.
+  void attach(SDL_Renderer* renderer, std::function<void()> painted = {}) {
+    screen_.attach(renderer, std::move(painted));
+  }
 
   int32_t play_avi_file(std::string_view path, WindowHandle window) override;
   int32_t handle_avi_file_messages(int32_t unused) override;

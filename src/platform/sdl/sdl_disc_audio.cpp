@@ -9,12 +9,18 @@ namespace platform {
 
 bool SdlDiscAudio::open() {
   media::DiscTracks tracks = media::find_disc_tracks(resolve_game_path(music_directory_));
-  if (tracks.empty() || !sound_.open()) {
+  if (tracks.empty()) {
     debug_log("no disc music");
     return false;
   }
-  debug_log("disc music: " + std::to_string(tracks.size()) + " tracks, " +
-            std::to_string(tracks.begin()->first) + " to " + std::to_string(tracks.rbegin()->first));
+  const std::string found = "disc music: " + std::to_string(tracks.size()) + " tracks, " +
+                            std::to_string(tracks.begin()->first) + " to " +
+                            std::to_string(tracks.rbegin()->first);
+  if (!sound_.open()) {
+    debug_log(found + ", but no sound output to play them");
+    return false;
+  }
+  debug_log(found);
   return player_.open(std::move(tracks));
 }
 

@@ -56,7 +56,9 @@ bool SdlDisplay::create_primary_surface() {
   // The screen starts black.
   const std::vector<uint16_t> black(static_cast<size_t>(mode_width_) * mode_height_, 0);
   SDL_UpdateTexture(texture_, nullptr, black.data(), mode_width_ * 2);
+  shown_.reset(mode_width_, mode_height_);
   lost_ = false;
+  window_outdated_ = true;
   return true;
 }
 
@@ -95,13 +97,17 @@ SurfaceResult SdlDisplay::copy_to_screen(int32_t left, int32_t top, int32_t righ
   const int32_t x0 = std::max(left, 0), y0 = std::max(top, 0);
   const int32_t x1 = std::min({right, back_width_, mode_width_});
   const int32_t y1 = std::min({bottom, back_height_, mode_height_});
-  if (x0 < x1 && y0 < y1) {
-    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    const uint16_t* first = back_.data() + static_cast<size_t>(y0) * back_width_ + x0;
-    if (SDL_UpdateTexture(texture_, &rect, first, back_width_ * 2) != 0) return SurfaceResult::failed;
-    debug_log("present " + std::to_string(x0) + "," + std::to_string(y0) + "," +
-              std::to_string(x1) + "," + std::to_string(y1));
-  }
+  if (x0 >= x1 || y0 >= y1) return SurfaceResult::ok;
+  const SDL_Rect asked{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect upload = shown_.take_changes(back_.data(), back_width_, asked);
+  // A window showing something else gets the whole copy, changed or not.
+  if (window_outdated_) upload = asked;
+  if (upload.w == 0) return SurfaceResult::ok;
+  const uint16_t* first = back_.data() + static_cast<size_t>(upload.y) * back_width_ + upload.x;
+  if (SDL_UpdateTexture(texture_, &upload, first, back_width_ * 2) != 0) return SurfaceResult::failed;
+  last_upload_ = upload;
+  debug_log("present " + std::to_string(upload.x) + "," + std::to_string(upload.y) + "," +
+            std::to_string(upload.x + upload.w) + "," + std::to_string(upload.y + upload.h));
   repaint();
   return SurfaceResult::ok;
 }
@@ -110,7 +116,10 @@ void SdlDisplay::restore_surfaces() {
   if (!lost_ || !created_) return;
   if (mode_width_ > 0 && create_texture() && !back_.empty()) {
     SDL_UpdateTexture(texture_, nullptr, back_.data(), back_width_ * 2);
+    shown_.reset(mode_width_, mode_height_);
+    shown_.take_changes(back_.data(), back_width_, SDL_Rect{0, 0, back_width_, back_height_});
     lost_ = false;
+    window_outdated_ = true;
   }
 }
 
@@ -125,6 +134,8 @@ void SdlDisplay::repaint() {
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   }
   SDL_RenderPresent(renderer_);
+  ++presents_;
+  window_outdated_ = false;
 }
 
 PicturePoint SdlDisplay::game_point_at(int32_t window_x, int32_t window_y) const {

@@ -1,8 +1,10 @@
 #pragma once
 // The display device on SDL: the frame surface stays in system memory, and
-// each rectangle copied to the screen is uploaded into a streaming 5-6-5
-// texture, which is scaled into the window crisply (nearest pixel, by a whole
-// multiple where the window allows) with black borders around it.
+// of each rectangle copied to the screen the part that differs from what the
+// screen shows is uploaded into a streaming 5-6-5 texture, which is scaled
+// into the window crisply (nearest pixel, by a whole multiple where the
+// window allows) with black borders around it. A copy that changes nothing
+// presents nothing, so an idle game leaves the machine idle.
 
 #include <SDL.h>
 
@@ -12,6 +14,7 @@
 
 #include "platform/display.h"
 #include "platform/picture_fit.h"
+#include "platform/sdl/screen_mirror.h"
 
 namespace platform {
 
@@ -37,8 +40,15 @@ class SdlDisplay final : public DisplayDevice {
   /// The renderer lost its textures (a device reset): the next lock reports
   /// a lost surface, and the restore uploads the whole frame again.
   void mark_lost() { lost_ = true; }
-  /// Shows the screen's picture again (after the window was uncovered).
+  /// Shows the screen's picture again (after the window was uncovered or
+  /// resized).
   void repaint();
+  /// Something else (a clip) was shown in the window: the next copy presents
+  /// the screen's picture again, changed or not.
+  void window_painted_over() { window_outdated_ = true; }
+  /// How often the window was presented, and the rectangle last uploaded.
+  int32_t presents() const { return presents_; }
+  SDL_Rect last_upload() const { return last_upload_; }
   /// The game pixel under a point of the window, kept on the screen.
   PicturePoint game_point_at(int32_t window_x, int32_t window_y) const;
   /// Why the last set-up step failed (empty when none did).
@@ -54,11 +64,15 @@ class SdlDisplay final : public DisplayDevice {
   bool windowed_ = false;
   bool created_ = false;
   bool lost_ = false;
+  bool window_outdated_ = true;
   int32_t mode_width_ = 0;
   int32_t mode_height_ = 0;
   int32_t back_width_ = 0;
   int32_t back_height_ = 0;
   std::vector<uint16_t> back_;
+  ScreenMirror shown_;
+  int32_t presents_ = 0;
+  SDL_Rect last_upload_{0, 0, 0, 0};
   std::string failure_;
 };
 

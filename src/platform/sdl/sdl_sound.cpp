@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/sdl/sdl_audio_output.h"
+
 namespace platform {
 namespace {
 
@@ -36,8 +38,6 @@ SdlSoundDevice::~SdlSoundDevice() { release(); }
 
 bool SdlSoundDevice::create() {
   if (device_ != 0) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  subsystem_open_ = true;
   SDL_AudioSpec want{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
@@ -46,11 +46,8 @@ bool SdlSoundDevice::create() {
   want.callback = &SdlSoundDevice::audio_callback;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) {
-    release();
-    return false;
-  }
+  device_ = open_audio_output(want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) return false;
   device_rate_ = have.freq;
   mix_left_.assign(have.samples, 0.0f);
   mix_right_.assign(have.samples, 0.0f);
@@ -134,15 +131,9 @@ void SdlSoundDevice::release_buffer(SoundBuffer buffer) {
 }
 
 void SdlSoundDevice::release() {
-  if (device_ != 0) {
-    SDL_CloseAudioDevice(device_);  // stops the callback first
-    device_ = 0;
-  }
+  close_audio_output(device_);  // stops the callback first
+  device_ = 0;
   voices_.clear();
-  if (subsystem_open_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    subsystem_open_ = false;
-  }
 }
 
 void SDLCALL SdlSoundDevice::audio_callback(void* self, Uint8* stream, int length) {

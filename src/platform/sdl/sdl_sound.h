@@ -22,7 +22,8 @@ class SdlSoundDevice : public SoundDevice {
   SdlSoundDevice(const SdlSoundDevice&) = delete;
   SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
-  /// Opens SDL's audio (the subsystem and the default output device).
+  /// Opens SDL's audio (the subsystem and the default output device); false
+  /// on a machine without a sound device.
   bool create() override;
   bool set_exclusive() override;
   bool set_primary_format(int32_t samples_per_second) override;
@@ -56,7 +57,6 @@ class SdlSoundDevice : public SoundDevice {
 
   SDL_AudioDeviceID device_ = 0;
   int32_t device_rate_ = 0;
-  bool subsystem_open_ = false;
   std::map<SoundBuffer, Voice> voices_;  // guarded by the device's lock
   std::vector<float> mix_left_, mix_right_;  // the callback's sums, sized once at create()
   SoundBuffer next_ = 1;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_sound_stream.h"
 
 #include "platform/media/media_decoder.h"
+#include "platform/sdl/sdl_audio_output.h"
 
 namespace platform {
 
@@ -8,24 +9,16 @@ SdlSoundStream::~SdlSoundStream() { close(); }
 
 bool SdlSoundStream::open() {
   if (device_ != 0) return true;
-  if (failed_) return false;  // asked once; a machine without sound stays silent
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    failed_ = true;
-    return false;
-  }
-  subsystem_open_ = true;
+  if (failed_) return false;  // asked once; a stream without a device stays silent
   SDL_AudioSpec want{};
   want.freq = media::kOutputRate;
   want.format = AUDIO_S16SYS;
   want.channels = media::kOutputChannels;
   want.samples = 2048;
   want.callback = nullptr;  // fed through the queue
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device_ == 0) {
-    failed_ = true;
-    close();
-    return false;
-  }
+  device_ = open_audio_output(want, nullptr, 0);
+  failed_ = device_ == 0;
+  if (failed_) return false;
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -45,10 +38,8 @@ void SdlSoundStream::clear() {
 }
 
 void SdlSoundStream::close() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  close_audio_output(device_);
   device_ = 0;
-  if (subsystem_open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  subsystem_open_ = false;
 }
 
 }  // namespace platform

@@ -27,7 +27,6 @@ class SdlSoundStream final : public media::SoundOutput {
 
  private:
   SDL_AudioDeviceID device_ = 0;
-  bool subsystem_open_ = false;
   bool failed_ = false;
 };
 
