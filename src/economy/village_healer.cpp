@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "common/saturate.h"
 #include "economy/economy_tables.h"
 #include "economy/item_kinds.h"
 #include "economy/items.h"
@@ -49,7 +50,8 @@ constexpr Mix kMixes[] = {{19, 20}, {19, 21}, {19, 23}, {20, 21}, {20, 23}, {21,
 
 void wind_clock(VillageRecord& v) {
   uint16_t* quota = v.healer_slots;
-  if (--v.healer_clock <= 0) {
+  v.healer_clock = count_down(v.healer_clock);
+  if (v.healer_clock <= 0) {
     v.healer_clock = kDayLength;
     quota[QUOTA_POISON] = quota[QUOTA_OIL] = quota[QUOTA_BALM] = 1;
   } else if (v.healer_clock == kHalfDay) {

@@ -131,7 +131,8 @@ void learn(CharacterRecord& smith, int32_t skill, int32_t quality) {
 // free item record the job waits for the next step. A slot that already
 // holds a piece (a file may say so) ends the job without a second one.
 void work_on_job(VillageRecord& v, CharacterRecord& smith, int32_t skill, int32_t column) {
-  if (--v.smith_timer > 0) return;
+  v.smith_timer = count_down(v.smith_timer);
+  if (v.smith_timer > 0) return;
   const int32_t k = v.smith_job;
   if (checked_item_number(v.smith_stock[k]) != 0) {
     v.smith_job = kNoSmithJob;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "common/saturate.h"
 #include "economy/item_kinds.h"
 #include "economy/village_people.h"
 #include "economy/village_services.h"
@@ -64,7 +65,9 @@ void update_village_training(int32_t village) {
   VillageRecord* v = find_village_record(village);
   if (v == nullptr) return;
   CharacterRecord* voivode = find_role_holder(*v, ROLE_VOIVODE);
-  if (voivode == nullptr || --v->barracks_timer > 0) return;
+  if (voivode == nullptr) return;
+  v->barracks_timer = count_down(v->barracks_timer);
+  if (v->barracks_timer > 0) return;
   v->barracks_timer = kTrainingPass;
   for_each_village_member(*v, [&](int32_t index) {
     CharacterRecord& m = characters[index];

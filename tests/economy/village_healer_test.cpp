@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,6 +108,12 @@ TEST_F(VillageHealerTest, NothingRunsWhileTheTradeScreenIsOpenOrThePostIsVacant)
   village().roles[ROLE_HEALER].holder = kCharacterCount;  // past the table
   EXPECT_TRUE(brew_for(5).empty());
   EXPECT_EQ(village().healer_clock, 0);
+}
+
+TEST_F(VillageHealerTest, AClockReadAtTheBottomOfItsRangeStartsANewDay) {
+  village().healer_clock = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(brew_for(1).size(), 3u);
+  EXPECT_EQ(village().healer_clock, 1440);
 }
 
 // Without a free item record the step ends where the brew failed: the later

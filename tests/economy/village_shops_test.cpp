@@ -233,6 +233,25 @@ TEST_F(VillageShopsTest, EmptyShelvesGetForeignPiecesByChanceAndFullOnesAreKept)
   for (const int32_t p : weapon_properties) EXPECT_LT(p, 50);
 }
 
+// Slot 0 draws 70 of 100 and stays empty; slot 1 draws 71 and gets a
+// jewel, ring, bracelet or necklace by the next draw of 30, with its
+// property drawn after it.
+TEST_F(VillageShopsTest, AShelfIsFilledOnlyWhenItsChanceIsBeaten) {
+  fill_jar_slots();
+  uint32_t i = 0;
+  std::vector<int32_t> d;
+  do {
+    d = draws_from(spread_seed(++i), 6);
+  } while (d[1] % 100 != 70 || d[2] % 100 != 71);
+  stock_village_shops(kVillage);
+  EXPECT_EQ(merchant()[0], 0);
+  ASSERT_NE(merchant()[1], 0);
+  const ItemRecord& jewel = items[merchant()[1]];
+  const int32_t l = d[3] % 30;
+  EXPECT_EQ(jewel.item_class, l < 10 ? ITEM_RING : l < 20 ? ITEM_BRACELET : ITEM_NECKLACE);
+  EXPECT_EQ(jewel.magic_property, (d[4] % 4 + 1) * 10 + d[5] % 2);
+}
+
 TEST_F(VillageShopsTest, TheHealerGetsOneToThreeJarsForItsTwoJarSlots) {
   struct Case {
     int32_t jars_drawn;  // rand() % 3

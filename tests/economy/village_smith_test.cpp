@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "economy/item_kinds.h"
@@ -192,7 +193,7 @@ TEST_F(VillageSmithTest, AFullStockGoesToTheFirstMemberWhoCanUseItAndBecomesTheN
 
 // A job number past the stock (from a file) is no job; a job whose slot
 // already holds a piece ends without a second one; a job that finds no free
-// item record waits for one.
+// item record waits for one, its timer never wrapping round.
 TEST_F(VillageSmithTest, ABrokenJobIsBoundedAndAFullItemTableMakesTheJobWait) {
   smith().smithing_skill = 9;
   village().smith_job = 40;
@@ -213,7 +214,7 @@ TEST_F(VillageSmithTest, ABrokenJobIsBoundedAndAFullItemTableMakesTheJobWait) {
   stock()[0] = 0;
   free_item(items[piece]);
   village().smith_job = 0;
-  village().smith_timer = 1;
+  village().smith_timer = std::numeric_limits<int32_t>::min();
   fill_item_table();
   steps(3);
   EXPECT_EQ(village().smith_job, 0) << "still waiting";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/item_kinds.h"
 #include "economy/village_services.h"
 #include "village_fixture.h"
@@ -70,6 +72,11 @@ TEST_F(VillageTrainingTest, APassComesEverySevenHundredAndTwentySteps) {
   EXPECT_EQ(m.melee_skill, 25);
   steps(1);
   EXPECT_EQ(m.melee_skill, 29) << "25 + 75 / 20 + 1";
+
+  village().barracks_timer = std::numeric_limits<int32_t>::min();  // from a file
+  steps(1);
+  EXPECT_EQ(m.melee_skill, 33);
+  EXPECT_EQ(village().barracks_timer, 720);
 }
 
 // Bases that meet the next level's minimums bring a level, even when
