@@ -2,7 +2,6 @@
 
 #include "common/random.h"
 #include "economy/items.h"
-#include "world/world_tables.h"
 
 namespace orveld {
 
@@ -40,10 +39,6 @@ int8_t draw_loot_property(int32_t level) {
   const int32_t limit = get_enchantment_power_limit(level);
   const int32_t column = limit >= 2 ? random_next() % limit : 0;
   return static_cast<int8_t>((random_next() % kPropertyGroups) * kPropertyGroupRows + column);
-}
-
-int32_t hero_level() {
-  return hero >= 0 && hero < kCharacterCount ? characters[hero].level : 0;
 }
 
 }  // namespace orveld

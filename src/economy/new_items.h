@@ -43,7 +43,4 @@ void set_new_wear(ItemRecord& item);
 /// enchantment limit, then its group of five.
 int8_t draw_loot_property(int32_t level);
 
-/// The hero's level; 0 when no hero is named.
-int32_t hero_level();
-
 }  // namespace orveld

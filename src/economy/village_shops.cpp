@@ -18,6 +18,7 @@
 #include "economy/items.h"
 #include "economy/new_items.h"
 #include "economy/village_people.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 
@@ -35,7 +36,7 @@ constexpr Piece kArmourPieces[] = {Piece::BODY_ARMOUR, Piece::SHIELD, Piece::HEL
 constexpr int32_t kRandomColumn = -1;
 constexpr int32_t kForeignColumn = -2;
 
-// The first property group a piece of the assortment may carry; none.
+// An assortment piece that carries no property.
 constexpr int32_t kNoProperty = -1;
 
 // The stocking in progress: the village, its culture and the hero's level.
@@ -52,6 +53,9 @@ ItemRecord* take_new_item(uint16_t& slot) {
   if (item != nullptr) slot = item_number(*item);
   return item;
 }
+
+// Tiers and properties open up with the hero's level.
+int32_t hero_level() { return hero >= 0 && hero < kCharacterCount ? characters[hero].level : 0; }
 
 bool is_empty(uint16_t slot) { return checked_item_number(slot) == 0; }
 
@@ -79,7 +83,9 @@ void make_jewel(ItemRecord& item, Piece piece, const Stocking& st) {
   }
 }
 
-// A weapon or piece of armour, new, of a column given or drawn.
+// A weapon or piece of armour of a column given or drawn, new: its wear and
+// the wear a repair restores are both its row's quality, for the armour of
+// the shelves as for everything else.
 void make_equipment(ItemRecord& item, Piece piece, int32_t column_source, const Stocking& st) {
   const bool small_tiers = piece == Piece::SHIELD || piece == Piece::HELMET;
   const int32_t tier = draw_tier(st.level, small_tiers ? 4 : 5);
@@ -172,12 +178,12 @@ bool stock_shelves(const Stocking& st) {
 
 // The fixed assortment of slots 14 to 31: column A and B are those of the two
 // other cultures.
+constexpr int32_t kColumnA = 0, kColumnB = 1;
 struct AssortmentRow {
   Piece piece;
-  int32_t column;  // 0 for A, 1 for B, or kRandomColumn
+  int32_t column;  // kColumnA, kColumnB or kRandomColumn; jewels have none
   int32_t first_property_group;
 };
-constexpr int32_t kColumnA = 0, kColumnB = 1;
 constexpr AssortmentRow kAssortment[] = {
     {Piece::BRACELET, 0, 1},
     {Piece::NECKLACE, 0, 1},
