@@ -19,4 +19,11 @@ constexpr int32_t truncate_to_int(long double v) {
   return static_cast<int32_t>(v);
 }
 
+/// One step down for a clock that counts toward zero and past it; a clock
+/// read from a file at the bottom of the range stays there instead of
+/// wrapping round.
+constexpr int32_t count_down(int32_t clock) {
+  return clock > std::numeric_limits<int32_t>::min() ? clock - 1 : clock;
+}
+
 }  // namespace orveld

@@ -62,6 +62,10 @@ struct PlainItemKind {
 
 /// Rows of `potion_kinds` that the rules name (an alchemy item's `kind`).
 enum PotionKind : uint8_t {
+  POTION_STING = 0,
+  POTION_NUT = 1,
+  POTION_ROOT = 2,
+  POTION_EMPTY_JAR = 3,
   POTION_OIL = 7,
   POTION_WISDOM_ELIXIR = 12,
   POTION_LIVING_WATER = 13,

@@ -10,6 +10,7 @@
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
 #include "economy/items.h"
+#include "economy/new_items.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -19,7 +20,6 @@ namespace {
 constexpr int32_t kLootRollChance = 30;      // of 101, for a corpse with nothing on it
 constexpr int32_t kLootItemThreshold = 85;   // rolls of 86 to 100 of 101 win an item
 constexpr int32_t kLoreCap = 100;
-constexpr uint8_t kPoisonStingKind = 0;
 
 // Loot rolls by the winning roll (of 101).
 constexpr int32_t kRollWeapon = 86;
@@ -27,31 +27,8 @@ constexpr int32_t kRollArmour = 87;
 constexpr int32_t kRollLastRing = 94;
 constexpr int32_t kRollLastBracelet = 97;
 
-// Equipment rows: three tiers of every kind, blades, axes and bows in steps
-// of three, body armour, shields and helmets at these rows and 11 apart.
-constexpr int32_t kBodyArmourRow = 34;
-constexpr int32_t kShieldRow = 37;
-constexpr int32_t kHelmetRow = 41;
-constexpr int32_t kArmourColumnStep = 11;
-constexpr int32_t kRingRow = 6;
-constexpr int32_t kBraceletRow = 3;
-
-// A tier below level / divisor + 1; none is drawn when only tier 0 is open.
-int32_t draw_tier(int32_t level, int32_t divisor) {
-  const int32_t tiers = level / divisor + 1;
-  return tiers >= 2 ? random_next() % tiers : 0;
-}
-
 CharacterRecord* hero_record() {
   return hero >= 0 && hero < kCharacterCount ? &characters[hero] : nullptr;
-}
-
-// A new weapon or piece of armour is as good as its row when new.
-void set_new_wear(ItemRecord& item) {
-  const EquipmentKind* row = find_kind_row(KindTable::EQUIPMENT, item.kind).equipment;
-  const float quality = row != nullptr ? static_cast<float>(row->quality) : 0.0f;
-  item.wear_max = quality;
-  item.wear = quality;
 }
 
 // A magic property as loot gives it. The hero may see through it at once;
@@ -64,9 +41,7 @@ void give_property(ItemRecord& item, int32_t level, bool teaches_lore) {
   } else if (teaches_lore && h != nullptr) {
     h->lore_skill = static_cast<int16_t>(std::min<int32_t>(h->lore_skill + 1, kLoreCap));
   }
-  const int32_t limit = get_enchantment_power_limit(level);
-  const int32_t column = limit >= 2 ? random_next() % limit : 0;
-  item.magic_property = static_cast<int8_t>((random_next() % 5) * 10 + column);
+  item.magic_property = draw_loot_property(level);
 }
 
 // The item a winning roll makes of a fresh record. Both tiers are drawn for
@@ -77,14 +52,13 @@ void make_loot_item(ItemRecord& item, int32_t roll, int32_t level) {
   const int32_t t4 = draw_tier(level, 4);
   if (roll == kRollWeapon) {
     const int32_t kind = (random_next() % 9) * 3 + t5;
-    const int32_t column = kind % 9;
     item.kind = static_cast<uint8_t>(kind);
-    item.item_class = column < 3 ? ITEM_BLADE : column < 6 ? ITEM_AXE : ITEM_BOW;
+    item.item_class = weapon_class(kind);
     set_new_wear(item);
     if (random_next() % 101 < 10) give_property(item, level, true);
   } else if (roll == kRollArmour) {
     const int32_t piece = random_next() % 3;
-    const int32_t column = (random_next() % 3) * kArmourColumnStep;
+    const int32_t column = (random_next() % 3) * kArmourColumnRows;
     if (piece == 0) {
       item.kind = static_cast<uint8_t>(column + kBodyArmourRow + t5);
       item.item_class = ITEM_BODY_ARMOUR;
@@ -164,7 +138,7 @@ GroundPileRecord* drop_character_loot(int32_t corpse, int32_t gold_range, int32_
   if (slot < kPileItemSlots && c.venom != 0) {
     if (ItemRecord* sting = allocate_item()) {
       sting->item_class = ITEM_ALCHEMY;
-      sting->kind = kPoisonStingKind;
+      sting->kind = POTION_STING;
       sting->potency = 1.0f;
       sting->poison = static_cast<uint16_t>(c.venom);
       pile->items[slot++] = item_number(*sting);

@@ -3,10 +3,17 @@
 
 #include <cstdint>
 
+#include "economy/item_record.h"
+#include "world/character_record.h"
+
 namespace orveld {
 
 /// Uses a potion (item) on a character, or with a target item of class 9
 /// mixes the two: 1 when it took effect, else 0.
 int32_t use_potion(int32_t character, uint16_t target_item, uint16_t potion);
+
+/// Mixes the ingredient into the target by the recipe table, as `mixer`
+/// brews it. Either record may lie outside `items` (the healer's jar).
+void apply_alchemy_recipe(CharacterRecord& mixer, ItemRecord& target, ItemRecord& ingredient);
 
 }  // namespace orveld

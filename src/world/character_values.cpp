@@ -134,6 +134,11 @@ void note_developed(const CharacterRecord& c) {
 
 }  // namespace
 
+int16_t* attribute_base(CharacterRecord& c, int code) {
+  const int a = attribute_position(code);
+  return a < 0 ? nullptr : &(c.*kBaseField[a]);
+}
+
 int add_experience(CharacterRecord& c, int32_t amount) {
   // 32-bit experience wraps like the stored field instead of overflowing.
   c.experience = static_cast<int32_t>(static_cast<uint32_t>(c.experience) +

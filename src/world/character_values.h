@@ -65,6 +65,10 @@ int class_table_index(const CharacterRecord& c);
 /// be bought. Any other code: 0.
 int32_t compute_advancement_cost(const CharacterRecord& c, int code);
 
+/// The base field of an advancing attribute (codes 2, 3, 5 and 6); null for
+/// any other code.
+int16_t* attribute_base(CharacterRecord& c, int code);
+
 /// Adds experience; a character with AUTO_DEVELOP then buys levels and
 /// attribute points while it can. 1 when anything was bought (a character
 /// of the table is then noted in developed_characters).

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/saturate.h"
@@ -301,6 +302,16 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
   v = fixtures::unused_village();
   v.map = map;
   v.group = static_cast<uint8_t>(group);
+  // The second villager keeps the shop and the third heals; each works
+  // where he stands.
+  for (const auto& [role, i] : {std::pair{ROLE_MERCHANT, 1}, std::pair{ROLE_HEALER, 2}}) {
+    RoleSlot& post = v.roles[role];
+    post.holder = static_cast<uint16_t>(first + i);
+    post.row = static_cast<uint16_t>(places[i].row);
+    post.col = static_cast<uint16_t>(places[i].col);
+    post.facing = static_cast<uint8_t>(kFacingsRound[i]);
+    post.dialogue = kNoDialogue;
+  }
   // Animal pens (kind 36), complete: their looks are types 0 to 6, the hut at 3.
   for (int32_t b = 0; b < 2; ++b) {
     v.buildings[b].kind = 36;
