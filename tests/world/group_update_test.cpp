@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "common/random.h"
 #include "economy/economy_tables.h"
 #include "fixtures/records.h"
-#include "platform/call_log.h"
 #include "world/character_actions.h"
 #include "world/decision_budget.h"
 #include "world/group_update.h"
@@ -158,18 +155,16 @@ TEST_F(GroupUpdateTest, GroupsNotInUseOrElsewhereAreSkipped) {
 // would have started both walks.
 TEST_F(GroupUpdateTest, CreatureAndVillageGroupsGoToTheirOwnRules) {
   make_party({{100, 50}});
-  platform::CallLogRecording recording;
   const int32_t creatures = make_group(CREATURE_GROUP | 'A', 10, {{120, 60}}, CREATURE | 'A');
   const int32_t village = make_group(VILLAGE_GROUP, 20, {{130, 60}});
   order_walk(20, {130, 62});
   order_walk(10, {120, 62});
   update_groups();
-  EXPECT_EQ(characters[20].action, ACTION_STAND);
   // The creature's own decision gate took it, and its rules did not walk it.
   EXPECT_EQ(characters[10].action, ACTION_STAND) << creatures;
-  EXPECT_EQ(last_decided, 10);
-  const auto log = platform::call_log();
-  EXPECT_EQ(std::count(log.begin(), log.end(), "update_village_group"), 1) << village;
+  // The villager's turn came next: a calm villager sheathes its weapons first.
+  EXPECT_EQ(characters[20].action, ACTION_STAND_UNARMED) << village;
+  EXPECT_EQ(last_decided, 20);
 }
 
 // A member range read from a file that runs past the character table is

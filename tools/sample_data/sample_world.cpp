@@ -264,6 +264,11 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
   g.map = map;
   g.first_member = static_cast<int16_t>(first);
   g.member_count = g.capacity = g.target_size = 3;
+  // Home is the sandy clearing, where they stroll when not at their posts.
+  g.home_row_min = 8;
+  g.home_row_max = 22;
+  g.home_col_min = 2;
+  g.home_col_max = 12;
   const Spot places[] = {{19, 6}, {19, 9}, {14, 8}};
   const uint8_t classes[] = {CLASS_CHIEF, CLASS_MERCHANT, CLASS_BRAVE};
   // Their personal names and bynames (rows of the game's name tables), by people.
@@ -295,12 +300,17 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
     c.byname = kNames[people][i].byname;
     c.action = ACTION_STAND_UNARMED;
     c.facing = kFacingsRound[i];
+    c.orders = ORDER_THINK;
   }
   make_elder(w.characters[static_cast<size_t>(first)]);
   VillageRecord& v = w.villages[0];
   v = fixtures::unused_village();
   v.map = map;
   v.group = static_cast<uint8_t>(group);
+  // The elder's post by the fire, the merchant's at the door of the east hut.
+  const auto holder = [&](int32_t i) { return static_cast<uint16_t>(first + i); };
+  v.roles[ROLE_ELDER] = {.facing = DIR_E, .dialogue = kElderDialogue, .holder = holder(0), .row = 15, .col = 5};
+  v.roles[ROLE_MERCHANT] = {.facing = DIR_S, .dialogue = 0, .holder = holder(1), .row = 13, .col = 11};
   // Animal pens (kind 36), complete: their looks are types 0 to 6, the hut at 3.
   for (int32_t b = 0; b < 2; ++b) {
     v.buildings[b].kind = 36;
