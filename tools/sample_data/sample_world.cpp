@@ -254,8 +254,9 @@ void add_pack(fixtures::WorldImage& w, int32_t group, int32_t map, int32_t first
   }
 }
 
-// The village of the first map: its group of three villagers of the people
-// standing round the campfire, and two huts.
+// The village of the first map: its group of three villagers of the people,
+// who start round the campfire (the elder and the merchant then go to their
+// posts, the brave strolls), and two huts.
 void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t first, const FirstMapObjects& o) {
   const auto map = static_cast<uint8_t>(first_map(people));
   GroupRecord& g = w.groups[static_cast<size_t>(group)];
