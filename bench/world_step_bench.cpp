@@ -1,5 +1,6 @@
 // One world step of the battle map (all 2000 characters: the party, a pack
-// chasing it, pairs of packs fighting each other, villagers standing), timed
+// chasing it, pairs of packs fighting each other, 974 villagers going to
+// their posts, strolling, and one village falling upon another), timed
 // step by step over an evolving fight, beside a baseline from the same run:
 // a memcpy of the whole character table, made right before each step. Every
 // 400 steps the battle is built again from the next seed, outside the timing,

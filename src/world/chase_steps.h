@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 
+#include "world/character_record.h"
+#include "world/geometry.h"
+
 namespace orveld {
 
 inline constexpr uint8_t kChaseDropStep = 128;  // the last step is dropped
@@ -21,5 +24,12 @@ inline constexpr std::array<std::array<uint8_t, 8>, 8> chase_step_table = {{
     {255, 7, 128, 5, 255, 255, 255, 255},
     {255, 0, 1, 128, 5, 6, 255, 255},
 }};
+
+/// A walking chaser's target left the destination for `there`: the
+/// destination follows it and the path's last step is turned, dropped or
+/// kept. False, changing nothing, when the path cannot be mended: the target
+/// is more than one cell from the destination, the path is empty or its last
+/// step is no direction, or the table has no step.
+bool mend_chase_path(CharacterRecord& chaser, Cell there);
 
 }  // namespace orveld

@@ -16,17 +16,14 @@ int32_t armed_or_not(const CharacterRecord& c, int32_t armed_action) {
   return (c.flags & ARMED) ? armed_action : armed_action + kUnarmedActionOffset;
 }
 
-// The victim dies; the striker, paid, lets go of its close-in order, and the
-// body leaves loot worth the victim's strength at the striker's level.
-void kill(int32_t character, int32_t target) {
+}  // namespace
+
+void kill_with_loot(int32_t character, int32_t target) {
   const int32_t strength = kill_by_blow(character, target);
   CharacterRecord& x = characters[character];
   x.orders &= static_cast<uint8_t>(~ORDER_CLOSE_IN);
   drop_character_loot(target, strength, x.level);
-  stop_character(character);
 }
-
-}  // namespace
 
 int32_t land_member_blow(int32_t character, int32_t target) {
   const int32_t damage = roll_melee_hit(target, character);
@@ -34,7 +31,8 @@ int32_t land_member_blow(int32_t character, int32_t target) {
   const HitResult r = apply_melee_hit(target, character, damage);
   CharacterRecord& t = characters[target];
   if (r == HIT_KILLED) {
-    kill(character, target);
+    kill_with_loot(character, target);
+    stop_character(character);
     return 1;
   }
   if (r == HIT_EVADED) play_sound_at(SOUND_EVADED, {t.row, t.col});

@@ -1,7 +1,5 @@
 #include "world/member_chase.h"
 
-#include <algorithm>
-
 #include "world/character_actions.h"
 #include "world/chase_steps.h"
 #include "world/member_targets.h"
@@ -35,28 +33,7 @@ int32_t update_member_chase(int32_t character) {
   }
   const Cell to{characters[t].row, characters[t].col};
   if (to == dest) return 0;
-  const int32_t g = find_adjacent_direction(to, dest);
-  if (g == -1) return give_up(character);  // the target moved further than one cell
-  const int32_t steps =
-      static_cast<int32_t>(std::find(std::begin(x.path), std::end(x.path), DIR_NONE) - std::begin(x.path));
-  if (steps == 0) return give_up(character);
-  const int32_t last = steps - 1;
-  const uint8_t e = x.path[last];
-  if (e > DIR_SW) return give_up(character);  // a step from a file that is no direction
-  const Cell before = neighbour_of(dest, opposite_direction(e));
-  const int32_t from_before = find_adjacent_direction(to, before);
-  if (from_before != -1) {
-    x.dest_row = static_cast<uint16_t>(to.row);
-    x.dest_col = static_cast<uint16_t>(to.col);
-    x.path[last] = static_cast<uint8_t>(from_before);
-    return 0;
-  }
-  const uint8_t v = chase_step_table[g][e];
-  if (v == kChaseNoMend) return give_up(character);
-  x.dest_row = static_cast<uint16_t>(to.row);
-  x.dest_col = static_cast<uint16_t>(to.col);
-  x.path[last] = v == kChaseDropStep ? DIR_NONE : v;
-  return 0;
+  return mend_chase_path(x, to) ? 0 : give_up(character);
 }
 
 }  // namespace orveld

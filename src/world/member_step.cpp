@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "dialogue/quest_items.h"
-#include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
 #include "world/cell_grid.h"
 #include "world/character_actions.h"
@@ -21,6 +20,7 @@
 #include "world/monster_targets.h"
 #include "world/party.h"
 #include "world/selection.h"
+#include "world/village_ai.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -30,7 +30,6 @@ constexpr uint8_t kOrdersToCarryOut = ORDER_CHASE | ORDER_CLOSE_IN | ORDER_SHOOT
 constexpr int32_t kShovelKindPlusOne = 25;  // the special item "Лопата"
 constexpr int32_t kLaunchFrameFromEnd = 6;
 constexpr int32_t kBlowFrame = 2;
-constexpr uint8_t kVillageAttacked = VILLAGE_HOSTILE | VILLAGE_FOREIGN | VILLAGE_INDEPENDENT;
 
 Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
 Cell dest_of(const CharacterRecord& c) { return {c.dest_row, c.dest_col}; }
@@ -144,8 +143,7 @@ void alarm_victims(int32_t target) {
   const uint8_t victims = characters[target].group;
   const GroupRecord* g = group_record(victims);
   if (g == nullptr) return;
-  if ((g->kind & VILLAGE_GROUP) && current_village != kNoVillage)
-    villages[current_village].flags |= kVillageAttacked;
+  if (g->kind & VILLAGE_GROUP) mark_village_attacked();
   alarm_group(victims);
 }
 

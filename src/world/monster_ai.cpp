@@ -4,24 +4,16 @@
 
 #include "world/monster_ai.h"
 
-#include <array>
-
 #include "common/random.h"
-#include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
-#include "economy/item_record.h"
 #include "services/sound_effects.h"
+#include "world/ai_member_actions.h"
 #include "world/cell_grid.h"
 #include "world/character_actions.h"
 #include "world/character_animation.h"
-#include "world/character_items.h"
 #include "world/chase_steps.h"
-#include "world/character_values.h"
 #include "world/combat_rules.h"
-#include "world/decision_budget.h"
-#include "world/missiles.h"
 #include "world/monster_targets.h"
-#include "world/party.h"
 #include "world/party_members.h"
 #include "world/positional_sound.h"
 #include "world/world_step.h"
@@ -33,19 +25,15 @@ namespace {
 
 constexpr int32_t kCreatureShot = 1;
 constexpr int32_t kRisenHitPoints = 1600;
-// The frame of a human's shot, counted from its end, at which the arrow flies.
-constexpr int32_t kArrowFramesBeforeEnd = 6;
 
 Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
 Cell destination_of(const CharacterRecord& c) { return {c.dest_row, c.dest_col}; }
 
-bool is_stand(int32_t action) { return action == ACTION_STAND || action == ACTION_STAND_UNARMED; }
+constexpr AiRules kMonsterRules{decide_monster_action, update_monster_chase, request_monster_decision};
 
 bool has_letter(const CharacterRecord& c, uint8_t letter) {
   return is_creature(c) && creature_letter(c) == letter;
 }
-
-void clear_orders(CharacterRecord& c, uint8_t bits) { c.orders &= static_cast<uint8_t>(~bits); }
 
 // Asks for a decision and reports that it did.
 int32_t ask_again(int32_t character) {
@@ -74,48 +62,7 @@ int32_t mend_chase(int32_t character) {
     request_monster_decision(character);
     return 1;
   }
-  const int32_t moved = find_adjacent_direction(there, dest);
-  if (moved < 0) return ask_again(character);
-  int32_t last = 0;
-  while (last < kPathLength && c.path[last] != DIR_NONE) ++last;
-  --last;
-  // An empty path, or a step that is no direction, cannot be mended.
-  if (last < 0 || c.path[last] > DIR_SW) return ask_again(character);
-  const Cell before = neighbour_of(dest, opposite_direction(c.path[last]));
-  const int32_t from_before = find_adjacent_direction(there, before);
-  if (from_before >= 0) {
-    c.dest_row = static_cast<uint16_t>(there.row);
-    c.dest_col = static_cast<uint16_t>(there.col);
-    c.path[last] = static_cast<uint8_t>(from_before);
-    return 0;
-  }
-  const uint8_t step = chase_step_table[moved][c.path[last]];
-  if (step == kChaseNoMend) return ask_again(character);
-  c.dest_row = static_cast<uint16_t>(there.row);
-  c.dest_col = static_cast<uint16_t>(there.col);
-  c.path[last] = step == kChaseDropStep ? DIR_NONE : step;
-  return 0;
-}
-
-// The walk animation ended: a step is done.
-void finish_step(int32_t character) {
-  CharacterRecord& c = characters[character];
-  if (update_monster_chase(character) != 0) return;
-  const Pixel centre = get_cell_centre_pixel(cell_of(c));
-  c.pixel_x = centre.x;
-  c.pixel_y = centre.y;
-  for (int32_t i = 0; i + 1 < kPathLength; ++i) c.path[i] = c.path[i + 1];
-  c.path[kPathLength - 1] = DIR_NONE;
-  if (c.path[0] != DIR_NONE) {
-    set_character_action(character, c.action);
-  } else if (cell_of(c) == destination_of(c)) {
-    clear_orders(c, ORDER_MOVE);
-    request_monster_decision(character);
-  } else {
-    c.orders |= ORDER_THINK;
-    c.frame = 255;
-    advance_character_animation(character);
-  }
+  return mend_chase_path(c, there) ? 0 : ask_again(character);
 }
 
 // Spiders pause between steps: a random number of world steps, counted in
@@ -131,21 +78,14 @@ bool spider_pauses(CharacterRecord& c) {
 }
 
 void walk(int32_t character) {
-  CharacterRecord& c = characters[character];
+  const CharacterRecord& c = characters[character];
   if (c.speed_mask != 0 && (world_step_counter & c.speed_mask) != c.speed_mask) return;
-  if (c.path[0] == DIR_NONE) {
-    c.orders |= ORDER_THINK;
+  if (!walk_step_ended(character)) return;
+  if ((has_letter(c, MONSTER_SPIDER) || has_letter(c, MONSTER_POISON_SPIDER)) &&
+      spider_pauses(characters[character])) {
     return;
   }
-  if (c.facing != c.path[0]) {
-    turn_toward(character, c.path[0]);
-    return;
-  }
-  if (advance_character_animation(character) != 0) return;
-  if ((has_letter(c, MONSTER_SPIDER) || has_letter(c, MONSTER_POISON_SPIDER)) && spider_pauses(c)) {
-    return;
-  }
-  finish_step(character);
+  finish_walk_step(character, kMonsterRules);
 }
 
 void recoil(int32_t character, GroupRecord& g) {
@@ -182,23 +122,6 @@ void creature_shot(int32_t character) {
   if (advance_character_animation(character) == 0) request_monster_decision(character);
 }
 
-void human_shot(int32_t character) {
-  CharacterRecord& c = characters[character];
-  if (c.frame == 0) {
-    const int32_t toward = get_direction_toward(destination_of(c), cell_of(c));
-    if (c.facing != toward) {
-      turn_toward(character, toward);
-      return;
-    }
-  }
-  if (c.frame == c.frame_count - kArrowFramesBeforeEnd && launch_missile(character) != 0) {
-    spend_arrow(c);
-  }
-  if (advance_character_animation(character) != 0) return;
-  clear_orders(c, ORDER_SHOOT);
-  stop_character(character);
-}
-
 // The target of a blow is killed; a creature's kill leaves loot without gold.
 void kill(int32_t character, int32_t victim) {
   kill_by_blow(character, victim);
@@ -207,34 +130,14 @@ void kill(int32_t character, int32_t victim) {
 }
 
 void strike(int32_t character) {
-  CharacterRecord& c = characters[character];
-  if (update_monster_chase(character) != 0) return;
-  const int32_t toward = get_neighbour_direction(destination_of(c), cell_of(c));
-  if (c.facing != toward) {
-    turn_toward(character, toward);
-    return;
-  }
-  if (advance_character_animation(character) != 0) return;
-  const int32_t victim = living_target(c.target);
-  if (victim == kNone) {
-    c.target = 0;
-    request_monster_decision(character);
-    return;
-  }
-  const int32_t damage = roll_melee_hit(victim, character);
-  if (damage != 0) {
-    const HitResult result = apply_melee_hit(victim, character, damage);
-    if (result == HIT_KILLED) {
-      kill(character, victim);
-      return;
-    }
-    CharacterRecord& t = characters[victim];
-    if (result == HIT_WOUNDED) {
-      set_character_action(victim, (t.flags & ARMED) != 0 ? ACTION_RECOIL : ACTION_RECOIL_UNARMED);
-    }
-    if (t.group == hero_group()) request_portrait(victim);
+  int32_t victim = kNone;
+  switch (carry_on_strike(character, kMonsterRules, victim)) {
+    case StrikeOutcome::GOES_ON: return;
+    case StrikeOutcome::KILLED: kill(character, victim); return;
+    case StrikeOutcome::STRUCK: break;
   }
   // A Morok jumps away after every blow that did not kill.
+  const CharacterRecord& c = characters[character];
   if (has_letter(c, MONSTER_MOROK)) {
     int32_t dr = 0;
     int32_t dc = 0;
@@ -246,27 +149,17 @@ void strike(int32_t character) {
   set_character_action(character, ACTION_STRIKE);
 }
 
-// Members that need a decision take it when the budget admits them; a
-// member left waiting goes on only when it stands.
-bool passes_decision_gate(int32_t character) {
-  const CharacterRecord& c = characters[character];
-  const bool thinking = (c.orders & ORDER_THINK) != 0 && c.action != ACTION_RECOIL &&
-                        c.action != ACTION_DIE && c.action != ACTION_DIE_UNARMED;
-  if (!thinking) return true;
-  if (can_run_decision(character)) {
-    last_decided = character;
-    return decide_monster_action(character) != 0;
-  }
-  return is_stand(c.action);
+// A member with ORDER_THINK needs a decision unless it is recoiling or dying.
+bool needs_decision(const CharacterRecord& c) {
+  return (c.orders & ORDER_THINK) != 0 && c.action != ACTION_RECOIL && c.action != ACTION_DIE &&
+         c.action != ACTION_DIE_UNARMED;
 }
 
 void update_member(int32_t character, GroupRecord& g) {
   CharacterRecord& c = characters[character];
   switch (c.action) {
     case ACTION_STAND:
-    case ACTION_STAND_UNARMED:
-      if (advance_character_animation(character) == 0) set_character_action(character, c.action);
-      break;
+    case ACTION_STAND_UNARMED: carry_on_standing(character); break;
     case ACTION_WALK:
     case ACTION_WALK_UNARMED: walk(character); break;
     case ACTION_RECOIL:
@@ -277,7 +170,7 @@ void update_member(int32_t character, GroupRecord& g) {
       if (is_creature(c)) {
         creature_shot(character);
       } else {
-        human_shot(character);
+        carry_on_human_shot(character);
       }
       break;
     case ACTION_STRIKE: strike(character); break;
@@ -288,13 +181,9 @@ void update_member(int32_t character, GroupRecord& g) {
 }  // namespace
 
 void request_monster_decision(int32_t character) {
-  CharacterRecord& c = characters[character];
-  c.orders |= ORDER_THINK;
-  const bool interruptible = c.action == ACTION_SHOOT || c.action == ACTION_STRIKE ||
-                             c.action == ACTION_RECOIL || c.action == ACTION_RECOIL_UNARMED;
-  if (interruptible || c.orders == ORDER_THINK) {
-    set_character_action(character, (c.flags & ARMED) != 0 ? ACTION_STAND : ACTION_STAND_UNARMED);
-  }
+  const uint8_t a = characters[character].action;
+  ask_for_decision(character, a == ACTION_SHOOT || a == ACTION_STRIKE || a == ACTION_RECOIL ||
+                                  a == ACTION_RECOIL_UNARMED);
 }
 
 void update_monster_group(int32_t group) {
@@ -302,7 +191,7 @@ void update_monster_group(int32_t group) {
   if (g == nullptr) return;
   const CharacterRange members = group_members(group);
   for (int32_t i = members.first; i < members.end; ++i) {
-    if (passes_decision_gate(i)) update_member(i, *g);
+    if (passes_decision_gate(i, needs_decision(characters[i]), kMonsterRules)) update_member(i, *g);
   }
 }
 

@@ -2,11 +2,10 @@
 // and its creature kind.
 
 #include "common/random.h"
+#include "world/ai_member_actions.h"
 #include "world/cell_grid.h"
 #include "world/character_actions.h"
 #include "world/character_animation.h"
-#include "world/character_items.h"
-#include "world/missiles.h"
 #include "world/monster_ai.h"
 #include "world/monster_targets.h"
 #include "world/world_tables.h"
@@ -55,16 +54,6 @@ int32_t stand_action(const CharacterRecord& c) {
   return (c.flags & ARMED) != 0 ? ACTION_STAND : ACTION_STAND_UNARMED;
 }
 
-// Sets off after the prey: 1 when the walk starts; else the member stops.
-int32_t chase(int32_t character, int32_t prey) {
-  CharacterRecord& c = characters[character];
-  const CharacterRecord& p = characters[prey];
-  c.target = static_cast<int16_t>(character_number(prey));
-  if (start_character_walk(character, cell_of(p), ORDER_CHASE) != 0) return 1;
-  stop_character(character);
-  return 0;
-}
-
 // A plant-like creature strikes the first enemy on a neighbouring cell, in
 // direction order, dying or not; with none it waits for the next turn.
 void strike_neighbour(int32_t character, int32_t enemy_group) {
@@ -85,30 +74,6 @@ void strike_neighbour(int32_t character, int32_t enemy_group) {
   }
 }
 
-// A human of a creature group draws its weapons first, then shoots when it
-// has a bow skill, arrows and a target. 1 when that is its action.
-bool human_takes_action(int32_t character) {
-  CharacterRecord& c = characters[character];
-  if ((c.flags & ARMED) == 0) {
-    auto_equip_character(character);
-    c.flags |= ARMED;
-    stop_character(character);
-    return true;
-  }
-  if (c.bow_skill == 0 || c.quiver == 0) return false;
-  c.weapon_slot = 1;
-  if (find_ranged_target(character) == 0) return false;
-  if (c.target > 0 && c.target <= kCharacterCount) {
-    const CharacterRecord& t = characters[character_index(c.target)];
-    c.dest_row = t.row;
-    c.dest_col = t.col;
-  }
-  c.orders |= ORDER_SHOOT;
-  set_character_action(character, ACTION_SHOOT);
-  c.orders &= static_cast<uint8_t>(~ORDER_THINK);
-  return true;
-}
-
 int32_t decide_attacking(int32_t character, int32_t group, int32_t enemy_group) {
   CharacterRecord& c = characters[character];
   int32_t prey = kNone;
@@ -127,11 +92,11 @@ int32_t decide_attacking(int32_t character, int32_t group, int32_t enemy_group) 
       break;
     case PreyRule::NEIGHBOUR: strike_neighbour(character, enemy_group); return 1;
     case PreyRule::NONE:
-      if (!is_creature(c) && human_takes_action(character)) return 1;
+      if (!is_creature(c) && arm_or_shoot(character)) return 1;
       break;
   }
   if (prey == kNone) prey = find_nearest_group_member(enemy_group, character);
-  return prey == kNone ? 0 : chase(character, prey);
+  return prey == kNone ? 0 : chase_prey(character, prey);
 }
 
 // A cell to walk home to: near the home rectangle's middle, scanning its
@@ -185,7 +150,7 @@ int32_t decide_returning(int32_t character, int32_t group, const GroupRecord& g)
         case PreyRule::NEIGHBOUR: return 1;
         case PreyRule::NONE: break;
       }
-      if (prey != kNone && chase(character, prey) != 0) return 1;
+      if (prey != kNone && chase_prey(character, prey) != 0) return 1;
     }
     c.orders &= static_cast<uint8_t>(~ORDER_CHASE);
   }

@@ -37,9 +37,11 @@ TEST_F(SampleVillage, ItsMerchantsShopIsStockedAtTheMapLoadAndItHasAHealer) {
       const int32_t holder = v.roles[role].holder;
       EXPECT_GE(holder, g.first_member) << int{role};
       EXPECT_LT(holder, g.first_member + g.member_count) << int{role};
-      EXPECT_EQ(characters[holder].row, v.roles[role].row) << "at his post";
-      EXPECT_EQ(characters[holder].col, v.roles[role].col) << "at his post";
     }
+    // The healer works where he stands; the merchant walks to his door.
+    const int32_t healer = v.roles[ROLE_HEALER].holder;
+    EXPECT_EQ(characters[healer].row, v.roles[ROLE_HEALER].row) << "at his post";
+    EXPECT_EQ(characters[healer].col, v.roles[ROLE_HEALER].col) << "at his post";
     for (int32_t s = 14; s < kMerchantStock; ++s) EXPECT_NE(v.merchant_stock[s], 0) << s;
     ASSERT_NE(v.healer_slots[3], 0);
     EXPECT_EQ(items[v.healer_slots[3]].item_class, ITEM_ALCHEMY);

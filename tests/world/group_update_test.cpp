@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "common/random.h"
 #include "economy/economy_tables.h"
 #include "fixtures/records.h"
-#include "platform/call_log.h"
 #include "world/character_actions.h"
 #include "world/decision_budget.h"
 #include "world/group_update.h"
@@ -158,18 +155,16 @@ TEST_F(GroupUpdateTest, GroupsNotInUseOrElsewhereAreSkipped) {
 // would have started both walks.
 TEST_F(GroupUpdateTest, CreatureAndVillageGroupsGoToTheirOwnRules) {
   make_party({{100, 50}});
-  platform::CallLogRecording recording;
   const int32_t creatures = make_group(CREATURE_GROUP | 'A', 10, {{120, 60}}, CREATURE | 'A');
   const int32_t village = make_group(VILLAGE_GROUP, 20, {{130, 60}});
   order_walk(20, {130, 62});
   order_walk(10, {120, 62});
   update_groups();
-  EXPECT_EQ(characters[20].action, ACTION_STAND);
   // The creature's own decision gate took it, and its rules did not walk it.
   EXPECT_EQ(characters[10].action, ACTION_STAND) << creatures;
-  EXPECT_EQ(last_decided, 10);
-  const auto log = platform::call_log();
-  EXPECT_EQ(std::count(log.begin(), log.end(), "update_village_group"), 1) << village;
+  // The villager's turn came next: a calm villager sheathes its weapons first.
+  EXPECT_EQ(characters[20].action, ACTION_STAND_UNARMED) << village;
+  EXPECT_EQ(last_decided, 20);
 }
 
 // A member range read from a file that runs past the character table is
@@ -211,26 +206,34 @@ TEST_F(GroupUpdateTest, TheSkirmishKeepsTheWorldSoundFor200Steps) {
   EXPECT_EQ(steps, 200);
 }
 
-// The benchmark's battle, all 2000 characters on one map: 250 world steps
-// keep the world sound, the packs chase and strike, and blows have wounded
-// and killed.
+// The benchmark's battle, all 2000 characters on one map: its 400 world
+// steps keep the world sound, the packs chase and strike, and blows have
+// wounded and killed; the calm villagers have sheathed their weapons, and
+// the fighting village's people have drawn theirs and go for their
+// neighbours.
 TEST_F(GroupUpdateTest, TheBattleKeepsTheWorldSoundAndTheFightGoesOn) {
   fixtures::build_battle_scenario(sprites, kSeed);
   ASSERT_TRUE(broken_invariants().empty());
   int32_t steps = 0;
-  run(250, [&](int32_t n) { steps = n; });
-  EXPECT_EQ(steps, 250);
-  int32_t wounded = 0, falling = 0, walking = 0, striking = 0;
+  run(400, [&](int32_t n) { steps = n; });
+  EXPECT_EQ(steps, 400);
+  int32_t wounded = 0, falling = 0, walking = 0, striking = 0, sheathed = 0, fighters = 0;
   for (const CharacterRecord& c : characters) {
     if (c.hit_points < fixtures::make_character().hit_points) ++wounded;
     if (is_dead(c) || c.action == ACTION_DIE) ++falling;
     if (c.action == ACTION_WALK) ++walking;
     if (c.action == ACTION_STRIKE) ++striking;
+    if (is_creature(c) || !(groups[c.group].kind & VILLAGE_GROUP)) continue;
+    const bool calm = groups[c.group].mode == GROUP_CALM;
+    if (calm && !(c.flags & ARMED)) ++sheathed;
+    if (!calm && (c.flags & ARMED) && c.target != 0) ++fighters;
   }
   EXPECT_GT(wounded, 0);
   EXPECT_GT(falling, 0);
   EXPECT_GT(walking, 500) << "most of the packs are on the move";
   EXPECT_GT(striking, 0);
+  EXPECT_GT(sheathed, 100);
+  EXPECT_GT(fighters, 0);
 }
 
 }  // namespace

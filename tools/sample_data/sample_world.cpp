@@ -255,8 +255,9 @@ void add_pack(fixtures::WorldImage& w, int32_t group, int32_t map, int32_t first
   }
 }
 
-// The village of the first map: its group of three villagers of the people
-// standing round the campfire, and two huts.
+// The village of the first map: its group of three villagers of the people,
+// who start round the campfire (the elder and the merchant then go to their
+// posts, the brave strolls), and two huts.
 void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t first, const FirstMapObjects& o) {
   const auto map = static_cast<uint8_t>(first_map(people));
   GroupRecord& g = w.groups[static_cast<size_t>(group)];
@@ -265,6 +266,11 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
   g.map = map;
   g.first_member = static_cast<int16_t>(first);
   g.member_count = g.capacity = g.target_size = 3;
+  // Home is the sandy clearing, where they stroll when not at their posts.
+  g.home_row_min = 8;
+  g.home_row_max = 22;
+  g.home_col_min = 2;
+  g.home_col_max = 12;
   const Spot places[] = {{19, 6}, {19, 9}, {14, 8}};
   const uint8_t classes[] = {CLASS_CHIEF, CLASS_MERCHANT, CLASS_BRAVE};
   // Their personal names and bynames (rows of the game's name tables), by people.
@@ -296,22 +302,20 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
     c.byname = kNames[people][i].byname;
     c.action = ACTION_STAND_UNARMED;
     c.facing = kFacingsRound[i];
+    c.orders = ORDER_THINK;
   }
   make_elder(w.characters[static_cast<size_t>(first)]);
   VillageRecord& v = w.villages[0];
   v = fixtures::unused_village();
   v.map = map;
   v.group = static_cast<uint8_t>(group);
-  // The second villager keeps the shop and the third heals; each works
-  // where he stands.
-  for (const auto& [role, i] : {std::pair{ROLE_MERCHANT, 1}, std::pair{ROLE_HEALER, 2}}) {
-    RoleSlot& post = v.roles[role];
-    post.holder = static_cast<uint16_t>(first + i);
-    post.row = static_cast<uint16_t>(places[i].row);
-    post.col = static_cast<uint16_t>(places[i].col);
-    post.facing = static_cast<uint8_t>(kFacingsRound[i]);
-    post.dialogue = kNoDialogue;
-  }
+  // The elder's post by the fire, the merchant's at the door of the east
+  // hut; the third villager heals where he stands.
+  const auto holder = [&](int32_t i) { return static_cast<uint16_t>(first + i); };
+  v.roles[ROLE_ELDER] = {.facing = DIR_E, .dialogue = kElderDialogue, .holder = holder(0), .row = 15, .col = 5};
+  v.roles[ROLE_MERCHANT] = {.facing = DIR_S, .dialogue = kNoDialogue, .holder = holder(1), .row = 13, .col = 11};
+  v.roles[ROLE_HEALER] = {.facing = static_cast<uint8_t>(kFacingsRound[2]), .dialogue = kNoDialogue, .holder = holder(2),
+                          .row = static_cast<uint16_t>(places[2].row), .col = static_cast<uint16_t>(places[2].col)};
   // Animal pens (kind 36), complete: their looks are types 0 to 6, the hut at 3.
   for (int32_t b = 0; b < 2; ++b) {
     v.buildings[b].kind = 36;
