@@ -213,19 +213,23 @@ TEST_F(GroupUpdateTest, TheSkirmishKeepsTheWorldSoundFor200Steps) {
 
 // The benchmark's battle, all 2000 characters on one map: 250 world steps
 // keep the world sound, the packs chase and strike, and blows have wounded
-// and killed.
+// and killed. From the first group upkeep on, every pack has the party in
+// its home and goes for it.
 TEST_F(GroupUpdateTest, TheBattleKeepsTheWorldSoundAndTheFightGoesOn) {
   fixtures::build_battle_scenario(sprites, kSeed);
   ASSERT_TRUE(broken_invariants().empty());
-  int32_t steps = 0;
-  run(250, [&](int32_t n) { steps = n; });
+  int32_t steps = 0, striking = 0;
+  run(250, [&](int32_t n) {
+    steps = n;
+    for (const CharacterRecord& c : characters)
+      if (c.action == ACTION_STRIKE) ++striking;
+  });
   EXPECT_EQ(steps, 250);
-  int32_t wounded = 0, falling = 0, walking = 0, striking = 0;
+  int32_t wounded = 0, falling = 0, walking = 0;
   for (const CharacterRecord& c : characters) {
     if (c.hit_points < fixtures::make_character().hit_points) ++wounded;
     if (is_dead(c) || c.action == ACTION_DIE) ++falling;
     if (c.action == ACTION_WALK) ++walking;
-    if (c.action == ACTION_STRIKE) ++striking;
   }
   EXPECT_GT(wounded, 0);
   EXPECT_GT(falling, 0);
