@@ -12,6 +12,7 @@
 #include "services/game_memory.h"
 #include "services/sound_clips.h"
 #include "world/animation_set.h"
+#include "world/party.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -141,9 +142,15 @@ bool make_room_for_sprite_sets(int32_t need) {
 }
 
 void count_building_looks() {
+  // The load of the map asked for counts every set of that map afresh: the
+  // old map's buildings neither queue a set nor free room for one.
+  const bool map_follows = pending_map_change != 0 && pending_map_change != current_map;
   for (int32_t i = 0; i < kMapObjectCapacity; ++i) {
     int32_t& counted = building_look_requests[i];
-    if (counted == kNoLookRequest) continue;
+    if (counted == kNoLookRequest || map_follows) {
+      counted = kNoLookRequest;
+      continue;
+    }
     if (counted != kNoBuildingLook && sprite_set_refs[counted + kCreatureSetEntries] > 0)
       --sprite_set_refs[counted + kCreatureSetEntries];
     counted = kNoLookRequest;

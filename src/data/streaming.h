@@ -64,7 +64,8 @@ bool make_room_for_sprite_sets(int32_t need);
 /// the queued mark when the set is awaited. A newly queued set that the pool
 /// has no room for frees the sets without users; when that is not enough it
 /// leaves the queue again and its objects wait for it until the next map
-/// load.
+/// load. While a change to another map is pending nothing is counted: its
+/// load counts the sets of that map.
 void count_building_looks();
 
 /// Both queues empty (program start, and again at start-up).

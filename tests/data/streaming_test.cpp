@@ -17,6 +17,7 @@
 #include "graphics/rle_sprite.h"
 #include "services/game_memory.h"
 #include "services/sound_clips.h"
+#include "world/party.h"
 #include "startup_data_fixture.h"
 #include "world/animation_set.h"
 #include "world/world_tables.h"
@@ -242,6 +243,25 @@ TEST_F(BuildingLookSets, TheOldSetLosesItsUserAndTheNewOneIsCountedOnArrival) {
   EXPECT_EQ(sprite_set_refs[kType0], 1);
   EXPECT_EQ(sprite_set_refs[kType0 + 2], 1);
   EXPECT_EQ(map_objects[0].flags, kStoredTypeFlags & 0x7F);
+}
+
+// A change to another map asked for in the same tick: its load counts the
+// sets, so the old map's building queues nothing; a change to the same map
+// loads nothing, and the building's sets are counted.
+TEST_F(BuildingLookSets, ALoadAskedForCountsTheSetsInstead) {
+  current_map = 3;
+  pending_map_change = 4;
+  count_building_looks();
+  EXPECT_EQ(sprite_set_queue_count, 0);
+  EXPECT_EQ(sprite_set_refs[kType0 + 2], SPRITE_SET_ABSENT);
+  EXPECT_EQ(building_look_requests[0], kNoLookRequest);
+  EXPECT_EQ(pending_map_change, 4);
+
+  building_look_requests[0] = 0;
+  pending_map_change = 3;
+  count_building_looks();
+  EXPECT_EQ(sprite_set_refs[kType0], SPRITE_SET_LOADED_UNUSED);
+  EXPECT_EQ(sprite_set_queue_count, 1);
 }
 
 // A pool without room for the new set frees the sets without users; when
