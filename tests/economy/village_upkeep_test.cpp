@@ -142,6 +142,7 @@ TEST_F(VillageUpkeep, AVillageWithoutDefendersBecomesThePrinces) {
   VillageRecord& v = villages[0];
   v.flags = VILLAGE_HOSTILE | VILLAGE_FOREIGN | VILLAGE_INDEPENDENT | VILLAGE_DEBT;
   v.week_clock = 500;
+  groups[kGroup].map = kMap + 1;  // away from the party: its mode is the upkeep's alone
   groups[kGroup].mode = GROUP_ATTACKING;
   for (int32_t i = 0; i < 4; ++i) characters[kFirstVillager + i].kind |= DEAD;
   upkeep_at(9);
@@ -167,6 +168,7 @@ TEST_F(VillageUpkeep, TheWorkersAreThePeopleWithoutTrainingOrPost) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     set_villagers(4);
+    groups[kGroup].map = kMap + 1;  // away from the party: its mode stays as given
     groups[kGroup].mode = c.mode;
     VillageRecord& v = villages[0];
     for (int32_t i = 0; i < c.in_training; ++i)
@@ -197,6 +199,7 @@ class VillageSurrender : public VillageUpkeep {
     villages[0].flags = VILLAGE_HOSTILE | VILLAGE_FOREIGN | VILLAGE_INDEPENDENT;
     villages[0].treasury = 300;
     villages[0].week_clock = 40;
+    groups[kGroup].map = kMap + 1;  // its mode is the upkeep's alone
     groups[kGroup].mode = GROUP_ATTACKING;
     return_state = 7;
     set_strength(characters[hero], 300);
