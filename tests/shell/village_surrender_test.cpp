@@ -33,7 +33,7 @@ class VillageSurrenderRun : public test::MediaTest {
     hero = 0;
     party_group = 0;
     groups[0] = fixtures::party_group_record(1, 30, 30, kMap);
-    // A giant of a hero against three villagers of no strength, who attack.
+    // A hero against three villagers of no strength, who attack.
     fixtures::place_character(0, {30, 30}, 0, CLASS_WARRIOR, {.strength = 100});
     fixtures::place_group(kGroup, VILLAGE_GROUP, kMap, 10, {{20, 20}, {20, 22}, {20, 24}}, CLASS_BRAVE);
     groups[kGroup].mode = GROUP_ATTACKING;
