@@ -15,7 +15,6 @@
 #include "economy/group_upkeep.h"
 #include "economy/pile_pictures.h"
 #include "economy/village_shops.h"
-#include "graphics/flame_frame_ranges.h"
 #include "platform/files.h"
 #include "services/game_memory.h"
 #include "services/redraw_requests.h"
@@ -25,6 +24,7 @@
 #include "world/character_actions.h"
 #include "world/character_animation.h"
 #include "world/character_values.h"
+#include "world/map_object_animations.h"
 #include "world/map_terrain.h"
 #include "world/missiles.h"
 #include "world/party.h"
@@ -211,14 +211,10 @@ int32_t listed_map_objects() {
 // The buildings of a village show as the map objects their slots name.
 void show_buildings(const VillageRecord& v) {
   const int32_t listed = listed_map_objects();
-  const int32_t slots =
-      std::min(kStandardBuildings + v.extra_buildings + v.joint_buildings, kBuildingSlots);
-  for (int32_t s = 0; s < slots; ++s) {
+  for (int32_t s = 0; s < used_building_slots(v); ++s) {
     const BuildingSlot slot = v.buildings[s];
-    if (slot.kind < 0 || slot.kind >= kBuildingKindCount || slot.map_object >= listed) continue;
-    const int32_t base = building_picture_base(slot.kind);
-    if (base == kNoBuildingLook || !is_object_type(base + slot.stage)) continue;
-    map_objects[slot.map_object].type = base + slot.stage;
+    const int32_t type = building_look_type(slot);
+    if (type != kNoBuildingLook && slot.map_object < listed) map_objects[slot.map_object].type = type;
   }
 }
 
@@ -233,34 +229,12 @@ void set_up_villages() {
   }
 }
 
-int32_t random_below(int32_t n) { return n >= 2 ? random_next() % n : 0; }
-
 // The file gives a map object's cell; it is drawn from the cell's corner.
 void place_map_object(MapObjectRecord& m) {
   const int32_t row = std::clamp<int32_t>(m.pixel_y, 0, kGridRows - 1);
   const int32_t col = std::clamp<int32_t>(m.pixel_x, 0, kGridCols - 1);
   m.pixel_x = static_cast<int16_t>(col * kCellWidth - (row & 1) * kCellHalfWidth);
   m.pixel_y = static_cast<int16_t>(row * kCellHalfHeight);
-}
-
-void start_animation(MapObjectRecord& m, const ObjectType& t) {
-  if (t.frame_delay > 0) {
-    m.frame = static_cast<uint8_t>(random_below(std::clamp(t.frames, 0, kObjectFrames)));
-    m.countdown = static_cast<uint16_t>(t.frame_delay);
-  } else {
-    m.countdown = 0;
-    m.frame = 0;
-  }
-  const int32_t parts = std::clamp(t.parts, 0, kMaxFlameParts);
-  for (int32_t p = 0; p < parts; ++p) {
-    const uint8_t range = t.part_list[p].flame_range;
-    if (range >= flame_frame_ranges.size()) {
-      m.part_frames[p] = 0;
-      continue;
-    }
-    const FlameFrameRange r = flame_frame_ranges[range];
-    m.part_frames[p] = static_cast<uint8_t>(r.first + random_below(r.last - r.first + 1));
-  }
 }
 
 void resolve_map_objects(LoadTally& tally) {
@@ -270,7 +244,7 @@ void resolve_map_objects(LoadTally& tally) {
     const ObjectType& t = object_types[m.type];
     if (m.palette == 0) m.palette = t.default_palette;
     place_map_object(m);
-    start_animation(m, t);
+    start_map_object_animation(m, t);
     tally.need += count_sprite_set_user(m.type + kCreatureSetEntries);
     // A type still waiting for its graphics passes its pending mark on.
     m.flags = static_cast<uint8_t>(t.flags & 0xFF);

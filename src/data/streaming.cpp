@@ -8,9 +8,11 @@
 #include "data/map_loading.h"
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
+#include "economy/building_looks.h"
 #include "services/game_memory.h"
 #include "services/sound_clips.h"
 #include "world/animation_set.h"
+#include "world/party.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -137,6 +139,29 @@ bool make_room_for_sprite_sets(int32_t need) {
     if (sprite_set_refs[set] == SPRITE_SET_LOADED_UNUSED && !sprite_set_has_pending_users(set))
       free_sprite_set(set);
   return pool_free_bytes >= need;
+}
+
+void count_building_looks() {
+  // The load of the map asked for counts every set of that map afresh: the
+  // old map's buildings neither queue a set nor free room for one.
+  const bool map_follows = pending_map_change != 0 && pending_map_change != current_map;
+  for (int32_t i = 0; i < kMapObjectCapacity; ++i) {
+    int32_t& counted = building_look_requests[i];
+    if (counted == kNoLookRequest || map_follows) {
+      counted = kNoLookRequest;
+      continue;
+    }
+    if (counted != kNoBuildingLook && sprite_set_refs[counted + kCreatureSetEntries] > 0)
+      --sprite_set_refs[counted + kCreatureSetEntries];
+    counted = kNoLookRequest;
+    MapObjectRecord& m = map_objects[i];
+    const int32_t set = m.type + kCreatureSetEntries;
+    if (!is_sprite_set(set) || is_creature_set(set)) continue;
+    const int32_t need = count_sprite_set_user(set);
+    m.flags = static_cast<uint8_t>(object_type_of_set(set).flags & 0xFF);
+    // The set was queued last.
+    if (need > 0 && pool_free_bytes < need && !make_room_for_sprite_sets(need)) --sprite_set_queue_count;
+  }
 }
 
 void reset_streaming() {

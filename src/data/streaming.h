@@ -57,6 +57,17 @@ bool sprite_set_has_pending_users(int32_t set);
 /// when even that does not free enough (the sets freed so far stay freed).
 bool make_room_for_sprite_sets(int32_t need);
 
+/// Counts the sprite sets of the map objects whose building took a new look
+/// during this tick's world steps (`building_look_requests`, emptied here):
+/// the set an object had counted loses that user, the new type's set is
+/// counted as at the map load and the object takes the type's flags, with
+/// the queued mark when the set is awaited. A newly queued set that the pool
+/// has no room for frees the sets without users; when that is not enough it
+/// leaves the queue again and its objects wait for it until the next map
+/// load. While a change to another map is pending nothing is counted: its
+/// load counts the sets of that map.
+void count_building_looks();
+
 /// Both queues empty (program start, and again at start-up).
 void reset_streaming();
 

@@ -8,9 +8,11 @@
 #include "dialogue/dialogue_requests.h"
 #include "dialogue/dialogue_state.h"
 #include "dialogue/quest_tables.h"
+#include "economy/building_looks.h"
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
 #include "economy/hand.h"
+#include "economy/village_upkeep.h"
 #include "platform/files.h"
 #include "services/shutdown_request.h"
 #include "world/character_values.h"
@@ -81,6 +83,8 @@ void forget_old_world() {
   portrait_requests.reset();
   developed_characters.reset();
   reset_pile_requests();
+  reset_village_requests();
+  reset_building_look_requests();
   reset_hand();
   clear_conversation();
   reset_dialogue_requests();

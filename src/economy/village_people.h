@@ -1,6 +1,7 @@
 #pragma once
-// A village's people as its specialists and shops see them: the holders of
-// its roles, the members of its group, and the culture whose columns of the
+// A village's people: who counts for its defence, its building work and its
+// surrender, and how its specialists and shops see them: the holders of its
+// roles, the members of its group, and the culture whose columns of the
 // equipment rows its smith makes and its merchant leaves to foreigners.
 //
 // Every index here comes from the world file or a saved game, so each is
@@ -10,9 +11,16 @@
 #include <cstdint>
 
 #include "economy/village_record.h"
+#include "world/character_record.h"
 #include "world/world_tables.h"
 
 namespace orveld {
+
+/// Body sets 0 to 2 are the three peoples; higher sets are creatures.
+inline constexpr uint8_t kPeopleBodySets = 3;
+
+/// A living person of the village: a defender.
+constexpr bool is_defender(const CharacterRecord& c) { return is_alive(c) && c.body_set < kPeopleBodySets; }
 
 /// The record of a village (an index into `villages`), or null past the table.
 VillageRecord* find_village_record(int32_t village);

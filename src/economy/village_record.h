@@ -29,6 +29,10 @@ enum VillageFlags : uint8_t {
   VILLAGE_SURRENDERED = 0x80,
 };
 
+/// The flags a village keeps when it becomes the prince's, by surrender or
+/// for want of defenders: hostile, foreign and independent go.
+inline constexpr uint8_t kPrinceVillageFlags = 0xEA;
+
 /// `stage` of a building slot: 0 to 2 under construction, then complete,
 /// two stages of ageing and the ruin.
 enum BuildingStage : int8_t {
@@ -119,6 +123,14 @@ static_assert(offsetof(VillageRecord, smith_stock) == 1156);
 static_assert(offsetof(VillageRecord, flags) == 1202);
 static_assert(offsetof(VillageRecord, unused_1203) == 1203);
 static_assert(offsetof(VillageRecord, smith_job) == 1204);
+
+/// The building slots in use: the seven standard ones, the extra and the
+/// joint ones, never past the slots the record has (the counts come from a
+/// file).
+constexpr int32_t used_building_slots(const VillageRecord& v) {
+  const int32_t used = kStandardBuildings + v.extra_buildings + v.joint_buildings;
+  return used < kBuildingSlots ? used : kBuildingSlots;
+}
 
 void read_record(ByteReader& in, VillageRecord& v);
 void write_record(ByteWriter& out, const VillageRecord& v);

@@ -1,6 +1,6 @@
 #include "graphics/flame_frame.h"
 
-#include "graphics/flame_frame_ranges.h"
+#include "world/flame_frame_ranges.h"
 
 namespace orveld {
 

@@ -7,6 +7,7 @@
 #include "data/streaming.h"
 #include "economy/ground_piles.h"
 #include "economy/group_upkeep.h"
+#include "economy/village_upkeep.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "graphics/world_view.h"
@@ -146,6 +147,17 @@ void serve_pile_requests() {
   reset_pile_requests();
 }
 
+// What the village upkeep of this tick's world steps asked for: the
+// surrender's message, and the sprite sets of the buildings that changed.
+void serve_village_requests() {
+  if (village_requests & VILLAGE_REQUEST_SURRENDER) {
+    trace_step("draw_message_line");
+    draw_message_line(message_text(MSG_VILLAGE_SURRENDERS));
+  }
+  reset_village_requests();
+  count_building_looks();
+}
+
 void serve_commands(int32_t key) {
   if (key != 0) {
     trace_step("handle_game_key", key);
@@ -178,6 +190,7 @@ void run_in_game_tick(int32_t key) {
   }
 
   serve_pile_requests();
+  serve_village_requests();
   serve_streaming();
   serve_pending_redraw();
 

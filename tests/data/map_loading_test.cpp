@@ -142,6 +142,34 @@ TEST_F(MapLoading, MapObjectsStandOnTheirCellsWithTheirTypesPalette) {
   EXPECT_TRUE(map_objects[0].flags & OBJECT_GRAPHICS_PENDING);
 }
 
+// The village's buildings take the looks of their kinds and stages (the
+// pens of kind 36 show types 0 to 6); a kind, a stage or a map object
+// outside its table leaves the map file's look.
+TEST_F(MapLoading, TheVillagesBuildingsShowTheirKindsAndStages) {
+  for (int32_t i = 0; i < 3; ++i) {
+    map->map_objects[i] = {};
+    map->map_objects[i].type = 1;
+  }
+  map->map_objects[3].type = -1;
+  write_map();
+  VillageRecord& v = villages[4];
+  v = fixtures::unused_village();
+  v.map = 1;
+  v.extra_buildings = 200;
+  v.joint_buildings = 200;
+  v.buildings[0] = {36, 2, 0, {0, 0}, 0};
+  v.buildings[1] = {36, 7, 1, {0, 0}, 0};
+  v.buildings[2] = {42, 0, 2, {0, 0}, 0};
+  v.buildings[kBuildingSlots - 1] = {36, 0, 3, {0, 0}, 0};  // the object past the list
+  ASSERT_EQ(load_map(0), 1);
+  EXPECT_EQ(current_village, 4);
+  EXPECT_EQ(map_objects[0].type, 2);
+  EXPECT_EQ(map_objects[1].type, 1);
+  EXPECT_EQ(map_objects[2].type, 1);
+  EXPECT_EQ(map_object_count, 3);
+  EXPECT_EQ(queued_sets(), (std::vector<int32_t>{kType0 + 2, kType0 + 1}));
+}
+
 TEST_F(MapLoading, SetsAndSoundsAreQueuedInTheOrderTheMapMeetsThem) {
   creature_group(1, 'D', 10, 2, 40, 40, 7);
   creature_group(2, 'B', 20, 1, 80, 40, 3);

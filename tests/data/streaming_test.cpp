@@ -11,11 +11,13 @@
 #include "data/map_loading.h"
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
+#include "economy/building_looks.h"
 #include "fixtures/animation_set_writer.h"
 #include "fixtures/records.h"
 #include "graphics/rle_sprite.h"
 #include "services/game_memory.h"
 #include "services/sound_clips.h"
+#include "world/party.h"
 #include "startup_data_fixture.h"
 #include "world/animation_set.h"
 #include "world/world_tables.h"
@@ -202,6 +204,85 @@ TEST_F(Streaming, FreeingASetPointsTheSetsBehindItAtTheirNewPlace) {
   EXPECT_EQ(creature_anim_sets[2].data,
             static_cast<uint32_t>(creature_anim_sprites[2].data() - pool_base));
   EXPECT_EQ(sprite_set_data(kType0 + 1).data(), pool_blocks[object_types[1].pool_block].address);
+}
+
+// A building of the map changed its look from type 0, counted, to type 2:
+// type 0's set loses that user, type 2's set is queued and the object waits
+// for it, and is counted once it has arrived.
+class BuildingLookSets : public Streaming {
+ protected:
+  void SetUp() override {
+    Streaming::SetUp();
+    count_sprite_set_user(kType0);
+    load_next_queued_sprite_set();
+    count_sprite_set_user(kType0);
+    map_object_count = 1;
+    map_objects[0] = {};
+    map_objects[0].type = 2;  // as the upkeep left it
+    building_look_requests[0] = 0;
+  }
+  int32_t need() const { return objects_res_directory[kType0 + 2].size; }
+};
+
+TEST_F(BuildingLookSets, TheOldSetLosesItsUserAndTheNewOneIsCountedOnArrival) {
+  count_building_looks();
+  EXPECT_EQ(sprite_set_refs[kType0], SPRITE_SET_LOADED_UNUSED);
+  EXPECT_EQ(sprite_set_refs[kType0 + 2], SPRITE_SET_QUEUED);
+  EXPECT_EQ(sprite_set_queue_count, 1);
+  EXPECT_EQ(map_objects[0].flags, (kStoredTypeFlags | OBJECT_TYPE_GRAPHICS_QUEUED) & 0xFF);
+  EXPECT_EQ(building_look_requests[0], kNoLookRequest);
+  load_next_queued_sprite_set();
+  count_arrived_map_object(map_objects[0]);
+  EXPECT_EQ(sprite_set_refs[kType0 + 2], 1);
+
+  // A look changed back to a set in memory gains its user at once; an
+  // object that had counted no user takes none away.
+  map_objects[0].type = 0;
+  building_look_requests[0] = kNoBuildingLook;
+  count_building_looks();
+  EXPECT_EQ(sprite_set_refs[kType0], 1);
+  EXPECT_EQ(sprite_set_refs[kType0 + 2], 1);
+  EXPECT_EQ(map_objects[0].flags, kStoredTypeFlags & 0x7F);
+}
+
+// A change to another map asked for in the same tick: its load counts the
+// sets, so the old map's building queues nothing; a change to the same map
+// loads nothing, and the building's sets are counted.
+TEST_F(BuildingLookSets, ALoadAskedForCountsTheSetsInstead) {
+  current_map = 3;
+  pending_map_change = 4;
+  count_building_looks();
+  EXPECT_EQ(sprite_set_queue_count, 0);
+  EXPECT_EQ(sprite_set_refs[kType0 + 2], SPRITE_SET_ABSENT);
+  EXPECT_EQ(building_look_requests[0], kNoLookRequest);
+  EXPECT_EQ(pending_map_change, 4);
+
+  building_look_requests[0] = 0;
+  pending_map_change = 3;
+  count_building_looks();
+  EXPECT_EQ(sprite_set_refs[kType0], SPRITE_SET_LOADED_UNUSED);
+  EXPECT_EQ(sprite_set_queue_count, 1);
+}
+
+// A pool without room for the new set frees the sets without users; when
+// that is not enough the set leaves the queue, and it and its object wait
+// until the next map load.
+TEST_F(BuildingLookSets, ASetWithoutRoomFreesTheSetsWithoutUsers) {
+  ASSERT_NE(allocate_pool_block(pool_free_bytes - (need() - objects_res_directory[kType0].size)), kNoPoolBlock);
+  count_building_looks();
+  EXPECT_EQ(sprite_set_refs[kType0], SPRITE_SET_ABSENT);
+  EXPECT_EQ(sprite_set_queue_count, 1);
+  EXPECT_GE(pool_free_bytes, need());
+}
+
+TEST_F(BuildingLookSets, ASetStillWithoutRoomLeavesTheQueue) {
+  ASSERT_NE(allocate_pool_block(pool_free_bytes - (need() - objects_res_directory[kType0].size - 1)),
+            kNoPoolBlock);
+  count_building_looks();
+  EXPECT_EQ(sprite_set_refs[kType0], SPRITE_SET_ABSENT);
+  EXPECT_EQ(sprite_set_refs[kType0 + 2], SPRITE_SET_QUEUED);
+  EXPECT_EQ(sprite_set_queue_count, 0);
+  EXPECT_TRUE(map_objects[0].flags & OBJECT_GRAPHICS_PENDING);
 }
 
 TEST_F(Streaming, SoundsArriveBehindTheResidentClipsOnePerCall) {

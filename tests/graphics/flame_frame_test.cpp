@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "graphics/flame_frame_ranges.h"
+#include "world/flame_frame_ranges.h"
 
 namespace orveld {
 namespace {

@@ -26,7 +26,7 @@ namespace {
 // Every module that keeps state, in name order. A new module with state adds
 // its name here and one registration beside its globals.
 const std::vector<std::string> kStateModules = {
-    "ambient_light", "animation_sets", "app_state", "blend_tables", "blitter_state", "call_log", "cell_grid",
+    "ambient_light", "animation_sets", "app_state", "blend_tables", "blitter_state", "building_looks", "call_log", "cell_grid",
     "character_values", "cursor_shapes", "data_directories", "decision_budget", "depth_list", "dialogue_requests", "dialogue_state", "disc_music",
     "display_device", "draw_queues", "economy_tables", "exchange", "flame_sprites", "fonts",
     "frame_presentation", "game_memory", "game_window", "graph_resource", "ground_piles", "hand", "input_capture",
@@ -37,7 +37,7 @@ const std::vector<std::string> kStateModules = {
     "random", "redraw_requests", "resource_files", "save_load_screens", "save_slot_names",
     "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects",
     "sprite_hit_test", "sprite_sets", "step_trace", "streaming", "system_cursor", "system_memory", "terrain_pictures",
-    "video_clips", "view", "view_scrolling", "windows", "world_files",
+    "video_clips", "view", "view_scrolling", "village_upkeep", "windows", "world_files",
     "world_step", "world_tables", "world_view", "worn_equipment_frame",
 };
 

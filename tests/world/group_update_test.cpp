@@ -207,22 +207,26 @@ TEST_F(GroupUpdateTest, TheSkirmishKeepsTheWorldSoundFor200Steps) {
 }
 
 // The benchmark's battle, all 2000 characters on one map: its 400 world
-// steps keep the world sound, the packs chase and strike, and blows have
-// wounded and killed; the calm villagers have sheathed their weapons, and
-// the fighting village's people have drawn theirs and go for their
-// neighbours.
+// steps keep the world sound, the packs chase and strike (from the first
+// group upkeep on, every pack has the party in its home and goes for it),
+// and blows have wounded and killed; the calm villagers have sheathed their
+// weapons, and the fighting village's people have drawn theirs and go for
+// their neighbours.
 TEST_F(GroupUpdateTest, TheBattleKeepsTheWorldSoundAndTheFightGoesOn) {
   fixtures::build_battle_scenario(sprites, kSeed);
   ASSERT_TRUE(broken_invariants().empty());
-  int32_t steps = 0;
-  run(400, [&](int32_t n) { steps = n; });
+  int32_t steps = 0, striking = 0;
+  run(400, [&](int32_t n) {
+    steps = n;
+    for (const CharacterRecord& c : characters)
+      if (c.action == ACTION_STRIKE) ++striking;
+  });
   EXPECT_EQ(steps, 400);
-  int32_t wounded = 0, falling = 0, walking = 0, striking = 0, sheathed = 0, fighters = 0;
+  int32_t wounded = 0, falling = 0, walking = 0, sheathed = 0, fighters = 0;
   for (const CharacterRecord& c : characters) {
     if (c.hit_points < fixtures::make_character().hit_points) ++wounded;
     if (is_dead(c) || c.action == ACTION_DIE) ++falling;
     if (c.action == ACTION_WALK) ++walking;
-    if (c.action == ACTION_STRIKE) ++striking;
     if (is_creature(c) || !(groups[c.group].kind & VILLAGE_GROUP)) continue;
     const bool calm = groups[c.group].mode == GROUP_CALM;
     if (calm && !(c.flags & ARMED)) ++sheathed;

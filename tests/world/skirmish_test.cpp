@@ -16,14 +16,14 @@ namespace {
 
 class SkirmishTest : public test::WorldSimulation {};
 
-// Read from the trace of the fight: the party walks nine cells east and
-// closes in (step 77); the first blows alarm the pack, which goes for the
-// hero, the first member with a target. Blows of about a hundred make the ants
-// recoil, their bites of 20 to 30 are light wounds. The hero kills ant 10 at
-// step 149 (an ant's fighting strength is trunc(0.2 x 10 + 0.3 x 20 +
-// 0.3 x 10) = 11: 2 experience, 11 melee skill). Every body's loot rolls
-// too, which sets the later blows: the hero and member 1 kill one ant each,
-// member 2 the other two.
+// Read from the trace of the fight: the party stands inside the pack's home,
+// so the first group upkeep (step 16) sets the pack on it and the ants come
+// for the party while it walks east. Blows of about a hundred make the ants
+// recoil, their bites of 20 to 30 are light wounds. The first ant falls at
+// step 88 (an ant's fighting strength is trunc(0.2 x 10 + 0.3 x 20 +
+// 0.3 x 10) = 11: 2 experience, 11 melee skill per kill). Every body's
+// loot rolls too, which sets the later blows: the hero and member 2 kill
+// two ants each, member 1 none.
 TEST_F(SkirmishTest, ThePartyBeatsTheAntsIn200Steps) {
   make_skirmish();
   int32_t first_kill = -1;
@@ -31,7 +31,7 @@ TEST_F(SkirmishTest, ThePartyBeatsTheAntsIn200Steps) {
     for (int32_t i = 10; i < 14; ++i)
       if (first_kill == -1 && characters[i].hit_points == 0) first_kill = n;
   });
-  EXPECT_EQ(first_kill, 149);
+  EXPECT_EQ(first_kill, 88);
   for (int32_t i = 10; i < 14; ++i) {
     EXPECT_EQ(characters[i].hit_points, 0) << i;
     EXPECT_NE(characters[i].kind & DEAD, 0) << i;
@@ -41,7 +41,7 @@ TEST_F(SkirmishTest, ThePartyBeatsTheAntsIn200Steps) {
     int32_t experience;
     int16_t melee_skill;
   };
-  constexpr std::array<Fighter, 3> kParty = {{{1271, 2, 111}, {1600, 2, 111}, {1600, 4, 122}}};
+  constexpr std::array<Fighter, 3> kParty = {{{1324, 4, 122}, {1600, 0, 100}, {1600, 4, 122}}};
   for (int32_t i = 0; i < 3; ++i) {
     const CharacterRecord& c = characters[i];
     EXPECT_TRUE(is_alive(c)) << i;

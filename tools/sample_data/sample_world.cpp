@@ -316,10 +316,13 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
   v.roles[ROLE_MERCHANT] = {.facing = DIR_S, .dialogue = kNoDialogue, .holder = holder(1), .row = 13, .col = 11};
   v.roles[ROLE_HEALER] = {.facing = static_cast<uint8_t>(kFacingsRound[2]), .dialogue = kNoDialogue, .holder = holder(2),
                           .row = static_cast<uint16_t>(places[2].row), .col = static_cast<uint16_t>(places[2].col)};
-  // Animal pens (kind 36), complete: their looks are types 0 to 6, the hut at 3.
+  // Animal pens (kind 36): their looks are types 0 to 6, the hut at 3. The
+  // first stands complete; the second is a ruin that the three villagers
+  // start to build again at the first village upkeep, a stage every 120
+  // village steps (6 x 60 / 3).
   for (int32_t b = 0; b < 2; ++b) {
     v.buildings[b].kind = 36;
-    v.buildings[b].stage = 3;
+    v.buildings[b].stage = b == 0 ? BUILDING_COMPLETE : BUILDING_RUIN;
     v.buildings[b].map_object = static_cast<uint16_t>(o.huts[b]);
     v.buildings[b].timer = 0;
   }
