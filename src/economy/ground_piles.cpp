@@ -154,7 +154,7 @@ void pick_up_pile(int32_t character) {
     const bool bag_full = c.backpack[kBackpackSlots - 1] != 0;
     if (carry_limit(c) < carried || bag_full) {
       selected_character = character + 1;
-      open_pile_exchange(pile_index(*pile));
+      open_pile_exchange(*pile);
       pile_refusal = bag_full ? PILE_REFUSED_BAG_FULL : PILE_REFUSED_TOO_HEAVY;
       return;
     }

@@ -15,6 +15,7 @@
 
 #include "economy/hand.h"
 #include "fixtures/records.h"
+#include "graphics/draw_queues.h"
 #include "interface/panel_buttons.h"
 #include "interface/view_scrolling.h"
 #include "platform/call_log.h"
@@ -267,6 +268,7 @@ struct BackdropCase {
   int32_t panel;
   Calls calls;
   int32_t strip;  // the strip shown once the backdrop is back
+  bool trade_screen = false;  // the trade screen is queued again
 };
 
 TEST_F(KeyboardCommands, TDrawsTheOpenPanelAgainOnlyWhenItsBackdropComesBack) {
@@ -276,7 +278,7 @@ TEST_F(KeyboardCommands, TDrawsTheOpenPanelAgainOnlyWhenItsBackdropComesBack) {
       {PANEL_JOURNAL, {"draw_panel 1"}, 0},
       {PANEL_CHARACTER, {"draw_panel 2"}, 3},
       {PANEL_MAP, {"draw_panel 4"}, 0},
-      {PANEL_TRADE, {"draw_trade_screen 0"}, 0},
+      {PANEL_TRADE, {}, 0, true},
   };
   selected_character = 3;
   for (const BackdropCase& c : cases) {
@@ -284,7 +286,9 @@ TEST_F(KeyboardCommands, TDrawsTheOpenPanelAgainOnlyWhenItsBackdropComesBack) {
     strip_character = 0;
     EXPECT_EQ(calls_of(KEY_TOGGLE_BACKDROP), Calls{}) << c.panel;  // the world shows under it
     EXPECT_EQ(panel_hides_world, 0);
+    clear_draw_queues();
     EXPECT_EQ(calls_of(KEY_TOGGLE_BACKDROP), c.calls) << c.panel;
+    EXPECT_EQ(draw_queue_b_count > 0, c.trade_screen) << c.panel;
     EXPECT_EQ(panel_hides_world, 1);
     EXPECT_EQ(strip_character, c.strip) << c.panel;
   }
