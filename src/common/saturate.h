@@ -19,4 +19,11 @@ constexpr int32_t truncate_to_int(long double v) {
   return static_cast<int32_t>(v);
 }
 
+/// A 64-bit sum brought back into int32_t, stopping at the range ends.
+constexpr int32_t saturate_to_int(int64_t v) {
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
 }  // namespace orveld

@@ -1,5 +1,6 @@
 #include "dialogue/trade_opening.h"
 
+#include "common/saturate.h"
 #include "economy/economy_tables.h"
 #include "economy/exchange.h"
 #include "economy/trade_shops.h"
@@ -19,13 +20,13 @@ constexpr uint8_t kFirstForeignWare = ITEM_BODY_ARMOUR;
 int32_t hero_purse() {
   if (hero < 0 || hero >= kCharacterCount) return 0;
   const CharacterRecord& h = characters[hero];
-  int32_t purse = h.money;
+  int64_t purse = h.money;
   for (const uint16_t number : h.backpack) {
     const uint16_t item = checked_item_number(number);
     if (item != 0 && items[item].item_class == ITEM_SPECIAL && items[item].kind == kEndlessCoinKind)
       purse += kEndlessCoinMoney;
   }
-  return purse;
+  return saturate_to_int(purse);
 }
 
 void list_shop_goods(VillageRecord& village, int32_t shop) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "common/saturate.h"
 #include "economy/carrying.h"
 #include "economy/economy_tables.h"
 #include "economy/exchange.h"
@@ -140,7 +141,8 @@ int32_t finish_exchange(int32_t accept) {
 
   CharacterRecord* the_hero = is_character(hero) ? &characters[hero] : nullptr;
   if (accept && the_hero != nullptr)
-    the_hero->money = std::max(0, the_hero->money + trader_offer_money - hero_offer_money);
+    the_hero->money =
+        saturate_to_int(std::max<int64_t>(0, int64_t{the_hero->money} + trader_offer_money - hero_offer_money));
   fill_backpack(c, goods);
   if (pile != nullptr && accept) {
     std::fill(std::begin(pile->items), std::end(pile->items), uint16_t{0});
@@ -161,7 +163,7 @@ int32_t finish_exchange(int32_t accept) {
     raise_trade_skill(partner, gain);
   }
   if (!is_shop()) {
-    if (accept) partner.money += hero_offer_money - trader_offer_money;
+    if (accept) partner.money = saturate_to_int(int64_t{partner.money} + hero_offer_money - trader_offer_money);
     fill_backpack(partner, partner_goods);
   } else if (accept) {
     settle_shop();

@@ -124,15 +124,21 @@ TEST_F(LeftClickPortraitTest, TheTradeGoesOnWithAnotherMemberKeepingTheOffer) {
   EXPECT_EQ(hero_offer_value, get_item_price(items[12]));  // drawn: the offer's value worked out
 }
 
-TEST_F(LeftClickPortraitTest, TheMemberAlreadyTradingChangesNothing) {
+TEST_F(LeftClickPortraitTest, TheMemberAlreadyTradingOrThePartnerChangesNothing) {
   open_panel = PANEL_TRADE;
   selected_character = character_number(2);
+  interlocutor = 1;
   trade_lists[1][0] = 12;
   characters[2].backpack[0] = 12;
-  click_member(2);
-  EXPECT_EQ(characters[2].backpack[0], 12);
-  EXPECT_EQ(calls(), Calls{});
-  EXPECT_EQ(selection[0], 0);
+  const auto lists = trade_lists;
+  for (const int32_t member : {2, 1}) {
+    click_member(member);
+    EXPECT_EQ(characters[2].backpack[0], 12);
+    EXPECT_EQ(trade_lists, lists);
+    EXPECT_EQ(selected_character, character_number(2));
+    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(selection[0], 0);
+  }
 }
 
 struct SheetCase {
