@@ -185,6 +185,18 @@ TEST_F(KeyboardCommands, TabWithTheSheetOpenShowsTheNextMembersSheet) {
   EXPECT_EQ(open_panel, PANEL_CHARACTER);
 }
 
+// The selection moves on, and the trade stays with the member whose goods
+// are on the screen.
+TEST_F(KeyboardCommands, TabDuringATradeKeepsTheTradingMember) {
+  open_panel = PANEL_TRADE;
+  select({0});
+  selected_character = strip_character = 3;
+  handle_game_key(KEY_NEXT_MEMBER);
+  EXPECT_EQ(selected(), std::vector<int32_t>{1});
+  EXPECT_EQ(selected_character, 3);
+  EXPECT_EQ(open_panel, PANEL_TRADE);
+}
+
 TEST_F(KeyboardCommands, TabEmptyingTheSelectionClosesTheSheetAndHidesItsStrip) {
   select({1, 2});
   open_panel = PANEL_CHARACTER;

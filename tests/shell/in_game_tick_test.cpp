@@ -369,6 +369,7 @@ TEST_F(InGameTick, WhatAPickUpAsksForIsServedInTheSameTick) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     return_state = SCREEN_GAME;
+    open_panel = PANEL_NONE;  // the exchange the full bag opened is over
     hero = 0;
     strip_character = 1;
     characters[0] = fixtures::make_character({.row = 40, .col = 20});
