@@ -54,18 +54,31 @@ void fill_backpack(CharacterRecord& c, const std::vector<uint16_t>& goods) {
     c.backpack[j] = j < static_cast<int32_t>(goods.size()) ? goods[static_cast<size_t>(j)] : 0;
 }
 
-// The pile still lies on its cell holding just the goods of lists 2 and 3:
-// nobody took from it or added to it while the screen was open.
-GroundPileRecord* unchanged_pile() {
-  GroundPileRecord* pile = exchange_pile();
-  if (pile == nullptr) return nullptr;
-  std::vector<uint16_t> held;
-  for (int32_t j = 0; j < kPileItemSlots && checked_item_number(pile->items[j]) != 0; ++j)
-    held.push_back(pile->items[j]);
+// The item numbers of some slots, sorted; a pile's end at its first empty slot.
+std::vector<uint16_t> sorted_goods(std::span<const uint16_t> slots, bool up_to_gap) {
+  std::vector<uint16_t> out;
+  for (const uint16_t number : slots) {
+    if (checked_item_number(number) != 0)
+      out.push_back(number);
+    else if (up_to_gap)
+      break;
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The partner still holds just what the screen shows of it (lists 2 and 3):
+// nobody took from it or gave to it while the screen was open (the world
+// steps on meanwhile). A shop may hold more than it shows.
+bool partner_unchanged(const GroundPileRecord* pile) {
   std::vector<uint16_t> listed = one_after_other(trade_lists[2], trade_lists[3]);
-  std::sort(held.begin(), held.end());
   std::sort(listed.begin(), listed.end());
-  return held == listed ? pile : nullptr;
+  if (!is_character(interlocutor)) return pile != nullptr && sorted_goods(pile->items, true) == listed;
+  if (!is_shop()) return sorted_goods(characters[interlocutor].backpack, false) == listed;
+  VillageRecord* village = village_of(interlocutor);
+  if (village == nullptr) return false;
+  const std::vector<uint16_t> stock = sorted_goods(shop_goods(*village, std::abs(exchange_partner)), false);
+  return std::includes(stock.begin(), stock.end(), listed.begin(), listed.end());
 }
 
 // The weight of what the character wears, with the backpack left out.
@@ -113,24 +126,25 @@ int32_t finish_exchange(int32_t accept) {
   if (!is_character(ci)) return 1;
   CharacterRecord& c = characters[ci];
   const bool with_person = is_character(interlocutor);
-  GroundPileRecord* pile = nullptr;
-  if (!with_person) {
-    pile = unchanged_pile();
-    if (pile == nullptr) {
-      // The pile went or changed under the screen: the exchange can only be
-      // cancelled, and nothing is left to open again.
-      accept = 0;
-      exchange_partner = 0;
-    }
+  GroundPileRecord* pile = with_person ? nullptr : exchange_pile();
+  // A partner that changed under the screen cannot make the exchange: it is
+  // cancelled, and the partner keeps what it now holds. A pile that went or
+  // changed is not opened again.
+  const bool unchanged = partner_unchanged(pile);
+  if (!unchanged) {
+    accept = 0;
+    if (!with_person) exchange_partner = 0;
+    pile = nullptr;
   }
   const std::vector<uint16_t> goods = one_after_other(trade_lists[accept ? 3 : 1], trade_lists[0]);
   exchange_refusal = backpack_refusal(c, goods);
   // What the partner ends up with must fit too: a pile holds 22 items, a
   // person's backpack 32; nothing is pushed out and lost.
+  const bool person = with_person && !is_shop() && unchanged;
   std::vector<uint16_t> partner_goods;
-  if (accept && (pile != nullptr || (with_person && !is_shop())))
+  if (accept && (pile != nullptr || person))
     partner_goods = interleaved(trade_lists[1], trade_lists[2]);
-  else if (with_person && !is_shop())
+  else if (person)
     partner_goods = interleaved(trade_lists[3], trade_lists[2]);
   const size_t partner_room = pile != nullptr ? kPileItemSlots : kBackpackSlots;
   if (exchange_refusal == EXCHANGE_NOT_REFUSED && partner_goods.size() > partner_room)
@@ -162,7 +176,7 @@ int32_t finish_exchange(int32_t accept) {
     if (the_hero != nullptr) raise_trade_skill(*the_hero, gain);
     raise_trade_skill(partner, gain);
   }
-  if (!is_shop()) {
+  if (person) {
     if (accept) partner.money = saturate_to_int(int64_t{partner.money} + hero_offer_money - trader_offer_money);
     fill_backpack(partner, partner_goods);
   } else if (accept) {

@@ -429,6 +429,49 @@ TEST_P(PileGoneTest, AConfirmIsACancel) {
 INSTANTIATE_TEST_SUITE_P(Cases, PileGoneTest, ::testing::Values(true, false),
                          [](const auto& info) { return std::string(info.param ? "Gone" : "Changed"); });
 
+class PartnerChangedTest : public ExchangeTest, public ::testing::WithParamInterface<bool> {};
+
+// The world stepped on under the screen: a person was given something, or
+// the shop's offered piece went to someone else. The confirm is a cancel,
+// and the partner keeps what it now holds.
+TEST_P(PartnerChangedTest, AConfirmIsACancel) {
+  const bool shop = GetParam();
+  const uint16_t axe = new_item(ITEM_AXE, kAxe), mace = new_item(ITEM_AXE, kMace);
+  give(c(), {axe});
+  c().money = 1000;
+  if (shop) {
+    villages[0].roles[ROLE_MERCHANT].holder = kPartner;
+    villages[0].merchant_stock[0] = mace;
+  } else {
+    give(partner(), {mace});
+  }
+  open_with_partner();
+  offer(0, axe);
+  offer(2, mace);
+  hero_offer_money = 1000;
+  hero_trade_purse = 0;
+  groups[0].member_count = 2;
+  characters[1] = fixtures::make_character();
+  const uint16_t gift = new_item(ITEM_BLADE, kGladius);
+  if (shop) {
+    villages[0].merchant_stock[0] = 0;
+    give(characters[1], {mace});
+  } else {
+    give(partner(), {gift});
+  }
+  const std::vector<uint16_t> partner_holds = held(partner());
+  EXPECT_EQ(finish_exchange(1), 1);
+  EXPECT_EQ(held(c()), std::vector<uint16_t>{axe});
+  EXPECT_EQ(held(partner()), partner_holds);
+  EXPECT_EQ(c().money, 1000);
+  EXPECT_FALSE(is_item_free(items[axe]));
+  if (shop) free_item(items[gift]);
+  expect_census();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartnerChangedTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Shop" : "Person"); });
+
 // --- an exchange left open ---
 
 TEST_F(ExchangeTest, AnExchangeLeftOpenIsCancelledWithEverythingBack) {
