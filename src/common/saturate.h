@@ -26,4 +26,11 @@ constexpr int32_t count_down(int32_t clock) {
   return clock > std::numeric_limits<int32_t>::min() ? clock - 1 : clock;
 }
 
+/// A 64-bit sum brought back into int32_t, stopping at the range ends.
+constexpr int32_t saturate_to_int(int64_t v) {
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
 }  // namespace orveld

@@ -10,6 +10,7 @@
 #include "dialogue/quest_tables.h"
 #include "economy/building_looks.h"
 #include "economy/economy_tables.h"
+#include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/hand.h"
 #include "economy/village_upkeep.h"
@@ -76,8 +77,11 @@ void set_village_flags(const CharacterRecord* the_hero) {
 
 // Whatever the old world asked for and did not see served, and the hand,
 // name records of that world: a new game or a loaded one serves none of
-// them. The turn order of character decisions starts afresh too.
+// them. The turn order of character decisions starts afresh too, and an
+// exchange left open gives its items back before its lists are forgotten.
 void forget_old_world() {
+  cancel_open_exchange();
+  reset_exchange();
   last_decided = kNoCharacter;
   pending_map_change = 0;
   portrait_requests.reset();

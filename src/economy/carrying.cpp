@@ -1,20 +1,10 @@
 #include "economy/carrying.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "common/saturate.h"
 #include "economy/economy_tables.h"
 #include "economy/items.h"
 
 namespace orveld {
-namespace {
-
-int32_t saturated(int64_t grams) {
-  return static_cast<int32_t>(std::clamp<int64_t>(grams, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
 
 int32_t compute_carried_weight(const CharacterRecord& character) {
   int64_t grams = 0;
@@ -22,7 +12,7 @@ int32_t compute_carried_weight(const CharacterRecord& character) {
     const uint16_t item = checked_item_number(number);
     if (item != 0) grams += get_item_weight(items[item]);
   }
-  return saturated(grams);
+  return saturate_to_int(grams);
 }
 
 int32_t carry_limit(const CharacterRecord& character) {

@@ -1,9 +1,9 @@
 #include "economy/exchange.h"
 
-#include <string>
-
 #include "common/state_registry.h"
-#include "platform/call_log.h"
+#include "economy/economy_tables.h"
+#include "economy/ground_piles.h"
+#include "world/selection.h"
 
 namespace orveld {
 
@@ -11,29 +11,52 @@ std::array<std::array<uint16_t, kBackpackSlots>, kTradeListCount> trade_lists{};
 std::array<uint16_t, kTradeListCount> trade_list_scroll{};
 int32_t interlocutor = kNoCharacter;
 int32_t exchange_partner = 0;
+int32_t exchange_pile_row = 0, exchange_pile_col = 0;
+int32_t hero_trade_purse = 0, trader_purse = 0;
+int32_t hero_offer_money = 0, trader_offer_money = 0;
+int32_t hero_offer_value = 0, trader_offer_value = 0;
+int32_t exchange_refusal = EXCHANGE_NOT_REFUSED;
+int32_t trade_screen_request = 0;
 
-// TODO(orveld): the end of an exchange; for now it stays open.
-int32_t finish_exchange(int32_t accept) {
-  platform::log_call("finish_exchange " + std::to_string(accept));
-  return 0;
+void open_pile_exchange(const GroundPileRecord& pile) {
+  exchange_partner = kExchangePile;
+  exchange_pile_row = pile.row;
+  exchange_pile_col = pile.col;
+  hero_trade_purse = hero >= 0 && hero < kCharacterCount ? characters[hero].money : 0;
+  hero_offer_money = trader_offer_money = trader_purse = 0;
+  interlocutor = kNoCharacter;
+  for (auto& list : trade_lists) list.fill(0);
+  const int32_t c = selected_character - 1;
+  if (c >= 0 && c < kCharacterCount)
+    for (int32_t j = 0; j < kBackpackSlots; ++j) trade_lists[0][j] = checked_item_number(characters[c].backpack[j]);
+  // The pile's items end at its first empty slot.
+  for (int32_t j = 0; j < kPileItemSlots && checked_item_number(pile.items[j]) != 0; ++j)
+    trade_lists[2][j] = pile.items[j];
+  trade_list_scroll.fill(0);
+  open_panel = PANEL_TRADE;
+  trade_screen_request = 1;
 }
 
-// TODO(orveld): the pile exchange.
-void open_pile_exchange(int32_t pile) {
-  platform::log_call("open_pile_exchange " + std::to_string(pile));
-}
+GroundPileRecord* exchange_pile() { return find_pile_at(exchange_pile_row, exchange_pile_col); }
 
 void reset_exchange() {
   for (auto& list : trade_lists) list.fill(0);
   trade_list_scroll.fill(0);
   interlocutor = kNoCharacter;
   exchange_partner = 0;
+  exchange_pile_row = exchange_pile_col = 0;
+  hero_trade_purse = trader_purse = hero_offer_money = trader_offer_money = 0;
+  hero_offer_value = trader_offer_value = 0;
+  exchange_refusal = EXCHANGE_NOT_REFUSED;
+  trade_screen_request = 0;
 }
 
 namespace {
 
 void digest_state(StateDigest& d) {
-  d.add_all(trade_lists, trade_list_scroll, interlocutor, exchange_partner);
+  d.add_all(trade_lists, trade_list_scroll, interlocutor, exchange_partner, exchange_pile_row, exchange_pile_col);
+  d.add_all(hero_trade_purse, trader_purse, hero_offer_money, trader_offer_money, hero_offer_value,
+            trader_offer_value, exchange_refusal, trade_screen_request);
 }
 
 const StateEntry kState{"exchange", reset_exchange, digest_state};

@@ -135,6 +135,9 @@ void pick_up_pile(int32_t character) {
   if (character < 0 || character >= kCharacterCount) return;
   // The character's own sheet is open: its items are being sorted by hand.
   if (open_panel == PANEL_CHARACTER && selected_character == character + 1) return;
+  // A side of an open trade: its backpack is rebuilt from the trade lists at
+  // the end, and whatever it took meanwhile would be lost.
+  if (open_panel == PANEL_TRADE && (selected_character == character + 1 || interlocutor == character)) return;
   CharacterRecord& c = characters[character];
   int64_t carried = compute_carried_weight(c);
   GroundPileRecord* pile = find_pile_at(c.row, c.col);
@@ -154,7 +157,7 @@ void pick_up_pile(int32_t character) {
     const bool bag_full = c.backpack[kBackpackSlots - 1] != 0;
     if (carry_limit(c) < carried || bag_full) {
       selected_character = character + 1;
-      open_pile_exchange(pile_index(*pile));
+      open_pile_exchange(*pile);
       pile_refusal = bag_full ? PILE_REFUSED_BAG_FULL : PILE_REFUSED_TOO_HEAVY;
       return;
     }

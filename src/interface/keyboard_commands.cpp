@@ -75,7 +75,8 @@ void select_next_member() {
     draw_panel(panel_drawing_number(PANEL_CHARACTER));
     draw_inventory_strip(selected_character, 0);
     reset_panel_buttons();
-  } else if (strip_character != 0) {
+  } else if (strip_character != 0 && open_panel != PANEL_TRADE) {
+    // An open trade keeps its member: its goods are on the screen.
     selected_character = first_selected_number();
     if (selected_character == 0) {
       hide_inventory_strip();

@@ -1,4 +1,3 @@
-#include "dialogue/conversation.h"
 #include "economy/hand.h"
 #include "economy/potions.h"
 #include "economy/quest_item_effects.h"
@@ -18,18 +17,11 @@
 
 namespace orveld {
 
-namespace {
-
-constexpr int32_t kDialoguePanel = panel_drawing_number(PANEL_DIALOGUE);
-
-}  // namespace
-
 void right_click_portrait(int32_t position) {
   const int32_t member = party_member_at(position);
   if (member == kNoCharacter || !is_alive(characters[static_cast<size_t>(member)])) return;
   if (ctrl_held && characters[static_cast<size_t>(member)].dialogue != kNoDialogue) {
-    strip_character = 0;
-    if (start_conversation(member) == 1) draw_panel(kDialoguePanel);
+    talk_to(member);
     return;
   }
   deselect_character(member);

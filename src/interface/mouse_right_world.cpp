@@ -8,6 +8,7 @@
 #include "interface/panel_toggles.h"
 #include "interface/panels.h"
 #include "interface/side_panel.h"
+#include "interface/trade_screen.h"
 #include "services/input_capture.h"
 #include "world/selection.h"
 #include "world/world_tables.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr int32_t kDialoguePanel = panel_drawing_number(PANEL_DIALOGUE);
 
 int32_t index_of(const CharacterRecord& c) { return static_cast<int32_t>(&c - characters.data()); }
-
-// Opens a conversation over a hidden strip.
-void talk_to(int32_t character) {
-  strip_character = 0;
-  if (start_conversation(character) == 1) draw_panel(kDialoguePanel);
-}
 
 // A member of the hero's own group: talked to with Ctrl, else selected (with
 // Shift added or dropped); the strip then follows the selection.
@@ -71,6 +66,13 @@ void act_on_target(int32_t actor, Cell cell) {
 }
 
 }  // namespace
+
+void talk_to(int32_t character) {
+  strip_character = 0;
+  const int32_t offered = start_conversation(character);
+  serve_trade_screen_request();
+  if (offered == 1) draw_panel(kDialoguePanel);
+}
 
 void right_click_world() {
   const Cell cell = pointer_cell();

@@ -98,8 +98,9 @@ void click_portrait(int32_t position) {
     case PANEL_JOURNAL:
     case PANEL_DIALOGUE: return;
     case PANEL_TRADE:
-      // The member already trading keeps trading: nothing changes.
-      if (character_number(member) != selected_character) switch_trading_member(member);
+      // The member already trading keeps trading, and the partner cannot
+      // trade with itself (its goods would be on both sides): nothing changes.
+      if (character_number(member) != selected_character && member != interlocutor) switch_trading_member(member);
       return;
     case PANEL_CHARACTER: show_member_sheet(member); return;
     default: break;

@@ -5,6 +5,7 @@
 #include "data/map_loading.h"
 #include "data/screen_pictures.h"
 #include "data/streaming.h"
+#include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/group_upkeep.h"
 #include "economy/village_upkeep.h"
@@ -17,6 +18,7 @@
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "interface/side_panel.h"
+#include "interface/strip_bookkeeping.h"
 #include "interface/trade_screen.h"
 #include "interface/view_scrolling.h"
 #include "services/shutdown_request.h"
@@ -76,6 +78,12 @@ bool serve_map_change() {
   const int32_t map = pending_map_change;
   if (map == 0) return true;
   pending_map_change = 0;
+  // An exchange left open gives everything back before the world changes.
+  if (open_panel == PANEL_TRADE) {
+    trace_step("cancel_open_exchange");
+    cancel_open_exchange();
+    restore_inventory_strip();
+  }
   if (map == current_map) {
     trace_step("place_party");
     place_party();
@@ -132,9 +140,14 @@ void serve_pending_redraw() {
 }
 
 // What taking piles in this tick's world steps asked for: the menu after
-// the victory clip, the reason a pick-up stopped short, the strip again.
+// the victory clip, the exchange with a pile too big to take, the reason a
+// pick-up stopped short, the strip again.
 void serve_pile_requests() {
   if (pile_requests & PILE_REQUEST_VICTORY) return_state = SCREEN_ENTER_MENU;
+  if (trade_screen_request != 0) {
+    trace_step("draw_trade_screen", 0);
+    serve_trade_screen_request();
+  }
   if (pile_refusal != PILE_TAKEN) {
     trace_step("draw_message_line");
     draw_message_line(

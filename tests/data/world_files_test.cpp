@@ -9,11 +9,13 @@
 #include "common/byte_io.h"
 #include "dialogue/quest_tables.h"
 #include "economy/economy_tables.h"
+#include "economy/exchange.h"
 #include "fixtures/quest_file_writer.h"
 #include "fixtures/records.h"
 #include "fixtures/world_file_writer.h"
 #include "data/shutdown_capture.h"
 #include "world/character_values.h"
+#include "world/selection.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -186,6 +188,32 @@ TEST_F(WorldFiles, MissingWorldFileChangesNoTable) {
   EXPECT_EQ(characters[3].money, 42);
   EXPECT_EQ(items[5].kind, 9);
   EXPECT_EQ(last_decided, kNoCharacter) << "the decision order starts afresh first";
+}
+
+// A trade left open in the old world ends with everything given back before
+// the world is read, and nothing of it remains. The world file is missing,
+// so that the old world stays and shows the cancel: the offer, taken from
+// the backpack when the trade passed to this member, is back in it.
+TEST_F(WorldFiles, AnOpenExchangeIsCancelledAndForgotten) {
+  selected_character = 1;
+  characters[0].backpack[0] = 7;
+  open_panel = PANEL_TRADE;
+  interlocutor = 3;
+  exchange_partner = kExchangePerson;
+  trade_lists[0][0] = 7;
+  trade_lists[1][0] = 6;
+  trade_lists[3][0] = 8;
+  hero_offer_money = 20;
+  write_empty_quest();
+  EXPECT_EQ(load_world_files(), 0);
+  EXPECT_EQ(characters[0].backpack[0], 6);
+  EXPECT_EQ(characters[0].backpack[1], 7);
+  EXPECT_EQ(open_panel, PANEL_NONE);
+  EXPECT_EQ(interlocutor, kNoCharacter);
+  EXPECT_EQ(exchange_partner, 0);
+  EXPECT_EQ(hero_offer_money, 0);
+  EXPECT_EQ(trade_lists[1][0], 0);
+  EXPECT_EQ(trade_lists[3][0], 0);
 }
 
 TEST_F(WorldFiles, MissingQuestFileLeavesTheNewWorldInPlace) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "economy/economy_tables.h"
+#include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/items.h"
 #include "fixtures/records.h"
@@ -219,6 +220,7 @@ TEST_F(GroundPileTest, TheWeightLimitStopsThePickUpAtThePieceTooMany) {
     SCOPED_TRACE(k.endurance);
     pile_count = 0;
     pile_refusal = PILE_TAKEN;
+    open_panel = PANEL_NONE;  // the exchange the last case opened is over
     CharacterRecord& c = stand_on(0, kCell);
     c.endurance = k.endurance;
     for (int i = 0; i < 6; ++i) drop_item_at(kCell.row, kCell.col, new_item(ITEM_BODY_ARMOUR, kLeatherArmour));
@@ -232,18 +234,29 @@ TEST_F(GroundPileTest, TheWeightLimitStopsThePickUpAtThePieceTooMany) {
   }
 }
 
-TEST_F(GroundPileTest, NothingIsTakenWhileTheCharactersOwnSheetIsOpen) {
-  CharacterRecord& c = stand_on(1, kCell);
-  drop_item_at(kCell.row, kCell.col, new_item(ITEM_BLADE, kGladius));
-  open_panel = PANEL_CHARACTER;
-  selected_character = 2;
-  pick_up_pile(1);
-  EXPECT_EQ(pile_count, 1);
-  EXPECT_EQ(c.backpack[0], 0);
-  selected_character = 1;  // another character's sheet
-  pick_up_pile(1);
-  EXPECT_EQ(pile_count, 0);
-  EXPECT_NE(c.backpack[0], 0);
+// Nothing is taken while the character's own sheet is open, or while it is
+// a side of an open trade (the trading member or the partner).
+TEST_F(GroundPileTest, NothingIsTakenWhileTheCharactersItemsAreOnAPanel) {
+  struct Case {
+    int32_t panel, shown, partner;
+  };
+  for (const Case k : {Case{PANEL_CHARACTER, 2, kNoCharacter}, Case{PANEL_TRADE, 2, kNoCharacter},
+                       Case{PANEL_TRADE, 3, 1}}) {
+    SCOPED_TRACE(k.panel);
+    CharacterRecord& c = stand_on(1, kCell);
+    drop_item_at(kCell.row, kCell.col, new_item(ITEM_BLADE, kGladius));
+    open_panel = k.panel;
+    selected_character = k.shown;
+    interlocutor = k.partner;
+    pick_up_pile(1);
+    EXPECT_EQ(pile_count, 1);
+    EXPECT_EQ(c.backpack[0], 0);
+    selected_character = 1;  // another character's sheet or trade
+    interlocutor = kNoCharacter;
+    pick_up_pile(1);
+    EXPECT_EQ(pile_count, 0);
+    EXPECT_NE(c.backpack[0], 0);
+  }
 }
 
 TEST_F(GroundPileTest, TheVictoryPileEndsTheGameAndStaysAsItWas) {

@@ -15,6 +15,7 @@
 
 #include "economy/hand.h"
 #include "fixtures/records.h"
+#include "graphics/draw_queues.h"
 #include "interface/panel_buttons.h"
 #include "interface/view_scrolling.h"
 #include "platform/call_log.h"
@@ -190,6 +191,18 @@ TEST_F(KeyboardCommands, TabWithTheSheetOpenShowsTheNextMembersSheet) {
   EXPECT_EQ(open_panel, PANEL_CHARACTER);
 }
 
+// The selection moves on, and the trade stays with the member whose goods
+// are on the screen.
+TEST_F(KeyboardCommands, TabDuringATradeKeepsTheTradingMember) {
+  open_panel = PANEL_TRADE;
+  select({0});
+  selected_character = strip_character = 3;
+  handle_game_key(KEY_NEXT_MEMBER);
+  EXPECT_EQ(selected(), std::vector<int32_t>{1});
+  EXPECT_EQ(selected_character, 3);
+  EXPECT_EQ(open_panel, PANEL_TRADE);
+}
+
 TEST_F(KeyboardCommands, TabEmptyingTheSelectionClosesTheSheetAndHidesItsStrip) {
   select({1, 2});
   open_panel = PANEL_CHARACTER;
@@ -274,6 +287,7 @@ struct BackdropCase {
   Calls calls;
   test::Panels drawn;
   int32_t strip;  // the strip shown once the backdrop is back
+  bool trade_screen = false;  // the trade screen is queued again
 };
 
 TEST_F(KeyboardCommands, TDrawsTheOpenPanelAgainOnlyWhenItsBackdropComesBack) {
@@ -283,7 +297,7 @@ TEST_F(KeyboardCommands, TDrawsTheOpenPanelAgainOnlyWhenItsBackdropComesBack) {
       {PANEL_JOURNAL, {}, {"journal"}, 0},
       {PANEL_CHARACTER, {}, {"sheet"}, 3},
       {PANEL_MAP, {}, {"travel map"}, 0},
-      {PANEL_TRADE, {"draw_trade_screen 0"}, {}, 0},
+      {PANEL_TRADE, {}, {}, 0, true},
   };
   selected_character = 3;
   for (const BackdropCase& c : cases) {
@@ -292,8 +306,12 @@ TEST_F(KeyboardCommands, TDrawsTheOpenPanelAgainOnlyWhenItsBackdropComesBack) {
     EXPECT_EQ(calls_of(KEY_TOGGLE_BACKDROP), Calls{}) << c.panel;  // the world shows under it
     EXPECT_EQ(panel_hides_world, 0);
     EXPECT_EQ(test::queued_panels(), test::Panels{}) << c.panel;
+    clear_draw_queues();
     EXPECT_EQ(calls_of(KEY_TOGGLE_BACKDROP), c.calls) << c.panel;
-    EXPECT_EQ(test::queued_panels(), c.drawn) << c.panel;
+    if (c.trade_screen)
+      EXPECT_GT(draw_queue_b_count, 0) << c.panel;  // its frame lies where the sheet's would
+    else
+      EXPECT_EQ(test::queued_panels(), c.drawn) << c.panel;
     EXPECT_EQ(panel_hides_world, 1);
     clear_draw_queues();
     redraw_flags = 0;

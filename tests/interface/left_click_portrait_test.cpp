@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/exchange.h"
+#include "economy/economy_tables.h"
+#include "economy/items.h"
 #include "interface/hotspot_codes.h"
 #include "interface/mouse_targets.h"
 #include "left_click_fixture.h"
@@ -103,6 +105,7 @@ TEST_F(LeftClickPortraitTest, TheTradeGoesOnWithAnotherMemberKeepingTheOffer) {
   hero_record.backpack[1] = 12;
   hero_record.backpack[2] = 13;
   trade_lists[1][0] = 12;  // on offer
+  items[12] = fixtures::item_of(ITEM_AXE, 2);
   trade_lists[0][0] = 11;
   trade_lists[0][1] = 13;
   trade_list_scroll[0] = 3;
@@ -118,18 +121,25 @@ TEST_F(LeftClickPortraitTest, TheTradeGoesOnWithAnotherMemberKeepingTheOffer) {
   EXPECT_EQ(trade_lists[0][2], 0);
   EXPECT_EQ(trade_list_scroll[0], 0);
   EXPECT_EQ(selected_character, character_number(2));
-  EXPECT_EQ(calls(), Calls{"draw_trade_screen 0"});
+  EXPECT_EQ(open_panel, PANEL_TRADE);
+  EXPECT_EQ(hero_offer_value, get_item_price(items[12]));  // drawn: the offer's value worked out
 }
 
-TEST_F(LeftClickPortraitTest, TheMemberAlreadyTradingChangesNothing) {
+TEST_F(LeftClickPortraitTest, TheMemberAlreadyTradingOrThePartnerChangesNothing) {
   open_panel = PANEL_TRADE;
   selected_character = character_number(2);
+  interlocutor = 1;
   trade_lists[1][0] = 12;
   characters[2].backpack[0] = 12;
-  click_member(2);
-  EXPECT_EQ(characters[2].backpack[0], 12);
-  EXPECT_EQ(calls(), Calls{});
-  EXPECT_EQ(selection[0], 0);
+  const auto lists = trade_lists;
+  for (const int32_t member : {2, 1}) {
+    click_member(member);
+    EXPECT_EQ(characters[2].backpack[0], 12);
+    EXPECT_EQ(trade_lists, lists);
+    EXPECT_EQ(selected_character, character_number(2));
+    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(selection[0], 0);
+  }
 }
 
 struct SheetCase {

@@ -7,11 +7,18 @@
 #include "data/world_files.h"
 #include "dialogue/conversation.h"
 #include "dialogue/dialogue_requests.h"
+#include "dialogue/trade_opening.h"
+#include "economy/economy_tables.h"
 #include "economy/exchange.h"
+#include "economy/ground_piles.h"
 #include "fixtures/quest_builder.h"
 #include "graphics/display_device.h"
+#include "graphics/draw_queues.h"
+#include "graphics/interface_images.h"
 #include "interface/hotspot_codes.h"
 #include "interface/left_click_parts.h"
+#include "interface/message_line.h"
+#include "interface/trade_screen.h"
 #include "interface/panels.h"
 #include "interface/queued_panels.h"
 #include "left_click_fixture.h"
@@ -40,6 +47,16 @@ class LeftClickRowsTest : public LeftClickTest {
   }
   static void fill_list(int32_t list, int32_t count, uint16_t first) {
     for (int i = 0; i < count; ++i) trade_lists[list][i] = static_cast<uint16_t>(first + i);
+  }
+  /// A click on the trade screen, its queues empty before.
+  static void click_trade(int32_t hotspot) {
+    clear_draw_queues();
+    click(hotspot);
+  }
+  /// The trade screen was drawn: its frame is the first picture queued.
+  static bool trade_screen_drawn() {
+    return open_panel == PANEL_TRADE && draw_queue_b_count > 0 && draw_queue_b[0].x == view_left &&
+           draw_queue_b[0].image == interface_image(IMAGE_TRADE_FRAME).sprite;
   }
 };
 
@@ -146,14 +163,14 @@ TEST_F(LeftClickRowsTest, ATradeItemMovesToThePairedListAndItsRowClosesUp) {
   trade_lists[2][31] = 99;
   trade_lists[3][0] = 70;
   trade_list_scroll[2] = 30;
-  click(make_hotspot(HOT_SLOT, 3, 2));  // slot 33 & 31 = 1
+  click_trade(make_hotspot(HOT_SLOT, 3, 2));  // slot 33 & 31 = 1
   EXPECT_EQ(trade_lists[3][0], 70);
   EXPECT_EQ(trade_lists[3][1], 61);
   const std::array<uint16_t, 5> row2{60, 62, 63, 0, 0};
   for (size_t i = 0; i < row2.size(); ++i) EXPECT_EQ(trade_lists[2][i], row2[i]) << i;
   EXPECT_EQ(trade_lists[2][30], 99);
   EXPECT_EQ(trade_lists[2][31], 0);
-  EXPECT_EQ(calls(), Calls{"draw_trade_screen 0"});
+  EXPECT_TRUE(trade_screen_drawn());
 }
 
 TEST_F(LeftClickRowsTest, AnOfferGoesBackToTheGoodsIntoTheFirstGap) {
@@ -171,10 +188,10 @@ TEST_F(LeftClickRowsTest, AFullPairedListTakesNothing) {
   fill_list(0, 3, 10);
   fill_list(1, kBackpackSlots, 200);
   const auto before = trade_lists;
-  click(make_hotspot(HOT_SLOT, 0, 0));
+  click_trade(make_hotspot(HOT_SLOT, 0, 0));
   click(make_hotspot(HOT_SLOT, 4, 0));  // an empty slot
   EXPECT_EQ(trade_lists, before);
-  EXPECT_EQ(calls(), Calls{});
+  EXPECT_FALSE(trade_screen_drawn());
 }
 
 struct TradeArrowCase {
@@ -184,7 +201,7 @@ struct TradeArrowCase {
   uint16_t scroll_before;
   uint16_t hand_slot;
   uint16_t scroll_after;
-  Calls expected;
+  bool drawn_pressed;  // the screen is drawn with an arrow pressed
 };
 
 class LeftClickTradeArrowTest : public LeftClickRowsTest,
@@ -198,71 +215,89 @@ TEST_P(LeftClickTradeArrowTest, ScrollsWithinItsLimits) {
   fill_list(3, 8, 50);
   trade_list_scroll[3] = k.scroll_before;
   hand_slot_item = k.hand_slot;
-  click(make_hotspot(k.zone, 3));
+  click_trade(make_hotspot(k.zone, 3));
   EXPECT_EQ(trade_list_scroll[3], k.scroll_after);
   EXPECT_EQ(trade_list_scroll[0], 0);
   EXPECT_EQ(strip_scroll, 0);
-  EXPECT_EQ(calls(), k.expected);
+  EXPECT_EQ(trade_screen_drawn(), k.drawn_pressed);
+  EXPECT_EQ((redraw_flags & REDRAW_TRADE) != 0, k.drawn_pressed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftClickTradeArrowTest,
     ::testing::Values(
-        TradeArrowCase{"left", 0, HOT_SCROLL_LEFT, 2, 0, 1, {"draw_trade_screen -4"}},
-        TradeArrowCase{
-            "left at the first slot", 0, HOT_SCROLL_LEFT, 0, 0, 0, {"draw_trade_screen -4"}},
-        TradeArrowCase{"right", 0, HOT_SCROLL_RIGHT, 2, 0, 3, {"draw_trade_screen 4"}},
-        TradeArrowCase{"right past the last item", 0, HOT_SCROLL_RIGHT, 3, 0, 3, {}},
-        TradeArrowCase{"right onto the hand slot's item", 0, HOT_SCROLL_RIGHT, 2, 57, 2, {}},
-        TradeArrowCase{"right with six slots shown", 1, HOT_SCROLL_RIGHT, 2, 0, 2, {}}),
+        TradeArrowCase{"left", 0, HOT_SCROLL_LEFT, 2, 0, 1, true},
+        TradeArrowCase{"left at the first slot", 0, HOT_SCROLL_LEFT, 0, 0, 0, true},
+        TradeArrowCase{"right", 0, HOT_SCROLL_RIGHT, 2, 0, 3, true},
+        TradeArrowCase{"right past the last item", 0, HOT_SCROLL_RIGHT, 3, 0, 3, false},
+        TradeArrowCase{"right onto the hand slot's item", 0, HOT_SCROLL_RIGHT, 2, 57, 2, false},
+        TradeArrowCase{"right with six slots shown", 1, HOT_SCROLL_RIGHT, 2, 0, 2, false}),
     [](const auto& info) { return case_name(info.param.name); });
 
 // --- the exchange's buttons ---
 
-TEST_F(LeftClickRowsTest, AnExchangeThatCannotEndStaysOpen) {
-  open_panel = PANEL_TRADE;
-  click(HOT_TRADE_CANCEL);
-  click(HOT_TRADE_OK);
+// Character 2 sells an item worth 300 for nothing: refused, the screen stays
+// open with the reason in the message bar.
+TEST_F(LeftClickRowsTest, ARefusedExchangeStaysOpenAndSaysWhy) {
+  items[300] = fixtures::item_of(ITEM_AXE, 2);
+  characters[2].backpack[0] = 300;
+  interlocutor = 2;
+  selected_character = character_number(0);
+  open_trade();
+  trade_lists[3][0] = 300;
+  trade_lists[2][0] = 0;
+  characters[0].money = 0;
+  draw_trade_screen(0);
+  click_trade(HOT_TRADE_OK);
   EXPECT_EQ(open_panel, PANEL_TRADE);
-  EXPECT_EQ(calls(), Calls{"finish_exchange 1"});  // the log of the second click
+  EXPECT_EQ(exchange_refusal, EXCHANGE_REFUSED_OFFER_TOO_LOW);
+  ASSERT_EQ(draw_queue_c_count, 1);
+  EXPECT_STREQ(draw_texts[0].data(), message_text(MSG_OFFER_TOO_LOW));
+  EXPECT_EQ(characters[2].backpack[0], 300);
 }
 
 struct ExchangeEndCase {
   std::string name;
   int32_t accept;
   int32_t interlocutor;
-  int32_t pile;
-  Calls expected;
+  int32_t partner;
+  bool pile_lies_there;
   int32_t panel_after;
 };
 
 class LeftClickExchangeEndTest : public LeftClickRowsTest,
                                  public ::testing::WithParamInterface<ExchangeEndCase> {};
 
+// Character 2 trades again with its whole backpack; a pile on the cell
+// (10, 12) opens again with its items.
 TEST_P(LeftClickExchangeEndTest, GoesOnOrCloses) {
   const ExchangeEndCase& k = GetParam();
   open_panel = PANEL_TRADE;
+  characters[2].backpack[0] = 120;
   interlocutor = k.interlocutor;
-  exchange_partner = k.pile;
-  platform::clear_call_log();
+  exchange_partner = k.partner;
+  exchange_pile_row = 10;
+  exchange_pile_col = 12;
+  if (k.pile_lies_there) {
+    GroundPileRecord& pile = *append_pile(10, 12);
+    pile.items[0] = 130;
+  }
+  clear_draw_queues();
   leave_finished_exchange(k.accept);
-  EXPECT_EQ(calls(), k.expected);
   EXPECT_EQ(open_panel, k.panel_after);
+  EXPECT_EQ(trade_screen_drawn(), k.panel_after == PANEL_TRADE);
+  if (k.panel_after != PANEL_TRADE) return;
+  EXPECT_EQ(trade_lists[2][0], k.interlocutor == kNoCharacter ? 130 : 120);
+  EXPECT_EQ(trade_lists[0][0], 100);  // the shown character's goods
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftClickExchangeEndTest,
-    ::testing::Values(
-        ExchangeEndCase{"accepted with a trader", 1, 40, 3, {"open_trade"}, PANEL_TRADE},
-        ExchangeEndCase{
-            "accepted with a pile", 1, kNoCharacter, 3, {"open_pile_exchange 2"}, PANEL_TRADE},
-        ExchangeEndCase{"accepted with a pile gone",
-                        1,
-                        kNoCharacter,
-                        0,
-                        {},
-                        PANEL_NONE},
-        ExchangeEndCase{"cancelled", 0, 40, 3, {}, PANEL_NONE}),
+    ::testing::Values(ExchangeEndCase{"accepted with a trader", 1, 2, kExchangePerson, false, PANEL_TRADE},
+                      ExchangeEndCase{"accepted with a pile", 1, kNoCharacter, kExchangePile, true, PANEL_TRADE},
+                      ExchangeEndCase{"accepted with a pile gone", 1, kNoCharacter, kExchangePile, false, PANEL_NONE},
+                      ExchangeEndCase{"accepted with a pile emptied", 1, kNoCharacter, 0, true, PANEL_NONE},
+                      ExchangeEndCase{"cancelled", 0, 2, kExchangePerson, false, PANEL_NONE}),
     [](const auto& info) { return case_name(info.param.name); });
 
 // --- the journal's pages and the dialogue's answers ---

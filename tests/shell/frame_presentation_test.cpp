@@ -21,6 +21,7 @@
 #include "graphics/palette_bank.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
+#include "interface/trade_screen.h"
 #include "platform/call_log.h"
 #include "services/data_directories.h"
 #include "services/input_capture.h"
@@ -285,7 +286,6 @@ TEST_F(FramePresentation, InGameTheWorldIsDrawnUnlessAPanelHidesIt) {
   const Case cases[] = {
       {PANEL_NONE, 1, true, {}, false},
       {PANEL_JOURNAL, 0, true, {}, true},
-      {PANEL_TRADE, 0, true, {"draw_trade_screen 0"}, false},
       {PANEL_JOURNAL, 1, false, {}, false},
   };
   for (const Case& c : cases) {
@@ -303,6 +303,20 @@ TEST_F(FramePresentation, InGameTheWorldIsDrawnUnlessAPanelHidesIt) {
     // The world view marks the play area as changed.
     const std::string copied = c.world ? "display.copy 0,0,640,445" : "display.copy 0,0,32,32";
     EXPECT_EQ(logged("display.copy"), std::vector<std::string>{copied});
+  }
+}
+
+// Over the live world the trade screen lays its frame again every frame.
+TEST_F(FramePresentation, TheTradeScreenIsDrawnOverTheLiveWorld) {
+  screen_state = SCREEN_GAME;
+  open_panel = PANEL_TRADE;
+  panel_hides_world = 0;
+  fixtures::WorldPictures pictures;
+  fixtures::give_interface_picture(pictures, IMAGE_TRADE_FRAME, fixtures::solid_rle8_picture(528, 445, 1));
+  palette_bank[1] = 0x0200;
+  for (int32_t frame = 0; frame < 2; ++frame) {
+    present_frame();
+    EXPECT_EQ(backend.headless_display().back().at(300, 200), 0x0200) << frame;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "data/map_loading.h"
 #include "data/streaming.h"
 #include "economy/economy_tables.h"
+#include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
@@ -18,6 +19,7 @@
 #include "shell/screen_states.h"
 #include "shell_fixture.h"
 #include "sound_test_support.h"
+#include "fixtures/item_census.h"
 #include "fixtures/records.h"
 #include "world/cell_grid.h"
 #include "world/map_exits.h"
@@ -162,6 +164,37 @@ TEST_F(InGameTick, WhatTheLastFrameShowedUnderThePointerGoesWithTheOldMap) {
   run_in_game_tick(0);  // a click in this tick must not reach the old map's records
   EXPECT_EQ(hovered_character, nullptr);
   EXPECT_EQ(hovered_object, nullptr);
+}
+
+// The hero offered his blade to a villager when the party left the map: the
+// exchange is cancelled before anything of the old map goes.
+TEST_F(InGameTick, AMapChangeCancelsAnOpenExchangeFirst) {
+  dir.write("ORVELD.5", {0});
+  items.fill(fixtures::item_of(ITEM_FREE, 0));
+  items[7] = fixtures::item_of(ITEM_BLADE, 0);
+  items[8] = fixtures::item_of(ITEM_AXE, 3);
+  groups[party_group] = fixtures::party_group_record(1, 0, 0, 2);
+  groups[1] = fixtures::party_group_record(1, 0, 0, 2);
+  groups[1].first_member = 4;
+  characters[hero] = fixtures::make_character();
+  characters[hero].backpack[0] = 7;
+  characters[4] = fixtures::make_character({.group = 1});
+  characters[4].backpack[0] = 8;
+  selected_character = character_number(hero);
+  interlocutor = 4;
+  open_panel = PANEL_TRADE;
+  exchange_partner = kExchangePerson;
+  trade_lists[1][0] = 7;  // on offer, and the villager's axe asked for
+  trade_lists[3][0] = 8;
+  pending_map_change = 5;
+  const Log log = log_of_tick();
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[1], "cancel_open_exchange");
+  EXPECT_EQ(log[2], "remove_dead_characters 2");
+  EXPECT_EQ(open_panel, PANEL_NONE);
+  EXPECT_EQ(characters[hero].backpack[0], 7);
+  EXPECT_EQ(characters[4].backpack[0], 8);
+  EXPECT_EQ(fixtures::item_census_faults(), "");
 }
 
 // The party on map 2 with the hero standing in an exit zone to map 5.
@@ -337,12 +370,17 @@ TEST_F(InGameTick, WhatAPickUpAsksForIsServedInTheSameTick) {
   };
   const Case cases[] = {
       {"all taken", kPileMadeThisVisit, 0, {"draw_inventory_strip 1,0"}, SCREEN_GAME},
-      {"the bag is full", kPileMadeThisVisit, kBackpackSlots, {"draw_message_line"}, SCREEN_GAME},
+      {"the bag is full",
+       kPileMadeThisVisit,
+       kBackpackSlots,
+       {"draw_trade_screen 0", "draw_message_line"},
+       SCREEN_GAME},
       {"the victory pile", kVictoryPile, 0, {}, SCREEN_ENTER_MENU},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     return_state = SCREEN_GAME;
+    open_panel = PANEL_NONE;  // the exchange the full bag opened is over
     hero = 0;
     strip_character = 1;
     characters[0] = fixtures::make_character({.row = 40, .col = 20});
@@ -358,7 +396,8 @@ TEST_F(InGameTick, WhatAPickUpAsksForIsServedInTheSameTick) {
     const Log log = log_of_tick();
     Log served;
     for (const std::string& e : log)
-      if (e == "draw_message_line" || e.starts_with("draw_inventory_strip")) served.push_back(e);
+      if (e == "draw_message_line" || e.starts_with("draw_inventory_strip") || e.starts_with("draw_trade_screen"))
+        served.push_back(e);
     EXPECT_EQ(served, k.served);
     EXPECT_EQ(return_state, k.return_state_after);
     EXPECT_EQ(pile_requests, 0);

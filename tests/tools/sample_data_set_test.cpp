@@ -17,6 +17,7 @@
 #include "data/screen_pictures.h"
 #include "data/streaming.h"
 #include "economy/economy_tables.h"
+#include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/item_kinds.h"
 #include "graphics/interface_images.h"
@@ -32,6 +33,7 @@
 #include "world/geometry.h"
 #include "world/party_leader.h"
 #include "world/character_names.h"
+#include "world/selection.h"
 #include "world/sprite_sets.h"
 #include "world/world_tables.h"
 
@@ -248,9 +250,34 @@ TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZero) {
             << "the victory pile lies where the party can walk";
       }
     }
-    EXPECT_EQ(ordinary, 2) << "people " << int{people};
+    EXPECT_EQ(ordinary, 3) << "people " << int{people};
     EXPECT_EQ(victory, 1) << "people " << int{people};
   }
+}
+
+// The wood's armoury is more than the hero can carry: taking it stops at
+// the weight limit and opens the exchange with what is left of the pile.
+TEST_F(SampleWorld, TheWoodsArmouryIsTooHeavyAndOpensThePileExchange) {
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  apply_world_file(dir.read(world_file_name(0)));
+  take_party_from_group_zero();
+  current_map = sample_data::neighbour_map(0);
+  groups[party_group].map = static_cast<uint8_t>(current_map);
+  ASSERT_EQ(load_map(0), 1);
+  const GroundPileRecord* armoury = nullptr;
+  for (int32_t p = 0; p < pile_count; ++p)
+    if (ground_piles[p].items[1] != 0) armoury = &ground_piles[p];
+  ASSERT_NE(armoury, nullptr);
+  EXPECT_EQ(cell_byte(dir.read(map_file_name(current_map)), armoury->row, armoury->col), 0);
+  characters[hero].row = armoury->row;
+  characters[hero].col = armoury->col;
+  pick_up_pile(hero);
+  EXPECT_EQ(open_panel, PANEL_TRADE);
+  EXPECT_EQ(pile_refusal, PILE_REFUSED_TOO_HEAVY);
+  ASSERT_EQ(exchange_pile(), armoury);
+  EXPECT_NE(trade_lists[2][0], 0);
+  EXPECT_NE(trade_lists[0][0], 0);  // what could be carried went into the bag
 }
 
 // People are named by their personal name, and the hint that describes

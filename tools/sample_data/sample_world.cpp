@@ -208,7 +208,12 @@ inline constexpr uint16_t kLoot = 10;       // 10 to 12: one per beast of the fi
 inline constexpr uint16_t kPileSword = 20;  // lying on the first map
 inline constexpr uint16_t kCaveLoot = 21;  // 21 and 22: one per beast of the cave's pack
 inline constexpr uint16_t kVictoryChest = 30;
+inline constexpr uint16_t kArmoury = 40;  // 40 to 45: the maces and mail left in the wood
 }  // namespace item_numbers
+
+// The wood's armoury: more than anyone can carry, so taking it opens the
+// exchange with the pile. Far south of the wood's entry, out of its view.
+inline constexpr int32_t kArmouryRow = 56, kArmouryCol = 14, kArmouryPieces = 6;
 
 constexpr uint8_t kVictoryChestKind = 50;  // the sorcerer's casket, a special item with a picture of its own
 
@@ -363,6 +368,13 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
   w->stored_piles[2] = fixtures::stored_pile(first, 36, 18, 0);
   w->stored_piles[2].gold = 25;
   w->stored_piles[2].picture = IMAGE_PILE_HEAP;
+  w->stored_piles[3] = fixtures::stored_pile(neighbour, kArmouryRow, kArmouryCol, 0);
+  for (int32_t i = 0; i < kArmouryPieces; ++i) {
+    const auto number = static_cast<uint16_t>(items::kArmoury + i);
+    w->items[number] = i % 3 == 2 ? new_equipment(ITEM_BODY_ARMOUR, 36) : new_equipment(ITEM_AXE, 5);
+    w->stored_piles[3].items[i] = number;
+  }
+  w->stored_piles[3].picture = IMAGE_PILE_HEAP;
   // The first map's exit leads south into the wood, whose north edge leads
   // back; the wood's south leads down into the cave and back up again.
   w->exit_zones[0] = fixtures::exit_zone(first, neighbour, cells::kExitRowMin, cells::kExitColMin, cells::kExitRowMax,
