@@ -20,8 +20,8 @@ void make_elder(CharacterRecord& c) {
 std::vector<uint8_t> sample_quest_file() {
   using namespace fixtures;
   QuestBuilder q;
-  q.flag(QUEST_PACK_ASKED, u8"Старейшина Ратибор просит перебить стаю муравьёв к югу от деревни.");
-  q.flag(QUEST_PACK_CLEARED, u8"Стая муравьёв перебита. Надо вернуться к Ратибору.");
+  q.flag(QUEST_PACK_ASKED, u8"Старейшина Ратибор просит перебить стаю муравьев к югу от деревни.");
+  q.flag(QUEST_PACK_CLEARED, u8"Стая муравьев перебита, и Ратибор узнал об этом.");
   q.flag(QUEST_PACK_THANKED, u8"Ратибор благодарит за помощь: деревня спит спокойно.");
 
   q.switch_node("elder", {{{flag_set(QUEST_PACK_THANKED)}, "friend"},
@@ -29,16 +29,16 @@ std::vector<uint8_t> sample_quest_file() {
                           {{}, "greeting"}});
   q.text_node("greeting",
               {{u8"Здравствуй, путник! Я Ратибор, старейшина этой деревни."},
-               {u8"Беда у нас: к югу от деревни завелась стая гигантских муравьёв."}},
+               {u8"Беда у нас: к югу от деревни завелась стая гигантских муравьев."}},
               {{u8"Я помогу вам.", "asked", {}, {set_flag(QUEST_PACK_ASKED)}},
                {u8"Расскажи о деревне.", "village"},
                {u8"Прощай.", kEnd}});
-  q.text_node("village", {{u8"Деревня наша мала: две хижины да костёр. Живём охотой, пока муравьи не мешают."}},
+  q.text_node("village", {{u8"Деревня наша мала: две хижины да костер. Живем охотой, пока муравьи не мешают."}},
               {{u8"Понятно.", kStay}});
   q.text_node("asked", {{u8"Спасибо! Перебей их и возвращайся."}}, {{u8"Жди с вестями.", kEnd}});
-  q.text_node("waiting", {{u8"Ну что, муравьи всё ещё у деревни?"}},
+  q.text_node("waiting", {{u8"Ну что, муравьи все еще у деревни?"}},
               {{u8"Стая перебита.", "thanks", {}, {set_flag(QUEST_PACK_CLEARED)}},
-               {u8"Ещё нет.", kEnd}});
+               {u8"Еще нет.", kEnd}});
   q.text_node("thanks",
               {{u8"Благодарю тебя! Деревня не забудет твоей помощи."}, {u8"", {}, {set_flag(QUEST_PACK_THANKED)}}},
               {{u8"Рад был помочь.", kEnd}});
