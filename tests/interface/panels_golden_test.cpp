@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Recorded, PanelsGoldenTest,
                                            GoldenCase{"journal", 1, PIXEL_FORMAT_565, 0x12389869964F1CE3},
                                            GoldenCase{"sheet", 0, PIXEL_FORMAT_565, 0x04813812BD4C0C4A},
                                            GoldenCase{"sheet", 1, PIXEL_FORMAT_555, 0xB49EE536D0BEF9DF},
-                                           GoldenCase{"travel_map", 0, PIXEL_FORMAT_555, 0xD3C24FF25774B5C9},
-                                           GoldenCase{"travel_map", 1, PIXEL_FORMAT_565, 0xFEB265E3146E6569}),
+                                           GoldenCase{"travel_map", 0, PIXEL_FORMAT_555, 0x4610764C1EB0A08E},
+                                           GoldenCase{"travel_map", 1, PIXEL_FORMAT_565, 0x0E7DDE374867A53E}),
                          case_name);
 
 }  // namespace

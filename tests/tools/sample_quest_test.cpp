@@ -8,6 +8,7 @@
 #include "dialogue/conversation_fixture.h"
 #include "dialogue/quest_tables.h"
 #include "fixtures/data_file.h"
+#include "graphics/fonts.h"
 #include "sample_data/sample_quest.h"
 #include "sample_data/sample_world.h"
 #include "world/selection.h"
@@ -65,6 +66,19 @@ TEST_F(SampleQuest, TheElderAsksWaitsAndThanks) {
 
   ASSERT_EQ(talk(), 1);  // a friend now
   EXPECT_EQ(dialogue_line_count, 1);
+}
+
+// Letters without a glyph (such as "ё") leave gaps in the dialogue and the
+// journal.
+TEST_F(SampleQuest, EveryLetterOfTheElderHasAGlyph) {
+  reset_font_state();
+  int32_t letters = 0;
+  for (const uint8_t code : dialogue_word_pool) {
+    if (code == 0 || code == ' ') continue;
+    ++letters;
+    EXPECT_NE(find_glyph(font_small, code), nullptr) << "code " << int{code};
+  }
+  EXPECT_GT(letters, 300);
 }
 
 TEST_F(SampleQuest, EveryPeoplesFirstVillageHasTheElder) {

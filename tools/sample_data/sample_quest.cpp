@@ -21,7 +21,7 @@ std::vector<uint8_t> sample_quest_file() {
   using namespace fixtures;
   QuestBuilder q;
   q.flag(QUEST_PACK_ASKED, u8"Старейшина Ратибор просит перебить стаю муравьев к югу от деревни.");
-  q.flag(QUEST_PACK_CLEARED, u8"Стая муравьев перебита. Надо вернуться к Ратибору.");
+  q.flag(QUEST_PACK_CLEARED, u8"Стая муравьев перебита, и Ратибор узнал об этом.");
   q.flag(QUEST_PACK_THANKED, u8"Ратибор благодарит за помощь: деревня спит спокойно.");
 
   q.switch_node("elder", {{{flag_set(QUEST_PACK_THANKED)}, "friend"},
