@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "dialogue/quest_items.h"
-#include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
 #include "world/cell_grid.h"
 #include "world/character_actions.h"
 #include "world/character_animation.h"
 #include "world/character_items.h"
+#include "world/combat_rules.h"
 #include "world/decision_budget.h"
 #include "world/map_exits.h"
 #include "world/member_blow.h"
@@ -17,8 +17,6 @@
 #include "world/member_orders.h"
 #include "world/member_targets.h"
 #include "world/missiles.h"
-#include "world/monster_ai.h"
-#include "world/monster_targets.h"
 #include "world/party.h"
 #include "world/selection.h"
 #include "world/world_tables.h"
@@ -30,7 +28,6 @@ constexpr uint8_t kOrdersToCarryOut = ORDER_CHASE | ORDER_CLOSE_IN | ORDER_SHOOT
 constexpr int32_t kShovelKindPlusOne = 25;  // the special item "Лопата"
 constexpr int32_t kLaunchFrameFromEnd = 6;
 constexpr int32_t kBlowFrame = 2;
-constexpr uint8_t kVillageAttacked = VILLAGE_HOSTILE | VILLAGE_FOREIGN | VILLAGE_INDEPENDENT;
 
 Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
 Cell dest_of(const CharacterRecord& c) { return {c.dest_row, c.dest_col}; }
@@ -138,17 +135,6 @@ void shoot(int32_t i) {
   if (advance_character_animation(i) == 0) stop_character(i);
 }
 
-// Striking a villager angers the village; every blow alarms the victim's
-// group. A group byte past the table names no group: nothing is alarmed.
-void alarm_victims(int32_t target) {
-  const uint8_t victims = characters[target].group;
-  const GroupRecord* g = group_record(victims);
-  if (g == nullptr) return;
-  if ((g->kind & VILLAGE_GROUP) && current_village != kNoVillage)
-    villages[current_village].flags |= kVillageAttacked;
-  alarm_group(victims);
-}
-
 void strike(int32_t i) {
   CharacterRecord& c = characters[i];
   if (update_member_chase(i)) return;
@@ -158,7 +144,7 @@ void strike(int32_t i) {
     return;
   }
   if (c.frame == kBlowFrame && c.target > 0 && c.target <= kCharacterCount)
-    alarm_victims(character_index(c.target));
+    alarm_struck_group(character_index(c.target));
   if (advance_character_animation(i)) return;
   const int32_t t = living_target(c.target);
   if (t == kNoCharacter) {

@@ -24,6 +24,7 @@
 #include "graphics/palette_bank.h"
 #include "graphics/rle_sprite.h"
 #include "world/character_record.h"
+#include "world/missile_record.h"
 
 namespace orveld::sample_data {
 
