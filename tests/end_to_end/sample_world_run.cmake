@@ -1,15 +1,20 @@
 # The sample world played from the first tick through orveld-headless:
-#   cmake -DSAMPLE_DATA=... -DHEADLESS=... -DSCRIPT=... -DFRAMES=... -DWORK=... -P sample_world_run.cmake
+#   cmake -DSAMPLE_DATA=... -DHEADLESS=... -DSCRIPT=... -DFRAMES=... -DWORK=... [-DEND_TICK=...] -P sample_world_run.cmake
 # writes the sample data set into WORK/data, runs the script on it with a
 # frame dump at every stage of FRAMES, and compares each PNG's SHA-256 with
-# the one pinned there. Fails on a bad exit status or any frame that differs,
-# naming the stage and where its new picture lies.
+# the one pinned there. Fails on a bad exit status, on a run that does not end
+# with the menu's Exit at END_TICK (600 unless given), or on any frame that
+# differs, naming the stage and where its new picture lies.
 
 foreach(var SAMPLE_DATA HEADLESS SCRIPT FRAMES WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "sample_world_run: ${var} is not set")
   endif()
 endforeach()
+if(NOT DEFINED END_TICK)
+  set(END_TICK 600)
+endif()
+math(EXPR tick_limit "${END_TICK} + 200")
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/frames")
@@ -32,15 +37,15 @@ foreach(line IN LISTS lines)
   list(APPEND dumps --dump-frame "${CMAKE_MATCH_2}:${WORK}/frames/${CMAKE_MATCH_1}.png")
 endforeach()
 
-execute_process(COMMAND "${HEADLESS}" "${WORK}/data" --script "${SCRIPT}" --ticks 800 ${dumps}
+execute_process(COMMAND "${HEADLESS}" "${WORK}/data" --script "${SCRIPT}" --ticks ${tick_limit} ${dumps}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message(STATUS "${out}${err}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "orveld-headless ended with status ${status}")
 endif()
 # Exit in the menu ends the run before the tick limit.
-if(NOT out MATCHES "WinMain returned 1 after 600 ticks")
-  message(FATAL_ERROR "the run did not end with the menu's Exit at tick 600")
+if(NOT out MATCHES "WinMain returned 1 after ${END_TICK} ticks")
+  message(FATAL_ERROR "the run did not end with the menu's Exit at tick ${END_TICK}")
 endif()
 
 set(failed 0)
