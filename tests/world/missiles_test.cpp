@@ -186,9 +186,14 @@ TEST_F(MissilesTest, ArrowsPassBlockedCellsAndTheDying) {
   set_character_action(kAnt, ACTION_DIE);
   cell_grid[98][52] = CELL_BLOCKED;
   ASSERT_EQ(launch_missile(0), 1);
+  // A second arrow of the hero's over the hero's own cell centre.
+  MissileRecord& own = fixtures::place_missile(2958, 1616 - 30, IMAGE_MISSILE, -1);
+  own.step_y = -1;
+  own.lifetime = 5;
   update_missiles();
-  EXPECT_EQ(missile_count, 1);
+  ASSERT_EQ(missile_count, 2);
   EXPECT_EQ(missiles[0].x, 3070.0f);
+  EXPECT_EQ(missiles[1].y, 1586.0f - 8);
   EXPECT_EQ(groups[ants].mode, GROUP_ATTACKING);
 }
 
