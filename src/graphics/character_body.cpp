@@ -3,7 +3,7 @@
 #include <span>
 #include <type_traits>
 
-#include "graphics/set_sprites.h"
+#include "world/set_sprites.h"
 #include "world/character_record.h"
 #include "world/map_terrain.h"
 #include "world/view.h"

@@ -3,7 +3,7 @@
 #include "economy/economy_tables.h"
 #include "economy/items.h"
 #include "graphics/equipment_order.h"
-#include "graphics/set_sprites.h"
+#include "world/set_sprites.h"
 #include "graphics/world_view.h"
 #include "world/animation_set.h"
 

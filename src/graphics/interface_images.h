@@ -33,8 +33,6 @@ inline constexpr int32_t IMAGE_PLUS = 171;
 inline constexpr int32_t IMAGE_SELECTION_MARKER_LOW = 172;
 inline constexpr int32_t IMAGE_SELECTION_MARKER_HIGH = 178;
 inline constexpr int32_t IMAGE_REGION_TINT = 179;
-/// An arrow in flight: 184 + 2 x facing, + 1 on odd world steps.
-inline constexpr int32_t IMAGE_MISSILE = 184;
 /// The first slot a screen file fills; the menu file fills 498 to 511.
 inline constexpr int32_t IMAGE_SCREEN_SET = 498;
 inline constexpr int32_t IMAGE_NEW_HERO_SET = 499;

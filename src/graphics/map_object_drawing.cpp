@@ -1,7 +1,7 @@
 #include "graphics/map_object_drawing.h"
 
 #include "graphics/map_object_flames.h"
-#include "graphics/map_object_frame.h"
+#include "world/map_object_frame.h"
 #include "graphics/object_hover.h"
 #include "graphics/rle_blitters.h"
 #include "graphics/world_palette.h"

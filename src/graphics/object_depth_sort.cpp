@@ -3,7 +3,7 @@
 #include "graphics/character_body.h"
 #include "graphics/depth_keys.h"
 #include "graphics/depth_list.h"
-#include "graphics/map_object_frame.h"
+#include "world/map_object_frame.h"
 #include "graphics/missile_drawing.h"
 #include "graphics/world_view.h"
 #include "world/missiles.h"

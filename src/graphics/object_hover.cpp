@@ -1,6 +1,6 @@
 #include "graphics/object_hover.h"
 
-#include "graphics/sprite_hit_test.h"
+#include "world/sprite_hit_test.h"
 #include "graphics/world_view.h"
 #include "world/character_record.h"
 #include "world/map_object_record.h"

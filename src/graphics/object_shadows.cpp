@@ -2,7 +2,7 @@
 
 #include "graphics/character_body.h"
 #include "graphics/character_figures.h"
-#include "graphics/map_object_frame.h"
+#include "world/map_object_frame.h"
 #include "graphics/shadow_spans.h"
 #include "graphics/world_view.h"
 #include "world/party_members.h"

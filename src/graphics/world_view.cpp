@@ -6,7 +6,7 @@
 #include "graphics/blitter_state.h"
 #include "graphics/ground_layer.h"
 #include "graphics/object_layer.h"
-#include "graphics/sprite_hit_test.h"
+#include "world/sprite_hit_test.h"
 #include "graphics/worn_equipment_frame.h"
 #include "services/input_capture.h"
 #include "world/selection.h"

@@ -244,21 +244,15 @@ int32_t equipment_value(uint16_t number) {
   return kind ? kind->value : 0;
 }
 
-uint16_t wielded_weapon(const CharacterRecord& c) {
-  if (c.weapon_slot != ITEM_AXE && c.weapon_slot != ITEM_BLADE) return 0;
-  return checked_item_number(c.equipment[c.weapon_slot]);
-}
-
-namespace {
-
-/// A computed value with its magic bonus: added when the mode bit is set,
-/// else the bonus replaces the value; a bonus of 0 leaves it alone.
 int32_t with_bonus(int32_t value, int16_t bonus, uint8_t modes, int bit) {
   if (bonus == 0) return value;
   return (modes >> bit & 1) ? value + bonus : bonus;
 }
 
-}  // namespace
+uint16_t wielded_weapon(const CharacterRecord& c) {
+  if (c.weapon_slot != ITEM_AXE && c.weapon_slot != ITEM_BLADE) return 0;
+  return checked_item_number(c.equipment[c.weapon_slot]);
+}
 
 int32_t compute_armour(CharacterRecord& c) {
   compute_effective_attributes(c);

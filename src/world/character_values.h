@@ -85,6 +85,10 @@ CharacterRecord& compute_effective_attributes(CharacterRecord& c);
 /// factor or armour); 0 for no item or a kind beyond the table.
 int32_t equipment_value(uint16_t number);
 
+/// A computed value with its magic bonus: added when bit `bit` of the bonus
+/// modes is set, else the bonus replaces the value; a bonus of 0 leaves it.
+int32_t with_bonus(int32_t value, int16_t bonus, uint8_t modes, int bit);
+
 /// The item a character fights with in melee: slot 0 or 2 when it holds an
 /// item, else 0 (unarmed, or the bow is in hand).
 uint16_t wielded_weapon(const CharacterRecord& c);

@@ -8,6 +8,8 @@
 #include "economy/items.h"
 #include "world/character_actions.h"
 #include "world/character_values.h"
+#include "world/monster_ai.h"
+#include "world/monster_targets.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -77,17 +79,8 @@ int32_t roll_melee_hit(int32_t target, int32_t attacker) {
   return compute_melee_damage(a, characters[target].kind);
 }
 
-HitResult apply_melee_hit(int32_t target, int32_t attacker, int32_t damage) {
-  if (!is_character_index(target) || !is_character_index(attacker)) return HIT_EVADED;
-  if (debug_mode && target == hero) return HIT_EVADED;
+HitResult take_hit(int32_t target, int32_t damage) {
   CharacterRecord& t = characters[target];
-  CharacterRecord& a = characters[attacker];
-
-  compute_effective_attributes(t);
-  // The evasion roll is drawn only when the two face each other.
-  if (faces_attacker(t, a) && random_next() % 101 <= truncate_to_int(t.agility * 0.5))
-    return HIT_EVADED;
-
   const int32_t armour = compute_armour(t);
   // The part of the blow that gets through the armour is kept in single
   // precision; the health loss itself is worked in double.
@@ -106,6 +99,21 @@ HitResult apply_melee_hit(int32_t target, int32_t attacker, int32_t damage) {
       armour == 0 ? 1.0f : std::min(static_cast<float>(static_cast<double>(damage) / armour), 1.0f);
   t.poison = static_cast<int16_t>(t.poison + hit_poison_dose);
   wear_armour(t, factor);
+  return result;
+}
+
+HitResult apply_melee_hit(int32_t target, int32_t attacker, int32_t damage) {
+  if (!is_character_index(target) || !is_character_index(attacker)) return HIT_EVADED;
+  if (debug_mode && target == hero) return HIT_EVADED;
+  CharacterRecord& t = characters[target];
+  CharacterRecord& a = characters[attacker];
+
+  compute_effective_attributes(t);
+  // The evasion roll is drawn only when the two face each other.
+  if (faces_attacker(t, a) && random_next() % 101 <= truncate_to_int(t.agility * 0.5))
+    return HIT_EVADED;
+
+  const HitResult result = take_hit(target, damage);
   wear_weapon(a, damage);
   return result;
 }
@@ -119,16 +127,30 @@ void reward_kill(CharacterRecord& killer, int32_t victim_strength, KillWeapon we
   }
 }
 
-int32_t kill_by_blow(int32_t killer, int32_t victim) {
-  CharacterRecord& k = characters[killer];
+int32_t strike_down(int32_t victim) {
   CharacterRecord& v = characters[victim];
-  k.target = 0;
   v.hit_points = 0;
   v.orders = 0;
   const int32_t strength = compute_fighting_strength(v);
   set_character_action(victim, (v.flags & ARMED) != 0 ? ACTION_DIE : ACTION_DIE_UNARMED);
+  return strength;
+}
+
+int32_t kill_by_blow(int32_t killer, int32_t victim) {
+  CharacterRecord& k = characters[killer];
+  k.target = 0;
+  const int32_t strength = strike_down(victim);
   reward_kill(k, strength, KillWeapon::BLOW);
   return strength;
+}
+
+void alarm_struck_group(int32_t victim) {
+  const uint8_t struck = characters[victim].group;
+  const GroupRecord* g = group_record(struck);
+  if (g == nullptr) return;
+  if ((g->kind & VILLAGE_GROUP) && current_village != kNoVillage)
+    villages[current_village].flags |= kVillageAttacked;
+  alarm_group(struck);
 }
 
 }  // namespace orveld

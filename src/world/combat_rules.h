@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "economy/village_record.h"
 #include "world/character_record.h"
 
 namespace orveld {
@@ -34,6 +35,12 @@ int32_t roll_melee_hit(int32_t target, int32_t attacker);
 /// HIT_WOUNDED it starts the recoil.
 HitResult apply_melee_hit(int32_t target, int32_t attacker, int32_t damage);
 
+/// Steps of a hit that get past evasion, shared by blows and arrows: the
+/// armour takes its part of the damage, the target loses hit points (all of
+/// them on HIT_KILLED, which the caller takes), takes the poison and wears
+/// its armour. The attacker's weapon is not touched.
+HitResult take_hit(int32_t target, int32_t damage);
+
 /// What a kill was made with: the skill it trains.
 enum class KillWeapon : uint8_t { BLOW, ARROW };
 
@@ -42,9 +49,21 @@ enum class KillWeapon : uint8_t { BLOW, ARROW };
 /// blow or bow skill for an arrow.
 void reward_kill(CharacterRecord& killer, int32_t victim_strength, KillWeapon weapon);
 
+/// The victim (an index) loses its hit points and orders and starts to die.
+/// Answers its fighting strength, taken before its death started.
+int32_t strike_down(int32_t victim);
+
 /// A blow has killed: the killer lets go of its target, the victim loses its
 /// hit points and orders and starts to die, and the killer is paid. Answers
 /// the victim's fighting strength, taken before its death started.
 int32_t kill_by_blow(int32_t killer, int32_t victim);
+
+/// Village flags a struck villager or building sets: the village turns hostile.
+inline constexpr uint8_t kVillageAttacked = VILLAGE_HOSTILE | VILLAGE_FOREIGN | VILLAGE_INDEPENDENT;
+
+/// A hit alarms the struck character's (an index) group; striking a villager
+/// turns the village hostile first. A group byte past the table names no
+/// group: nothing is alarmed.
+void alarm_struck_group(int32_t victim);
 
 }  // namespace orveld

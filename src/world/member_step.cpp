@@ -8,6 +8,7 @@
 #include "world/character_actions.h"
 #include "world/character_animation.h"
 #include "world/character_items.h"
+#include "world/combat_rules.h"
 #include "world/decision_budget.h"
 #include "world/map_exits.h"
 #include "world/member_blow.h"
@@ -16,8 +17,6 @@
 #include "world/member_orders.h"
 #include "world/member_targets.h"
 #include "world/missiles.h"
-#include "world/monster_ai.h"
-#include "world/monster_targets.h"
 #include "world/party.h"
 #include "world/selection.h"
 #include "world/village_ai.h"
@@ -137,16 +136,6 @@ void shoot(int32_t i) {
   if (advance_character_animation(i) == 0) stop_character(i);
 }
 
-// Striking a villager angers the village; every blow alarms the victim's
-// group. A group byte past the table names no group: nothing is alarmed.
-void alarm_victims(int32_t target) {
-  const uint8_t victims = characters[target].group;
-  const GroupRecord* g = group_record(victims);
-  if (g == nullptr) return;
-  if (g->kind & VILLAGE_GROUP) mark_village_attacked();
-  alarm_group(victims);
-}
-
 void strike(int32_t i) {
   CharacterRecord& c = characters[i];
   if (update_member_chase(i)) return;
@@ -156,7 +145,7 @@ void strike(int32_t i) {
     return;
   }
   if (c.frame == kBlowFrame && c.target > 0 && c.target <= kCharacterCount)
-    alarm_victims(character_index(c.target));
+    alarm_struck_group(character_index(c.target));
   if (advance_character_animation(i)) return;
   const int32_t t = living_target(c.target);
   if (t == kNoCharacter) {

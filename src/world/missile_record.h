@@ -9,6 +9,9 @@
 namespace orveld {
 
 inline constexpr int kMissileCapacity = 100;
+/// The interface picture of an arrow in flight: 184 + 2 x facing, + 1 on odd
+/// world steps.
+inline constexpr int32_t IMAGE_MISSILE = 184;
 
 #pragma pack(push, 1)
 struct MissileRecord {

@@ -1,4 +1,4 @@
-#include "graphics/sprite_hit_test.h"
+#include "world/sprite_hit_test.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "graphics/blitter_state.h"
 #include "graphics/ground_layer.h"
 #include "graphics/palette_bank.h"
-#include "graphics/sprite_hit_test.h"
+#include "world/sprite_hit_test.h"
 #include "graphics/terrain_pictures.h"
 #include "graphics/world_view_scene.h"
 #include "services/input_capture.h"

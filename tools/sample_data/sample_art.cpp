@@ -24,6 +24,7 @@
 #include "graphics/palette_bank.h"
 #include "graphics/rle_sprite.h"
 #include "world/character_record.h"
+#include "world/missile_record.h"
 
 namespace orveld::sample_data {
 
@@ -342,8 +343,9 @@ std::vector<uint8_t> interface_file(int32_t layout) {
   };
   const int32_t markers[] = {IMAGE_SELECTION_MARKER_HIGH, IMAGE_SELECTION_MARKER_MID, IMAGE_SELECTION_MARKER_LOW};
   for (uint8_t i = 0; i < 3; ++i) add(markers[i], art::marker_picture(static_cast<uint8_t>(kFirstMarkerIndex + i)));
+  // Two pictures per facing, one for even and one for odd world steps.
   for (int32_t slot = IMAGE_MISSILE; slot < IMAGE_MISSILE + 2 * kFacings; ++slot)
-    add(slot, art::arrow_picture(kFirstMarkerIndex + 3));
+    add(slot, art::flying_arrow_picture(kFirstMarkerIndex + 3, (slot - IMAGE_MISSILE) / 2));
   add(IMAGE_PILE_HEAP, fixtures::item_picture(fixtures::ItemLook::HEAP, fixtures::kGroundPictureSize));
   // A pile of one thing shows what it is.
   const auto add_ground_picture = [&](int32_t slot) {

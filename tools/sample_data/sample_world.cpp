@@ -208,6 +208,9 @@ inline constexpr uint16_t kLoot = 10;       // 10 to 12: one per beast of the fi
 inline constexpr uint16_t kPileSword = 20;  // lying on the first map
 inline constexpr uint16_t kCaveLoot = 21;  // 21 and 22: one per beast of the cave's pack
 inline constexpr uint16_t kVictoryChest = 30;
+inline constexpr uint16_t kHeroArrows = 23;
+inline constexpr uint16_t kArcherBows = 24;    // 24 and 25: one per archer of the wood
+inline constexpr uint16_t kArcherArrows = 26;  // 26 and 27
 inline constexpr uint16_t kArmoury = 40;  // 40 to 45: the maces and mail left in the wood
 }  // namespace item_numbers
 
@@ -257,6 +260,32 @@ void add_pack(fixtures::WorldImage& w, int32_t group, int32_t map, int32_t first
     const auto loot = static_cast<uint16_t>(first_loot + i);
     w.items[loot] = new_equipment(i % 2 == 0 ? ITEM_BLADE : ITEM_HELMET, i % 2 == 0 ? 9 : 52);
     c.backpack[0] = loot;
+  }
+}
+
+// A band of two archers of the people in the wood, half way to the cave:
+// men, not beasts, in a group of the creature kind. When the party comes into
+// their guard they take up the bows and arrows they carry and shoot.
+void add_archers(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t map, int32_t first) {
+  namespace items = item_numbers;
+  add_pack(w, group, map, first, 2, {34, 10}, {36, 16}, items::kArcherBows);
+  constexpr uint8_t kNames[2] = {65, 67};  // Некрас, Нечай
+  for (int32_t i = 0; i < 2; ++i) {
+    CharacterRecord& c = w.characters[static_cast<size_t>(first + i)];
+    c.kind = CLASS_WARRIOR;
+    c.name = kNames[i];
+    c.body_set = static_cast<uint8_t>(people);
+    c.palette = human_palette(people);
+    c.agility = c.agility_base = 20;
+    c.endurance = c.endurance_base = 12;
+    c.hit_points = 1600;
+    c.bow_skill = 50;
+    const auto bow = static_cast<uint16_t>(items::kArcherBows + i);
+    const auto arrows = static_cast<uint16_t>(items::kArcherArrows + i);
+    w.items[bow] = new_equipment(ITEM_BOW, 6);
+    w.items[arrows] = fixtures::item_of(ITEM_ARROWS, 30);
+    w.items[arrows].count = 20;
+    c.backpack[1] = arrows;
   }
 }
 
@@ -352,10 +381,15 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
     w->items[number] = item;
     hero.equipment[item.item_class] = number;
   }
+  // Arrows for the bow, which the hero takes up with key 3.
+  w->items[items::kHeroArrows] = fixtures::item_of(ITEM_ARROWS, 30);
+  w->items[items::kHeroArrows].count = 30;
+  hero.quiver = items::kHeroArrows;
   add_pack(*w, 1, first, 1, 3, {cells::kPackRowMin, cells::kPackColMin}, {cells::kPackRowMax, cells::kPackColMax},
            items::kLoot);
   add_village(*w, people, 2, 4, objects);
   add_pack(*w, 3, kCaveMap, 7, 2, {40, 8}, {46, 14}, items::kCaveLoot);
+  add_archers(*w, people, 4, neighbour, 9);
   // Stored pile 0 is the victory pile, whose taking ends the game with the
   // victory clip: a sorcerer's casket at the far end of the cave, past its
   // pack. Then a sword on the road and a little gold by the pond.

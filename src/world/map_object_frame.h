@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 #include "world/object_type.h"
 
 namespace orveld {

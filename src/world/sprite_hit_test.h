@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 
 namespace orveld {
 

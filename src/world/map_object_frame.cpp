@@ -1,8 +1,8 @@
-#include "graphics/map_object_frame.h"
+#include "world/map_object_frame.h"
 
 #include <algorithm>
 
-#include "graphics/set_sprites.h"
+#include "world/set_sprites.h"
 #include "world/sprite_sets.h"
 #include "world/world_tables.h"
 

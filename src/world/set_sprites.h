@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 
 namespace orveld {
 

@@ -1,4 +1,4 @@
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 
 namespace orveld {
 
