@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogue/quest_tables.h"
+#include "economy/economy_tables.h"
 #include "economy/exchange.h"
 #include "interface/panels.h"
 #include "sample_data/sample_quest.h"
@@ -54,6 +55,15 @@ int32_t elder() {
   return -1;
 }
 
+// Whether the character stands at the cell of the elder's post he holds.
+bool at_elders_post(int32_t who) {
+  for (const VillageRecord& v : villages) {
+    const RoleSlot& post = v.roles[ROLE_ELDER];
+    if (v.map != 0 && post.holder == who) return characters[who].row == post.row && characters[who].col == post.col;
+  }
+  return false;
+}
+
 bool beside(const CharacterRecord& a, const CharacterRecord& b) {
   for (int32_t d = DIR_W; d <= DIR_SW; ++d) {
     const Cell n = neighbour_of({a.row, a.col}, d);
@@ -65,33 +75,35 @@ bool beside(const CharacterRecord& a, const CharacterRecord& b) {
 using SampleQuestRun = test::SampleRunTest;
 
 TEST_F(SampleQuestRun, TheHeroTakesTheEldersQuestSlaysThePackAndIsThanked) {
-  schedule_sample_run(800, "sample_quest_run");
+  schedule_sample_run(900, "sample_quest_run");
   constexpr int32_t kPack = 1;
   const std::vector<int32_t> none, asked{QUEST_PACK_ASKED},
       all{QUEST_PACK_ASKED, QUEST_PACK_CLEARED, QUEST_PACK_THANKED};
   // The stages by the tick after which the end-to-end run pins its frame.
   const std::vector<std::pair<uint32_t, Seen>> expected = {
-      {60, {PANEL_NONE, none}},          {69, {PANEL_DIALOGUE, none}},    {95, {PANEL_DIALOGUE, asked}},
-      {105, {PANEL_NONE, asked}},        {110, {PANEL_JOURNAL, asked, 1}}, {115, {PANEL_NONE, asked}},
-      {120, {PANEL_CHARACTER, asked}},   {125, {PANEL_NONE, asked}},      {131, {PANEL_MAP, asked}},
-      {136, {PANEL_NONE, asked}},        {380, {PANEL_NONE, asked}},      {571, {PANEL_DIALOGUE, asked}},
-      {581, {PANEL_DIALOGUE, all}},      {587, {PANEL_NONE, all}},        {593, {PANEL_JOURNAL, all, 3}},
+      {104, {PANEL_NONE, none}},         {113, {PANEL_DIALOGUE, none}},   {139, {PANEL_DIALOGUE, asked}},
+      {149, {PANEL_NONE, asked}},        {154, {PANEL_JOURNAL, asked, 1}}, {159, {PANEL_NONE, asked}},
+      {164, {PANEL_CHARACTER, asked}},   {169, {PANEL_NONE, asked}},      {175, {PANEL_MAP, asked}},
+      {180, {PANEL_NONE, asked}},        {488, {PANEL_NONE, asked}},      {691, {PANEL_DIALOGUE, asked}},
+      {701, {PANEL_DIALOGUE, all}},      {707, {PANEL_NONE, all}},        {713, {PANEL_JOURNAL, all, 3}},
   };
   std::vector<std::pair<uint32_t, Seen>> seen;
   int32_t talked_to = -2, elder_index = -1, pack_alive = -1;
   bool beside_at_first_talk = false, beside_at_second_talk = false, armed_at_a_talk = false;
+  int32_t elder_at_post = 0;  // the talks at which the elder stands at his post
   backend.set_tick_observer([&](uint32_t tick) {
     for (const auto& [at, _] : expected)
       if (at == tick) seen.emplace_back(tick, look());
-    if (tick == 60 || tick == 562) {
+    if (tick == 104 || tick == 682) {
       elder_index = elder();
       if (elder_index < 0) return;
-      (tick == 60 ? beside_at_first_talk : beside_at_second_talk) =
+      (tick == 104 ? beside_at_first_talk : beside_at_second_talk) =
           beside(characters[hero], characters[elder_index]);
       armed_at_a_talk = armed_at_a_talk || (characters[hero].flags & ARMED) != 0;
+      elder_at_post += at_elders_post(elder_index);
     }
-    if (tick == 69) talked_to = interlocutor;
-    if (tick == 380) {
+    if (tick == 113) talked_to = interlocutor;
+    if (tick == 488) {
       pack_alive = 0;
       for (int32_t i = 0; i < groups[kPack].member_count; ++i)
         pack_alive += is_alive(characters[groups[kPack].first_member + i]);
@@ -99,11 +111,12 @@ TEST_F(SampleQuestRun, TheHeroTakesTheEldersQuestSlaysThePackAndIsThanked) {
   });
   EXPECT_EQ(WinMain(0, 0, "", 1), 1);
   EXPECT_STREQ(fatal_message, "");
-  EXPECT_EQ(backend.ticks_sent(), 610u) << "Exit in the menu ends the run";
+  EXPECT_EQ(backend.ticks_sent(), 730u) << "Exit in the menu ends the run";
   ASSERT_GE(elder_index, 0);
   EXPECT_EQ(talked_to, elder_index);
   EXPECT_TRUE(beside_at_first_talk);
   EXPECT_TRUE(beside_at_second_talk);
+  EXPECT_EQ(elder_at_post, 2) << "the elder is spoken to at his post by the fire";
   EXPECT_FALSE(armed_at_a_talk) << "weapons sheathed for both talks";
   EXPECT_EQ(pack_alive, 0);
   EXPECT_EQ(seen, expected);
