@@ -301,7 +301,7 @@ TEST_F(SampleWorld, EveryPersonsHintStartsWithItsName) {
         EXPECT_TRUE(describe_character(text, index).view().starts_with(name)) << text.view();
       }
     }
-    EXPECT_EQ(persons, 5) << "people " << int{people};  // three villagers, two archers
+    EXPECT_EQ(persons, 7) << "people " << int{people};  // five villagers, two archers
   }
 }
 

@@ -1,11 +1,15 @@
 // The sample world's first village trades: its merchant keeps a shop that
-// the map load stocks, and its healer has jars to brew in.
+// the map load stocks, and its healer has jars to brew in. Its two villagers
+// without a post build its ruined pen again.
 
 #include <gtest/gtest.h>
 
 #include "data/map_loading.h"
 #include "data/world_files.h"
 #include "economy/economy_tables.h"
+#include "common/random.h"
+#include "economy/building_kinds.h"
+#include "economy/building_looks.h"
 #include "economy/item_kinds.h"
 #include "fixtures/item_census.h"
 #include "sample_data/sample_data_set.h"
@@ -13,6 +17,7 @@
 #include "shell/entry_point.h"
 #include "shell/shell_fixture.h"
 #include "world/party_leader.h"
+#include "world/world_step.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -48,6 +53,56 @@ TEST_F(SampleVillage, ItsMerchantsShopIsStockedAtTheMapLoadAndItHasAHealer) {
     EXPECT_EQ(items[v.healer_slots[3]].kind, POTION_EMPTY_JAR);
     EXPECT_EQ(fixtures::item_census_faults(), "");
   }
+}
+
+// Played on the first map from a fixed seed, world step by world step: the
+// village upkeep (every 16th step) sets the two villagers without a post to
+// the ruin at once, and it rises a stage every 6 x 60 / 2 village steps,
+// its map object showing each stage, until it stands complete.
+TEST_F(SampleVillage, ItsTwoWorkersBuildTheRuinedPenAgainStageByStage) {
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  constexpr uint8_t kPeople = 0;
+  apply_world_file(dir.read(world_file_name(kPeople)));
+  take_party_from_group_zero();
+  current_map = sample_data::first_map(kPeople);
+  groups[party_group].map = static_cast<uint8_t>(current_map);
+  ASSERT_EQ(load_map(0), 1);
+  random_seed(12345);
+  ASSERT_NE(current_village, kNoVillage);
+  const VillageRecord& v = villages[current_village];
+  const GroupRecord& g = groups[v.group];
+  ASSERT_EQ(g.member_count, 5);
+  int32_t posts = 0;
+  for (const RoleSlot& r : v.roles) posts += r.holder != 0;
+  EXPECT_EQ(posts, 3);
+  const BuildingSlot& ruin = v.buildings[1];
+  ASSERT_EQ(ruin.stage, BUILDING_RUIN);
+  const int32_t base = building_picture_base(ruin.kind);
+  ASSERT_EQ(map_objects[ruin.map_object].type, base + BUILDING_RUIN);
+
+  constexpr int32_t kStepsPerVillageStep = 16, kStageVillageSteps = 6 * 60 / 2;
+  // The world step at which each stage from 0 to complete was reached.
+  std::vector<int32_t> reached;
+  int8_t last = ruin.stage;
+  constexpr int32_t kLimit = (BUILDING_COMPLETE * kStageVillageSteps + 2) * kStepsPerVillageStep;
+  for (int32_t step = 1; step <= kLimit && last != BUILDING_COMPLETE; ++step) {
+    run_world_step();
+    if (ruin.stage == last) continue;
+    last = ruin.stage;
+    reached.push_back(step);
+    EXPECT_EQ(ruin.stage, static_cast<int8_t>(reached.size() - 1)) << "at step " << step;
+    EXPECT_EQ(map_objects[ruin.map_object].type, base + ruin.stage) << "at step " << step;
+    if (ruin.stage == 0) {
+      EXPECT_EQ(ruin.timer, kStageVillageSteps) << "two workers";
+    }
+  }
+  ASSERT_EQ(reached.size(), static_cast<size_t>(BUILDING_COMPLETE + 1));
+  EXPECT_LE(reached[0], kStepsPerVillageStep) << "begun at the first village upkeep";
+  for (size_t s = 1; s < reached.size(); ++s)
+    EXPECT_EQ(reached[s] - reached[s - 1], kStageVillageSteps * kStepsPerVillageStep) << "stage " << s;
+  EXPECT_EQ(ruin.timer, 0) << "a complete building stands";
+  for (int32_t i = g.first_member; i < g.first_member + g.member_count; ++i) EXPECT_TRUE(is_alive(characters[i])) << i;
 }
 
 }  // namespace

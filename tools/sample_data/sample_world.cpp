@@ -218,6 +218,8 @@ inline constexpr uint16_t kArmoury = 40;  // 40 to 45: the maces and mail left i
 // exchange with the pile. Far south of the wood's entry, out of its view.
 inline constexpr int32_t kArmouryRow = 56, kArmouryCol = 14, kArmouryPieces = 6;
 
+constexpr uint8_t kVillagers = 5;  // the first map's village: three who hold posts and two workers
+
 constexpr uint8_t kVictoryChestKind = 50;  // the sorcerer's casket, a special item with a picture of its own
 
 // A new piece of equipment: worn no more than its kind's durability allows.
@@ -289,9 +291,10 @@ void add_archers(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
   }
 }
 
-// The village of the first map: its group of three villagers of the people,
+// The village of the first map: its group of five villagers of the people,
 // who start round the campfire (the elder and the merchant then go to their
-// posts, the brave strolls), and two huts.
+// posts, the healer stays by the fire) and by the ruined hut, whose two
+// workers, holding no post, build it again; and two huts.
 void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t first, const FirstMapObjects& o) {
   const auto map = static_cast<uint8_t>(first_map(people));
   GroupRecord& g = w.groups[static_cast<size_t>(group)];
@@ -299,23 +302,28 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
   g.kind = static_cast<uint8_t>(VILLAGE_GROUP | people);
   g.map = map;
   g.first_member = static_cast<int16_t>(first);
-  g.member_count = g.capacity = g.target_size = 3;
+  g.member_count = g.capacity = g.target_size = kVillagers;
   // Home is the sandy clearing, where they stroll when not at their posts.
   g.home_row_min = 8;
   g.home_row_max = 22;
   g.home_col_min = 2;
   g.home_col_max = 12;
-  const Spot places[] = {{19, 6}, {19, 9}, {14, 8}};
-  const uint8_t classes[] = {CLASS_CHIEF, CLASS_MERCHANT, CLASS_BRAVE};
+  const Spot places[kVillagers] = {{19, 6}, {19, 9}, {14, 8}, {9, 10}, {9, 12}};
+  const uint8_t classes[kVillagers] = {CLASS_CHIEF, CLASS_MERCHANT, CLASS_BRAVE, CLASS_BRAVE, CLASS_BRAVE};
   // Their personal names and bynames (rows of the game's name tables), by people.
   struct Name {
     uint8_t name, byname;
   };
-  constexpr Name kNames[3][3] = {{{17, 2}, {46, 19}, {19, 1}},   // Ратибор Мудрый, Садко Щедрый, Добрыня Храбрый
-                                 {{98, 3}, {47, 10}, {68, 6}},   // Гостомысл Старый, Ждан Рыжий, Ослябя Удалой
-                                 {{116, 12}, {87, 0}, {139, 13}}};  // Колыван Бородатый, Купава, Стоян Грозный
-  constexpr int8_t kFacingsRound[] = {4, 0, 6};  // towards the fire: east, west, south
-  for (int32_t i = 0; i < 3; ++i) {
+  // The elder, the merchant, the healer and the two workers: Ратибор Мудрый,
+  // Садко Щедрый, Добрыня Храбрый, Микула Сильный, Забава; Гостомысл Старый,
+  // Ждан Рыжий, Ослябя Удалой, Томило Тихий, Любава; Колыван Бородатый,
+  // Купава, Стоян Грозный, Вятко Русый, Млада.
+  constexpr Name kNames[3][kVillagers] = {{{17, 2}, {46, 19}, {19, 1}, {43, 5}, {18, 0}},
+                                          {{98, 3}, {47, 10}, {68, 6}, {59, 8}, {15, 0}},
+                                          {{116, 12}, {87, 0}, {139, 13}, {92, 11}, {96, 0}}};
+  // Towards the fire (east, west, south), and the workers towards the ruin.
+  constexpr int8_t kFacingsRound[kVillagers] = {4, 0, 6, 6, 6};
+  for (int32_t i = 0; i < kVillagers; ++i) {
     CharacterRecord& c = w.characters[static_cast<size_t>(first + i)];
     c = fixtures::make_character({.kind = classes[i],
                                   .people = static_cast<uint8_t>(people),
@@ -351,9 +359,9 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
   v.roles[ROLE_HEALER] = {.facing = static_cast<uint8_t>(kFacingsRound[2]), .dialogue = kNoDialogue, .holder = holder(2),
                           .row = static_cast<uint16_t>(places[2].row), .col = static_cast<uint16_t>(places[2].col)};
   // Animal pens (kind 36): their looks are types 0 to 6, the hut at 3. The
-  // first stands complete; the second is a ruin that the three villagers
-  // start to build again at the first village upkeep, a stage every 120
-  // village steps (6 x 60 / 3).
+  // first stands complete; the second is a ruin that the two villagers
+  // without a post start to build again at the first village upkeep, a
+  // stage every 180 village steps (6 x 60 / 2).
   for (int32_t b = 0; b < 2; ++b) {
     v.buildings[b].kind = 36;
     v.buildings[b].stage = b == 0 ? BUILDING_COMPLETE : BUILDING_RUIN;
@@ -388,8 +396,8 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
   add_pack(*w, 1, first, 1, 3, {cells::kPackRowMin, cells::kPackColMin}, {cells::kPackRowMax, cells::kPackColMax},
            items::kLoot);
   add_village(*w, people, 2, 4, objects);
-  add_pack(*w, 3, kCaveMap, 7, 2, {40, 8}, {46, 14}, items::kCaveLoot);
-  add_archers(*w, people, 4, neighbour, 9);
+  add_pack(*w, 3, kCaveMap, 4 + kVillagers, 2, {40, 8}, {46, 14}, items::kCaveLoot);
+  add_archers(*w, people, 4, neighbour, 6 + kVillagers);
   // Stored pile 0 is the victory pile, whose taking ends the game with the
   // victory clip: a sorcerer's casket at the far end of the cave, past its
   // pack. Then a sword on the road and a little gold by the pond.
