@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "economy/items.h"
 #include "economy/village_services.h"
-#include "platform/call_log.h"
 #include "village_fixture.h"
 #include "world/selection.h"
 
@@ -25,33 +23,39 @@ class VillageHealerTest : public test::VillageTest {
     add_holder(ROLE_HEALER).healing_skill = 300;
   }
   static uint16_t* slots() { return village().healer_slots; }
-  // The recipes the healer asked for in `steps` steps from now, each with the
-  // step it came in (counted from 1), as "target-kind ingredient-kind".
-  static std::vector<std::pair<int32_t, std::string>> brew_for(int32_t steps) {
-    platform::CallLogRecording recording;
-    std::vector<std::pair<int32_t, std::string>> mixed;
+  // What the healer brewed in `steps` steps from now: each slot that a step
+  // left filled, with that step (counted from 1) and the kind it holds; a brew
+  // mixed on in the same step leaves only the mixture.
+  struct Filled {
+    int32_t step, slot, kind;
+    bool operator==(const Filled&) const = default;
+  };
+  static std::vector<Filled> brew_for(int32_t steps) {
+    std::vector<Filled> filled;
     for (int32_t step = 1; step <= steps; ++step) {
-      platform::clear_call_log();
+      uint16_t before[kHealerSlots];
+      std::copy_n(slots(), kHealerSlots, before);
       update_village_healer(kVillage);
-      for (const std::string& call : platform::call_log())
-        if (call.starts_with("apply_alchemy_recipe ")) mixed.emplace_back(step, call.substr(21));
+      for (int32_t s = 3; s < kHealerSlots; ++s)
+        if (before[s] == 0 && slots()[s] != 0) filled.push_back({step, s, items[slots()[s]].kind});
     }
-    return mixed;
+    return filled;
   }
+  static CharacterRecord& healer() { return characters[village().roles[ROLE_HEALER].holder]; }
 };
 
 // From a fresh clock: the day starts at once, the oil and balm come again at
 // half-day, balm at the quarters; a balm and an oil in slots 19 and 21 make
-// brew in 23 the same step, and a new balm in 19 with the brew make slot 24
-// the step after. By the kinds of the ingredients: root 2, sting 0, nut 1,
-// jar 3.
+// brew in 23 the same step, and a new balm in 19 with the brew make "Зелье"
+// in slot 24 the step after. Each brew takes its potency from the healer's
+// skill (300 at first), which the recipes raise.
 TEST_F(VillageHealerTest, ADayBrewsOnePoisonTwoOilsAndFourBalmsAndMixesThemOn) {
-  const std::vector<std::pair<int32_t, std::string>> expected = {
-      {1, "2 3"},    {1, "0 3"},    {1, "1 3"},  // balm in 5, poison in 6, oil in 7
-      {361, "2 3"},                              // balm in 19
-      {721, "1 3"},  {721, "2 1"},               // oil in 21; 19 and 21 into 23
-      {722, "2 3"},  {722, "2 2"},               // balm in 19; 19 and 23 into 24
-      {1081, "2 3"},                             // balm in 19
+  const std::vector<Filled> expected = {
+      {1, 5, 5},    {1, 6, 6},  {1, 7, 7},  // balm, poison (+3), oil (+2)
+      {361, 19, 5},                         // balm
+      {721, 23, 9},                         // oil (+2) in 21; with the balm: brew (+3)
+      {722, 24, 10},                        // balm in 19; with the brew: "Зелье"
+      {1081, 19, 5},                        // balm
   };
   const uint16_t jar = new_item(ITEM_ALCHEMY, 3);
   slots()[3] = jar;
@@ -59,38 +63,42 @@ TEST_F(VillageHealerTest, ADayBrewsOnePoisonTwoOilsAndFourBalmsAndMixesThemOn) {
   EXPECT_EQ(village().healer_clock, 1);
   EXPECT_EQ(slots()[0] + slots()[1] + slots()[2], 0) << "every brew of the day used";
   EXPECT_EQ(slots()[3], jar) << "the shop's jar is not the brewing jar";
+  EXPECT_EQ(items[jar].kind, 3);
   for (int32_t s = 4; s < kHealerSlots; ++s) {
     const bool filled = s == 5 || s == 6 || s == 7 || s == 19 || s == 24;
     EXPECT_EQ(slots()[s] != 0, filled) << "slot " << s;
   }
-  EXPECT_EQ(items[slots()[5]].kind, 2);
-  EXPECT_EQ(items[slots()[6]].kind, 0);
-  EXPECT_EQ(items[slots()[7]].kind, 1);
+  EXPECT_EQ(healer().healing_skill, 310);
+  EXPECT_EQ(items[slots()[5]].potency, 3.0f);
+  EXPECT_EQ(items[slots()[7]].potency, static_cast<float>(303 * 0.01));
+  EXPECT_EQ(items[slots()[19]].potency, static_cast<float>(310 * 0.01));
+  EXPECT_EQ(items[slots()[24]].potency, static_cast<float>(305 * 0.01)) << "the weaker of the two";
   EXPECT_EQ(free_items(), kItemCount - 1 - 6) << "the two mixed-in ingredients were freed";
   EXPECT_EQ(fixtures::item_census_faults(), "");
 
-  // The next day begins with a full grant: poison in 20 and oil in 21, then
-  // 19 and 20 make antidote in 22, and 21 and 22 the living water of 27.
-  const std::vector<std::pair<int32_t, std::string>> next_day = {
-      {1, "0 3"}, {1, "1 3"}, {1, "2 0"}, {1, "1 2"}};
+  // The next day begins with a full grant: poison (+3) in 20 and oil (+2) in
+  // 21, then 19 and 20 make antidote (+3) in 22, and 21 and 22 the living
+  // water (+4) of 27.
+  const std::vector<Filled> next_day = {{1, 27, 13}};
   EXPECT_EQ(brew_for(1), next_day);
   EXPECT_EQ(village().healer_clock, 1440);
   EXPECT_EQ(slots()[2], 1) << "the balm waits for an empty slot";
-  EXPECT_NE(slots()[27], 0);
+  EXPECT_EQ(healer().healing_skill, 310 + 3 + 2 + 3 + 4);
+  EXPECT_EQ(items[slots()[27]].potency, static_cast<float>(310 * 0.01));
   EXPECT_EQ(fixtures::item_census_faults(), "");
 }
 
 TEST_F(VillageHealerTest, MixingNeedsBothSlotsAndFreesTheIngredient) {
-  CharacterRecord& healer = characters[village().roles[ROLE_HEALER].holder];
   const uint16_t balm = new_item(ITEM_ALCHEMY, 5);
   slots()[19] = balm;
-  EXPECT_EQ(mix_shop_slots(village(), healer, 8, 19, 20), 0);
+  EXPECT_EQ(mix_shop_slots(village(), healer(), 8, 19, 20), 0);
   EXPECT_EQ(slots()[19], balm);
   EXPECT_EQ(slots()[8], 0);
   const uint16_t poison = new_item(ITEM_ALCHEMY, 6);
   slots()[20] = poison;
-  EXPECT_EQ(mix_shop_slots(village(), healer, 8, 19, 20), 1);
+  EXPECT_EQ(mix_shop_slots(village(), healer(), 8, 19, 20), 1);
   EXPECT_EQ(slots()[8], balm);
+  EXPECT_EQ(items[balm].kind, 8) << "balm and poison make antidote";
   EXPECT_EQ(slots()[19], 0);
   EXPECT_EQ(slots()[20], 0);
   EXPECT_TRUE(is_item_free(items[poison]));

@@ -388,14 +388,15 @@ TEST_F(HandSlotTest, AnItemMakesTheRoundOfTheListsAndNothingIsLostOrDoubled) {
 
 class UseHeldItemTest : public test::HandTest {};
 
-TEST_F(UseHeldItemTest, APotionOrSpecialItemIsTriedAndAnythingElseRefused) {
+TEST_F(UseHeldItemTest, WhatCannotBeUsedGoesBackWithTheMessage) {
   struct Case {
     const char* name;
     ItemRecord item;
-    const char* use;  // the rule tried, or none
+    const char* use;  // the placeholder tried, or none
   };
   const Case cases[] = {
-      {"a potion", item_of(ITEM_ALCHEMY, 5), "use_potion"},
+      {"an ingredient", item_of(ITEM_ALCHEMY, 0), nullptr},
+      {"a potion past the table", item_of(ITEM_ALCHEMY, 14), nullptr},
       {"a special item", item_of(ITEM_SPECIAL, 0), "apply_quest_item"},
       {"a ring", item_of(ITEM_RING, 6), nullptr},
       {"a knife", item_of(ITEM_BLADE, kKnife), nullptr},
@@ -406,7 +407,6 @@ TEST_F(UseHeldItemTest, APotionOrSpecialItemIsTriedAndAnythingElseRefused) {
     insert_item_into_backpack(c(), test::store_item(number, k.item));
     hold(0, LIST_BACKPACK, number);
     clear_record();
-    // Neither rule takes effect yet: every item is refused.
     EXPECT_EQ(use_held_item_on(0), 0) << k.name;
     Log expected;
     if (k.use) expected.push_back(k.use);
@@ -417,6 +417,25 @@ TEST_F(UseHeldItemTest, APotionOrSpecialItemIsTriedAndAnythingElseRefused) {
     EXPECT_EQ(c().backpack[0], number) << k.name;
     ++number;
   }
+  expect_census();
+}
+
+// The drinker is healed and the empty jar goes back to its backpack.
+TEST_F(UseHeldItemTest, ADrunkPotionLeavesItsJarWhereItCameFrom) {
+  fill_backpack(2);
+  ItemRecord balm = item_of(ITEM_ALCHEMY, 5);
+  balm.potency = 2.5f;
+  c().hit_points = 1000;
+  insert_item_into_backpack(c(), test::store_item(4, balm));
+  hold(0, LIST_BACKPACK, 4);
+  clear_record();
+  EXPECT_EQ(use_held_item_on(0), 1);
+  EXPECT_EQ(c().hit_points, 1400);
+  EXPECT_EQ(items[4].kind, 3) << "an empty jar";
+  EXPECT_EQ(c().backpack[0], 4);
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+  EXPECT_EQ(shown_message(), "");
+  EXPECT_EQ(heard().front(), 9) << "the drink is heard";
   expect_census();
 }
 

@@ -53,13 +53,17 @@ class LeftClickPortraitGiveTest : public LeftClickPortraitTest,
 TEST_P(LeftClickPortraitGiveTest, GivesTheHeldItem) {
   const GiveCase& k = GetParam();
   if (k.dead) characters[k.member].kind |= DEAD;
+  ItemRecord balm = fixtures::item_of(ITEM_ALCHEMY, 5);
+  balm.potency = 2.5f;
+  items[30] = balm;
+  characters[k.member].hit_points = 1000;
   hold(CURSOR_POTION, 30, 1);
   click_member(k.member);
-  // The dead and the item's own owner have it used on them; another member
-  // takes it into the backpack. The potion rules refuse for now, so the
-  // hand empties either way.
+  // The dead and the item's own owner have it drunk (a balm heals even the
+  // dead, who stay dead); another member takes it into the backpack.
   const bool used = k.dead || k.member == 1;
-  EXPECT_EQ(calls(), used ? Calls{"use_potion"} : Calls{});
+  EXPECT_EQ(characters[k.member].hit_points, used ? 1400 : 1000);
+  EXPECT_EQ(items[30].kind, used ? 3 : 5);
   EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
   EXPECT_EQ(selected_character, 0);
 }

@@ -5,8 +5,10 @@
 
 #include "economy/economy_tables.h"
 #include "economy/item_fixtures.h"
+#include "economy/item_kinds.h"
 #include "economy/item_moves.h"
 #include "world/character_values.h"
+#include "world/party.h"
 #include "interface/held_item.h"
 #include "interface/message_line.h"
 #include "interface/hotspot_codes.h"
@@ -145,7 +147,8 @@ TEST_F(LeftClickSheetTest, AHeldWeaponGoesToTheSlotOfItsClass) {
 struct HandSlotCase {
   std::string name;
   int32_t mode;
-  uint16_t hand_slot;
+  uint8_t held_kind;  // of the held alchemy item
+  ItemRecord hand;    // the item in the hand slot
   Calls expected;
   bool refused;  // the message shown and the held item returned
 };
@@ -155,31 +158,44 @@ class LeftClickHandSlotTest : public LeftClickSheetTest,
 
 TEST_P(LeftClickHandSlotTest, TakesBackOrUsesOrRefuses) {
   const HandSlotCase& k = GetParam();
-  store_item(30, fixtures::item_of(ITEM_ALCHEMY, 4));
+  store_item(30, fixtures::item_of(ITEM_ALCHEMY, k.held_kind));
+  store_item(40, k.hand);
   characters[2].backpack[0] = 30;
   set_cursor_mode_for_item(30);
   take_item_from_list(2, LIST_BACKPACK, 30);
   cursor_mode = k.mode;
-  hand_slot_item = k.hand_slot;
+  hand_slot_item = 40;
   message_clear_ticks = 0;
   click(make_hotspot(HOT_HAND_SLOT));
   EXPECT_EQ(calls(), k.expected);
-  EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
   if (k.refused) {
+    EXPECT_EQ(test::queued_panels(), test::Panels{"sheet"});
     EXPECT_EQ(message_clear_ticks, 12);
     EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
     EXPECT_EQ(characters[2].backpack[0], 30);  // the held item went back
+  } else {
+    EXPECT_EQ(message_clear_ticks, 0);
+    EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+    EXPECT_EQ(items[40].kind, POTION_POISON) << "the sting and the jar made poison";
+    EXPECT_TRUE(is_item_free(items[30])) << "the sting is used up";
+    EXPECT_EQ(characters[2].backpack[0], 0);
+    // The tick draws the member's sheet, strip and portrait again.
+    EXPECT_TRUE(developed_characters.test(2));
+    EXPECT_TRUE(portrait_requests.test(2));
   }
 }
 
-// The potion and special item rules take nothing yet: every use is refused.
+// Oil is poured on arrows only; the special items take nothing yet.
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftClickHandSlotTest,
     ::testing::Values(
-        HandSlotCase{"potion refused", CURSOR_POTION, 40, {"use_potion"}, true},
-        HandSlotCase{
-            "special item refused", CURSOR_OTHER_ITEM, 40, {"apply_quest_item"}, true},
-        HandSlotCase{"weapon", CURSOR_WEAPON, 40, {}, true}),
+        HandSlotCase{"potion mixed", CURSOR_POTION, POTION_STING,
+                     fixtures::item_of(ITEM_ALCHEMY, POTION_EMPTY_JAR), {}, false},
+        HandSlotCase{"potion refused", CURSOR_POTION, POTION_OIL, fixtures::item_of(ITEM_BLADE, 0),
+                     {}, true},
+        HandSlotCase{"special item refused", CURSOR_OTHER_ITEM, 4,
+                     fixtures::item_of(ITEM_ALCHEMY, 4), {"apply_quest_item"}, true},
+        HandSlotCase{"weapon", CURSOR_WEAPON, 4, fixtures::item_of(ITEM_ALCHEMY, 4), {}, true}),
     [](const auto& info) { return case_name(info.param.name); });
 
 // With an empty hand (or the shovel's) or nothing in the hand slot, the

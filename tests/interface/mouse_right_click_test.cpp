@@ -431,10 +431,22 @@ INSTANTIATE_TEST_SUITE_P(
         StripItemCase{ITEM_BRACELET, {}, false},
         StripItemCase{ITEM_RING, {}, false},
         StripItemCase{ITEM_CLASS_10, {}, false},
-        StripItemCase{ITEM_ALCHEMY, {"use_potion"}, false},
+        StripItemCase{ITEM_ALCHEMY, {}, false},  // a sting is not drunk
         StripItemCase{ITEM_SPECIAL, {"apply_quest_item"}, false},
         StripItemCase{ITEM_FREE, {}, false}),
     [](const auto& info) { return "Class" + std::to_string(info.param.item_class); });
+
+// A potion is drunk where it lies: its jar stays in the slot.
+TEST_F(MouseRightClickStripSlot, APotionIsDrunkInPlace) {
+  items[kItem] = fixtures::item_of(ITEM_ALCHEMY, 5);
+  items[kItem].potency = 2.5f;
+  characters[kHero].hit_points = 1500;
+  click();
+  EXPECT_EQ(characters[kHero].hit_points, 1600);
+  EXPECT_EQ(characters[kHero].backpack[1], kItem);
+  EXPECT_EQ(items[kItem].kind, 3);
+  EXPECT_EQ(held_item, 0);
+}
 
 TEST_F(MouseRightClickStripSlot, TheItemLyingInTheHandSlotCountsAsGone) {
   items[kItem] = fixtures::item_of(ITEM_HELMET, 0);

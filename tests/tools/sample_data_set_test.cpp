@@ -11,6 +11,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/map_files.h"
 #include "data/map_loading.h"
@@ -225,8 +227,12 @@ TEST_F(SampleRun, TheScriptedGameTakesTheRoadsSwordFellsThePackTakesItsLootAndLe
 
 // Stored pile 0 is the victory pile, whose taking ends the game: the
 // ordinary piles of every map lie elsewhere, and the one victory pile, deep
-// in the cave, comes with its clip.
-TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZero) {
+// in the cave, comes with its clip. Just inside the cave lie a jar and the
+// three herbs to brew in it, a balm to drink and oil strong enough to set
+// arrows burning.
+TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZeroAndTheCaveHoldsPotions) {
+  const std::vector<std::pair<int, float>> leavings = {{3, 0.0f}, {0, 0.0f}, {1, 0.0f},
+                                                       {2, 0.0f}, {5, 2.5f}, {7, 10.0f}};
   sample_data::write_sample_data_set(dir.path());
   EXPECT_TRUE(dir.exists("ORVELD/VIDEO/WIN.FLM"));
   ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
@@ -234,6 +240,7 @@ TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZero) {
     apply_world_file(dir.read(world_file_name(people)));
     take_party_from_group_zero();
     int32_t ordinary = 0, victory = 0;
+    std::vector<std::pair<int, float>> potions;
     for (int32_t map : {sample_data::first_map(people), sample_data::neighbour_map(people), sample_data::kCaveMap}) {
       SCOPED_TRACE("people " + std::to_string(people) + ", map " + std::to_string(map));
       current_map = map;
@@ -242,6 +249,13 @@ TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZero) {
       for (int32_t p = 0; p < pile_count; ++p) {
         if (ground_piles[p].stored_index != 0) {
           ++ordinary;
+          for (const uint16_t number : ground_piles[p].items)
+            if (number != 0 && items[number].item_class == ITEM_ALCHEMY) {
+              EXPECT_EQ(map, sample_data::kCaveMap);
+              EXPECT_EQ(cell_byte(dir.read(map_file_name(map)), ground_piles[p].row, ground_piles[p].col), 0)
+                  << "the potions lie where the party can walk";
+              potions.emplace_back(items[number].kind, items[number].potency);
+            }
           continue;
         }
         ++victory;
@@ -250,7 +264,8 @@ TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZero) {
             << "the victory pile lies where the party can walk";
       }
     }
-    EXPECT_EQ(ordinary, 3) << "people " << int{people};
+    EXPECT_EQ(ordinary, 4) << "people " << int{people};
+    EXPECT_EQ(potions, leavings) << "people " << int{people};
     EXPECT_EQ(victory, 1) << "people " << int{people};
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -212,11 +213,15 @@ inline constexpr uint16_t kHeroArrows = 23;
 inline constexpr uint16_t kArcherBows = 24;    // 24 and 25: one per archer of the wood
 inline constexpr uint16_t kArcherArrows = 26;  // 26 and 27
 inline constexpr uint16_t kArmoury = 40;  // 40 to 45: the maces and mail left in the wood
+inline constexpr uint16_t kHerbalist = 50;  // 50 to 55: the potions and herbs left in the cave
 }  // namespace item_numbers
 
 // The wood's armoury: more than anyone can carry, so taking it opens the
 // exchange with the pile. Far south of the wood's entry, out of its view.
 inline constexpr int32_t kArmouryRow = 56, kArmouryCol = 14, kArmouryPieces = 6;
+
+// The herbalist's leavings lie a few steps into the cave.
+inline constexpr int32_t kHerbalistRow = 14, kHerbalistCol = 12;
 
 constexpr uint8_t kVillagers = 5;  // the first map's village: three who hold posts and two workers
 
@@ -417,6 +422,22 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
     w->stored_piles[3].items[i] = number;
   }
   w->stored_piles[3].picture = IMAGE_PILE_HEAP;
+  // A herbalist's leavings just inside the cave: a jar with a sting, a nut
+  // and a root to brew in it, a balm to drink and oil for burning arrows.
+  struct Leaving {
+    uint8_t kind;
+    float potency;
+  };
+  constexpr Leaving kLeavings[] = {{POTION_EMPTY_JAR, 0.0f}, {POTION_STING, 0.0f}, {POTION_NUT, 0.0f},
+                                   {POTION_ROOT, 0.0f},      {POTION_BALM, 2.5f},  {POTION_OIL, 10.0f}};
+  w->stored_piles[4] = fixtures::stored_pile(kCaveMap, kHerbalistRow, kHerbalistCol, 0);
+  for (size_t i = 0; i < std::size(kLeavings); ++i) {
+    const auto number = static_cast<uint16_t>(items::kHerbalist + i);
+    w->items[number] = fixtures::item_of(ITEM_ALCHEMY, kLeavings[i].kind);
+    w->items[number].potency = kLeavings[i].potency;
+    w->stored_piles[4].items[i] = number;
+  }
+  w->stored_piles[4].picture = IMAGE_PILE_HEAP;
   // The first map's exit leads south into the wood, whose north edge leads
   // back; the wood's south leads down into the cave and back up again.
   w->exit_zones[0] = fixtures::exit_zone(first, neighbour, cells::kExitRowMin, cells::kExitColMin, cells::kExitRowMax,
