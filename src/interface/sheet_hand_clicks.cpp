@@ -2,7 +2,6 @@
 #include "economy/hand.h"
 #include "economy/item_record.h"
 #include "economy/potions.h"
-#include "economy/quest_item_effects.h"
 #include "interface/panel_buttons.h"
 #include "interface/held_item.h"
 #include "interface/item_clicks.h"
@@ -35,7 +34,7 @@ bool use_held_item_on_hand_slot() {
   if (cursor_mode == CURSOR_POTION)
     return use_potion(held_item_source, hand_slot_item, held_item) != 0;
   if (cursor_mode == CURSOR_OTHER_ITEM)
-    return apply_quest_item(held_item_source, hand_slot_item, held_item) != 0;
+    return use_quest_item(held_item_source, hand_slot_item, held_item) != 0;
   return false;
 }
 

@@ -172,13 +172,13 @@ TEST_P(LeftClickHandSlotTest, TakesBackOrUsesOrRefuses) {
   }
 }
 
-// The potion and special item rules take nothing yet: every use is refused.
+// The potion rule takes nothing yet, and a jar held as if it were a special
+// item is no special item: every use is refused.
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftClickHandSlotTest,
     ::testing::Values(
         HandSlotCase{"potion refused", CURSOR_POTION, 40, {"use_potion"}, true},
-        HandSlotCase{
-            "special item refused", CURSOR_OTHER_ITEM, 40, {"apply_quest_item"}, true},
+        HandSlotCase{"special item refused", CURSOR_OTHER_ITEM, 40, {}, true},
         HandSlotCase{"weapon", CURSOR_WEAPON, 40, {}, true}),
     [](const auto& info) { return case_name(info.param.name); });
 
