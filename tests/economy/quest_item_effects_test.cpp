@@ -254,6 +254,14 @@ TEST_F(QuestItemTest, ItemsWithoutAUseHereAreRefusedUntouched) {
   EXPECT_EQ(apply_quest_item(kUser, 0, kItem), 0);
   EXPECT_EQ(apply_quest_item(kUser, 0, 0), 0);
   EXPECT_EQ(apply_quest_item(kUser, 0, 9000), 0);
+  // A user past the character table, and an other item past the item table
+  // (read as none).
+  carry(8);
+  EXPECT_EQ(apply_quest_item(-1, 0, kItem), 0);
+  EXPECT_EQ(apply_quest_item(kCharacterCount, 0, kItem), 0);
+  items[kItem].kind = 7;
+  EXPECT_EQ(apply_quest_item(kUser, 9000, kItem), 0);
+  EXPECT_EQ(items[kItem].kind, 7);
   EXPECT_TRUE(portrait_requests.none());
   // The items that act on another one do nothing without it.
   for (uint8_t kind : {7, 22, 23, 25, 26, 27, 41, 42, 43}) {
@@ -362,7 +370,14 @@ TEST_F(QuestItemTest, TheDollCursesOnlyTheOtherGroupsLiving) {
   characters[11].kind |= DEAD;
   set_character_action(12, ACTION_DIE);
   for (int32_t m : {2, 10, 11, 12, 20}) characters[m].extra_property_1 = 3;
+  // A group whose count from the file runs past the character table ends there.
+  constexpr int32_t kLast = kCharacterCount - 1;
+  groups[5] = groups[kPack];
+  groups[5].first_member = kLast;
+  groups[5].member_count = 5;
+  characters[kLast] = characters[10];
   EXPECT_EQ(use(33), 1);
+  EXPECT_EQ(characters[kLast].extra_property_1, 19);
   EXPECT_EQ(characters[10].extra_property_1, 19);
   EXPECT_EQ(characters[20].extra_property_1, 19);
   EXPECT_EQ(characters[11].extra_property_1, 3) << "dead";
