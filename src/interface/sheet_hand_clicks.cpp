@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "economy/economy_tables.h"
 #include "economy/hand.h"
 #include "economy/item_record.h"
@@ -38,6 +41,15 @@ bool use_held_item_on_hand_slot() {
   return false;
 }
 
+// A special item that stays after its use goes into its owner's backpack;
+// when that is full (the duplicator's copy) the item is still held.
+bool copy_left_without_room() {
+  if (is_item_free(items[checked_item_number(held_item)])) return false;
+  if (held_item_source < 0 || held_item_source >= kCharacterCount) return true;
+  const auto& backpack = characters[static_cast<size_t>(held_item_source)].backpack;
+  return std::ranges::find(backpack, held_item) == std::end(backpack);
+}
+
 }  // namespace
 
 void click_weapon_hand() {
@@ -49,8 +61,9 @@ void click_hand_slot() {
   leave_shovel_mode();
   if (hand_slot_item == 0 || !hand_holds_item()) {
     undo_last_item_move();
-  } else if (use_held_item_on_hand_slot()) {
+  } else if (const bool special = cursor_mode == CURSOR_OTHER_ITEM; use_held_item_on_hand_slot()) {
     cursor_mode = CURSOR_NORMAL;
+    if (special && copy_left_without_room()) set_cursor_mode_for_item(held_item);
   } else {
     draw_message_line(message_text(MSG_ITEM_NOT_USABLE));
     return_held_item(1);
