@@ -34,8 +34,6 @@
 
 namespace orveld {
 
-std::array<uint8_t, kMapCount> visited_maps{};
-
 namespace {
 
 constexpr int32_t kCreatureKindCount = 30;  // kinds with sounds of their own

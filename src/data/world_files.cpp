@@ -13,6 +13,7 @@
 #include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/hand.h"
+#include "economy/quest_item_effects.h"
 #include "economy/village_upkeep.h"
 #include "platform/files.h"
 #include "services/shutdown_request.h"
@@ -89,6 +90,7 @@ void forget_old_world() {
   reset_pile_requests();
   reset_village_requests();
   reset_building_look_requests();
+  reset_quest_item_requests();
   reset_hand();
   clear_conversation();
   reset_dialogue_requests();

@@ -20,6 +20,18 @@ namespace {
 
 constexpr int32_t kSheetPanel = panel_drawing_number(PANEL_CHARACTER);
 
+// The message of the books, the scrolls and the letter, by the item's kind.
+MessageText quest_item_message_row(int32_t kind) {
+  switch (kind) {
+    case 1: return MSG_HEALER_BOOK;
+    case 2: return MSG_BUILDER_BOOK;
+    case 3: return MSG_SMITH_BOOK;
+    case 4: return MSG_TRADE_BOOK;
+    case 5: return MSG_LORE_BOOK;
+    default: return MSG_BIRCH_LETTER;
+  }
+}
+
 bool is_equipment_click(int32_t slot) {
   return (slot >= 0 && slot < kEquipmentSlots) || slot == kQuiverSlot;
 }
@@ -138,6 +150,13 @@ int32_t undo_last_item_move() {
   return 1;
 }
 
+int32_t use_quest_item(int32_t character, uint16_t other_item, uint16_t item) {
+  const int32_t used = apply_quest_item(character, other_item, item);
+  if (quest_item_message >= 0) draw_message_line(message_text(quest_item_message_row(quest_item_message)));
+  if (quest_item_opens_travel_map) draw_panel(panel_drawing_number(PANEL_MAP));
+  return used;
+}
+
 int32_t use_held_item_on(int32_t character) {
   leave_shovel_mode();
   const ItemRecord& item = items[checked_item_number(held_item)];
@@ -145,7 +164,7 @@ int32_t use_held_item_on(int32_t character) {
   if (cursor_mode == CURSOR_POTION) {
     used = use_potion(character, 0, held_item);
   } else if (cursor_mode == CURSOR_OTHER_ITEM && item.item_class == ITEM_SPECIAL) {
-    used = apply_quest_item(character, 0, held_item);
+    used = use_quest_item(character, 0, held_item);
   }
   if (used == 0) {
     draw_message_line(message_text(MSG_ITEM_NOT_USABLE));

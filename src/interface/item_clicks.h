@@ -21,5 +21,8 @@ int32_t undo_last_item_move();
 /// took effect (what is left of the item goes back to its list), else the
 /// message that it cannot be used, the item goes back and 0.
 int32_t use_held_item_on(int32_t character);
+/// Uses a special item (`apply_quest_item`) and serves what the use asks
+/// of the interface: the item's message in the bar, the travel map opened.
+int32_t use_quest_item(int32_t character, uint16_t other_item, uint16_t item);
 
 }  // namespace orveld

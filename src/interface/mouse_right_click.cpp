@@ -1,6 +1,5 @@
 #include "economy/hand.h"
 #include "economy/potions.h"
-#include "economy/quest_item_effects.h"
 #include "economy/economy_tables.h"
 #include "interface/hand_taking.h"
 #include "interface/held_item.h"
@@ -57,7 +56,7 @@ void right_click_strip_slot() {
       use_potion(owner, 0, item);
       break;
     case ITEM_SPECIAL:
-      apply_quest_item(owner, 0, item);
+      use_quest_item(owner, 0, item);
       break;
     default:  // bracelets, rings and the rest are put on by hand
       break;

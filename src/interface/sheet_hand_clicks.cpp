@@ -1,8 +1,10 @@
+#include <algorithm>
+#include <iterator>
+
 #include "economy/economy_tables.h"
 #include "economy/hand.h"
 #include "economy/item_record.h"
 #include "economy/potions.h"
-#include "economy/quest_item_effects.h"
 #include "interface/panel_buttons.h"
 #include "interface/held_item.h"
 #include "interface/item_clicks.h"
@@ -35,8 +37,17 @@ bool use_held_item_on_hand_slot() {
   if (cursor_mode == CURSOR_POTION)
     return use_potion(held_item_source, hand_slot_item, held_item) != 0;
   if (cursor_mode == CURSOR_OTHER_ITEM)
-    return apply_quest_item(held_item_source, hand_slot_item, held_item) != 0;
+    return use_quest_item(held_item_source, hand_slot_item, held_item) != 0;
   return false;
+}
+
+// A special item that stays after its use goes into its owner's backpack;
+// when that is full (the duplicator's copy) the item is still held.
+bool copy_left_without_room() {
+  if (is_item_free(items[checked_item_number(held_item)])) return false;
+  if (held_item_source < 0 || held_item_source >= kCharacterCount) return true;
+  const auto& backpack = characters[static_cast<size_t>(held_item_source)].backpack;
+  return std::ranges::find(backpack, held_item) == std::end(backpack);
 }
 
 }  // namespace
@@ -50,8 +61,9 @@ void click_hand_slot() {
   leave_shovel_mode();
   if (hand_slot_item == 0 || !hand_holds_item()) {
     undo_last_item_move();
-  } else if (use_held_item_on_hand_slot()) {
+  } else if (const bool special = cursor_mode == CURSOR_OTHER_ITEM; use_held_item_on_hand_slot()) {
     cursor_mode = CURSOR_NORMAL;
+    if (special && copy_left_without_room()) set_cursor_mode_for_item(held_item);
   } else {
     draw_message_line(message_text(MSG_ITEM_NOT_USABLE));
     return_held_item(1);

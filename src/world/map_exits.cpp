@@ -5,6 +5,9 @@
 #include "world/world_tables.h"
 
 namespace orveld {
+
+std::array<uint8_t, kMapCount> visited_maps{};
+
 namespace {
 
 // While the village's sixth building stands unfinished, the exit zone of the

@@ -3,9 +3,16 @@
 // Both only store the request and the arrival point; the game tick serves
 // the request at the start of the next tick.
 
+#include <array>
 #include <cstdint>
 
+#include "world/world_tables.h"
+
 namespace orveld {
+
+/// One byte per map 1..56 (index map - 1): nonzero for the maps the party
+/// knows. The map loading marks each map played and resets the list.
+extern std::array<uint8_t, kMapCount> visited_maps;
 
 /// Asks for the party to be taken to `map`, arriving at (row, col) facing
 /// `facing`. A later request in the same tick replaces it.

@@ -392,12 +392,12 @@ TEST_F(UseHeldItemTest, WhatCannotBeUsedGoesBackWithTheMessage) {
   struct Case {
     const char* name;
     ItemRecord item;
-    const char* use;  // the placeholder tried, or none
+    const char* use;  // the rule tried, or none
   };
   const Case cases[] = {
       {"an ingredient", item_of(ITEM_ALCHEMY, 0), nullptr},
       {"a potion past the table", item_of(ITEM_ALCHEMY, 14), nullptr},
-      {"a special item", item_of(ITEM_SPECIAL, 0), "apply_quest_item"},
+      {"a special item without a use", item_of(ITEM_SPECIAL, 11), nullptr},
       {"a ring", item_of(ITEM_RING, 6), nullptr},
       {"a knife", item_of(ITEM_BLADE, kKnife), nullptr},
   };
@@ -437,6 +437,42 @@ TEST_F(UseHeldItemTest, ADrunkPotionLeavesItsJarWhereItCameFrom) {
   EXPECT_EQ(shown_message(), "");
   EXPECT_EQ(heard().front(), 9) << "the drink is heard";
   expect_census();
+}
+
+// A special item used on a member: the bar shows a book's message, the jump
+// orb opens the travel map, and each use sounds its spell; what is left goes
+// back to the backpack.
+TEST_F(UseHeldItemTest, ASpecialItemTakesEffectWithItsMessageOrPanel) {
+  struct Case {
+    const char* name;
+    uint8_t kind;
+    const char* message;  // UTF-8, "" none
+    test::Panels panels;
+    bool used_up;
+  };
+  const Case cases[] = {
+      {"the healer's book", 1, "Ты открыл для себя секреты древних целителей", {}, true},
+      {"the birch letter", 28, "Ты прочитал Берестяную Грамоту", {}, true},
+      {"the jump orb", 20, "", {"travel map"}, false},
+      {"the torch", 31, "", {}, false},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    const uint16_t number = in_backpack(0, 4, item_of(ITEM_SPECIAL, k.kind));
+    hold(0, LIST_BACKPACK, number);
+    clear_record();
+    const size_t heard_before = heard().size();  // the device keeps what every case started
+    EXPECT_EQ(use_held_item_on(0), 1) << k.name;
+    EXPECT_EQ(shown_message(), k.message) << k.name;
+    EXPECT_EQ(test::queued_panels(), k.panels) << k.name;
+    const std::vector<int32_t> heard_now = heard();
+    EXPECT_EQ(std::vector<int32_t>(heard_now.begin() + static_cast<std::ptrdiff_t>(heard_before), heard_now.end()),
+              std::vector<int32_t>{SOUND_MAGIC})
+        << k.name;
+    EXPECT_EQ(cursor_mode, CURSOR_NORMAL) << k.name;
+    EXPECT_EQ(c().backpack[0], k.used_up ? 0 : number) << k.name;
+    expect_census();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "economy/economy_tables.h"
 #include "economy/item_fixtures.h"
 #include "economy/item_kinds.h"
@@ -185,7 +188,8 @@ TEST_P(LeftClickHandSlotTest, TakesBackOrUsesOrRefuses) {
   }
 }
 
-// Oil is poured on arrows only; the special items take nothing yet.
+// A sting is mixed into the jar in the hand slot; oil is poured on arrows
+// only; a muddle held as if it were a special item is no special item.
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftClickHandSlotTest,
     ::testing::Values(
@@ -194,9 +198,35 @@ INSTANTIATE_TEST_SUITE_P(
         HandSlotCase{"potion refused", CURSOR_POTION, POTION_OIL, fixtures::item_of(ITEM_BLADE, 0),
                      {}, true},
         HandSlotCase{"special item refused", CURSOR_OTHER_ITEM, 4,
-                     fixtures::item_of(ITEM_ALCHEMY, 4), {"apply_quest_item"}, true},
+                     fixtures::item_of(ITEM_ALCHEMY, 4), {}, true},
         HandSlotCase{"weapon", CURSOR_WEAPON, 4, fixtures::item_of(ITEM_ALCHEMY, 4), {}, true}),
     [](const auto& info) { return case_name(info.param.name); });
+
+// The duplicator held over a sword in the hand slot becomes a second sword,
+// which goes into the backpack; with the backpack full it stays in the hand.
+TEST_F(LeftClickSheetTest, TheDuplicatorsCopyGoesToTheBackpackOrStaysHeld) {
+  for (const bool room : {true, false}) {
+    SetUp();
+    CharacterRecord& c = characters[1];
+    store_item(30, fixtures::item_of(ITEM_SPECIAL, 7));
+    store_item(40, fixtures::item_of(ITEM_BLADE, 0, {.magic_property = 5}));
+    c.backpack[0] = 30;
+    c.backpack[1] = 40;
+    for (int slot = 2; slot < (room ? 10 : kBackpackSlots); ++slot)
+      c.backpack[slot] = store_item(static_cast<uint16_t>(100 + slot), fixtures::item_of(ITEM_RING, 0));
+    set_cursor_mode_for_item(30);
+    take_item_from_list(1, LIST_BACKPACK, 30);
+    if (!room) c.backpack[kBackpackSlots - 1] = store_item(200, fixtures::item_of(ITEM_RING, 0));
+    hand_slot_item = 40;
+    click(make_hotspot(HOT_HAND_SLOT));
+    EXPECT_EQ(items[30].item_class, ITEM_BLADE) << room;
+    EXPECT_EQ(items[30].magic_property, 5) << room;
+    const bool in_backpack = std::find(std::begin(c.backpack), std::end(c.backpack), 30) != std::end(c.backpack);
+    EXPECT_EQ(in_backpack, room) << room;
+    EXPECT_EQ(hand_holds_item(), !room) << room;
+    if (!room) EXPECT_EQ(held_item, 30);
+  }
+}
 
 // With an empty hand (or the shovel's) or nothing in the hand slot, the
 // click is the hand slot's own: the item lying there is held again, or the

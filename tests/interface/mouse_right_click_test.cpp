@@ -384,6 +384,7 @@ struct StripItemCase {
   uint8_t item_class;
   Log calls;
   bool taken;  // the item went into the hand on its way to a slot
+  bool used_up = false;  // used in place and gone (kind 0 of the special items: the lost map)
 };
 
 void PrintTo(const StripItemCase& c, std::ostream* os) {
@@ -413,7 +414,8 @@ TEST_P(MouseRightClickStripItems, PutsOnOrUsesTheItemByItsClass) {
     EXPECT_EQ(h.backpack[1], 0);
   } else {
     EXPECT_EQ(held_item, 0);
-    EXPECT_EQ(characters[kHero].backpack[1], kItem);
+    EXPECT_EQ(characters[kHero].backpack[1], c.used_up ? 0 : kItem);
+    if (c.used_up) EXPECT_TRUE(is_item_free(items[kItem]));
   }
 }
 
@@ -432,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
         StripItemCase{ITEM_RING, {}, false},
         StripItemCase{ITEM_CLASS_10, {}, false},
         StripItemCase{ITEM_ALCHEMY, {}, false},  // a sting is not drunk
-        StripItemCase{ITEM_SPECIAL, {"apply_quest_item"}, false},
+        StripItemCase{ITEM_SPECIAL, {}, false, true},
         StripItemCase{ITEM_FREE, {}, false}),
     [](const auto& info) { return "Class" + std::to_string(info.param.item_class); });
 

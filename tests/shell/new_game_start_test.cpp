@@ -12,6 +12,7 @@
 #include "dialogue/dialogue_state.h"
 #include "economy/ground_piles.h"
 #include "economy/hand.h"
+#include "economy/quest_item_effects.h"
 #include "economy/item_moves.h"
 #include "fixtures/records.h"
 #include "fixtures/world_file_writer.h"
@@ -193,6 +194,8 @@ TEST_F(NewGameStart, NothingTheAbandonedGameAskedForOrHeldReachesTheNewOne) {
   hand_slot_item = 45;
   dialogue_answer_count = 2;
   dialogue_requests = DIALOGUE_REQUEST_REDRAW;
+  quest_item_message = 28;
+  quest_item_opens_travel_map = true;
   start_game();
   ASSERT_EQ(screen_state, SCREEN_GAME);
   EXPECT_EQ(pending_map_change, 0);
@@ -210,6 +213,8 @@ TEST_F(NewGameStart, NothingTheAbandonedGameAskedForOrHeldReachesTheNewOne) {
   EXPECT_EQ(hand_slot_item, 0);
   EXPECT_EQ(dialogue_answer_count, 0);
   EXPECT_EQ(dialogue_requests, 0);
+  EXPECT_EQ(quest_item_message, -1);
+  EXPECT_FALSE(quest_item_opens_travel_map);
 
   run_in_game_tick(0);
   EXPECT_EQ(current_map, 4);

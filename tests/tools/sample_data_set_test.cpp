@@ -22,6 +22,9 @@
 #include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/item_kinds.h"
+#include "economy/quest_item_effects.h"
+#include "fixtures/item_census.h"
+#include "world/map_terrain.h"
 #include "graphics/interface_images.h"
 #include "interface/character_descriptions.h"
 #include "data/world_files.h"
@@ -293,6 +296,26 @@ TEST_F(SampleWorld, TheWoodsArmouryIsTooHeavyAndOpensThePileExchange) {
   ASSERT_EQ(exchange_pile(), armoury);
   EXPECT_NE(trade_lists[2][0], 0);
   EXPECT_NE(trade_lists[0][0], 0);  // what could be carried went into the bag
+}
+
+// The hero sets out with a torch in the pack: used, it makes the piles of
+// the map glow and stays in the pack, the census holding.
+TEST_F(SampleWorld, TheHerosTorchMakesThePilesGlow) {
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  apply_world_file(dir.read(world_file_name(1)));
+  take_party_from_group_zero();
+  current_map = sample_data::first_map(1);
+  ASSERT_EQ(load_map(0), 1);
+  const uint16_t torch = characters[hero].backpack[0];
+  ASSERT_NE(torch, 0);
+  EXPECT_EQ(items[torch].item_class, ITEM_SPECIAL);
+  EXPECT_GT(pile_count, 0) << "something to glow";
+  EXPECT_EQ(piles_glow, 0);
+  EXPECT_EQ(apply_quest_item(hero, 0, torch), 1);
+  EXPECT_EQ(piles_glow, 1);
+  EXPECT_EQ(characters[hero].backpack[0], torch);
+  EXPECT_EQ(fixtures::item_census_faults(), "");
 }
 
 // People are named by their personal name, and the hint that describes

@@ -209,6 +209,7 @@ inline constexpr uint16_t kLoot = 10;       // 10 to 12: one per beast of the fi
 inline constexpr uint16_t kPileSword = 20;  // lying on the first map
 inline constexpr uint16_t kCaveLoot = 21;  // 21 and 22: one per beast of the cave's pack
 inline constexpr uint16_t kVictoryChest = 30;
+inline constexpr uint16_t kHeroTorch = 31;
 inline constexpr uint16_t kHeroArrows = 23;
 inline constexpr uint16_t kArcherBows = 24;    // 24 and 25: one per archer of the wood
 inline constexpr uint16_t kArcherArrows = 26;  // 26 and 27
@@ -225,6 +226,7 @@ inline constexpr int32_t kHerbalistRow = 14, kHerbalistCol = 12;
 
 constexpr uint8_t kVillagers = 5;  // the first map's village: three who hold posts and two workers
 
+constexpr uint8_t kTorchKind = 31;
 constexpr uint8_t kVictoryChestKind = 50;  // the sorcerer's casket, a special item with a picture of its own
 
 // A new piece of equipment: worn no more than its kind's durability allows.
@@ -398,6 +400,9 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
   w->items[items::kHeroArrows] = fixtures::item_of(ITEM_ARROWS, 30);
   w->items[items::kHeroArrows].count = 30;
   hero.quiver = items::kHeroArrows;
+  // A torch in the pack: used from the strip, it makes the map's piles glow.
+  w->items[items::kHeroTorch] = fixtures::item_of(ITEM_SPECIAL, kTorchKind);
+  hero.backpack[0] = items::kHeroTorch;
   add_pack(*w, 1, first, 1, 3, {cells::kPackRowMin, cells::kPackColMin}, {cells::kPackRowMax, cells::kPackColMax},
            items::kLoot);
   add_village(*w, people, 2, 4, objects);
