@@ -22,6 +22,7 @@
 #include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/item_kinds.h"
+#include "economy/potions.h"
 #include "economy/quest_item_effects.h"
 #include "fixtures/item_census.h"
 #include "world/map_terrain.h"
@@ -315,6 +316,25 @@ TEST_F(SampleWorld, TheHerosTorchMakesThePilesGlow) {
   EXPECT_EQ(apply_quest_item(hero, 0, torch), 1);
   EXPECT_EQ(piles_glow, 1);
   EXPECT_EQ(characters[hero].backpack[0], torch);
+  EXPECT_EQ(fixtures::item_census_faults(), "");
+}
+
+// The hero sets out with a balm beside the torch: drunk, it heals him and
+// leaves an empty jar in its slot, the census holding.
+TEST_F(SampleWorld, TheHerosBalmHealsHim) {
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  apply_world_file(dir.read(world_file_name(1)));
+  take_party_from_group_zero();
+  const uint16_t balm = characters[hero].backpack[1];
+  ASSERT_NE(balm, 0);
+  EXPECT_EQ(items[balm].item_class, ITEM_ALCHEMY);
+  EXPECT_EQ(items[balm].kind, POTION_BALM);
+  characters[hero].hit_points = 1000;
+  EXPECT_EQ(use_potion(hero, 0, balm), 1);
+  EXPECT_EQ(characters[hero].hit_points, 1400) << "a potency of 2.5 heals 400";
+  EXPECT_EQ(characters[hero].backpack[1], balm);
+  EXPECT_EQ(items[balm].kind, POTION_EMPTY_JAR);
   EXPECT_EQ(fixtures::item_census_faults(), "");
 }
 

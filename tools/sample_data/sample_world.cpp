@@ -210,6 +210,7 @@ inline constexpr uint16_t kPileSword = 20;  // lying on the first map
 inline constexpr uint16_t kCaveLoot = 21;  // 21 and 22: one per beast of the cave's pack
 inline constexpr uint16_t kVictoryChest = 30;
 inline constexpr uint16_t kHeroTorch = 31;
+inline constexpr uint16_t kHeroBalm = 32;
 inline constexpr uint16_t kHeroArrows = 23;
 inline constexpr uint16_t kArcherBows = 24;    // 24 and 25: one per archer of the wood
 inline constexpr uint16_t kArcherArrows = 26;  // 26 and 27
@@ -403,6 +404,10 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
   // A torch in the pack: used from the strip, it makes the map's piles glow.
   w->items[items::kHeroTorch] = fixtures::item_of(ITEM_SPECIAL, kTorchKind);
   hero.backpack[0] = items::kHeroTorch;
+  // And a balm to drink, from the strip too.
+  w->items[items::kHeroBalm] = fixtures::item_of(ITEM_ALCHEMY, POTION_BALM);
+  w->items[items::kHeroBalm].potency = 2.5f;
+  hero.backpack[1] = items::kHeroBalm;
   add_pack(*w, 1, first, 1, 3, {cells::kPackRowMin, cells::kPackColMin}, {cells::kPackRowMax, cells::kPackColMax},
            items::kLoot);
   add_village(*w, people, 2, 4, objects);
