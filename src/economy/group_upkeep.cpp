@@ -3,6 +3,7 @@
 #include "economy/ground_piles.h"
 #include "world/character_actions.h"
 #include "world/character_values.h"
+#include "world/monster_targets.h"
 #include "world/party.h"
 #include "world/party_members.h"
 #include "world/world_tables.h"
@@ -50,8 +51,9 @@ void update_member_upkeep(int32_t character) {
 }
 
 void update_monster_group_upkeep(int32_t group) {
-  if (group < 0 || group >= kGroupCount) return;
-  GroupRecord& g = groups[group];
+  GroupRecord* record = group_record(group);
+  if (record == nullptr) return;
+  GroupRecord& g = *record;
   if (is_growing_kind(g.kind)) {
     const GroupKindGrowth growth = group_kind_growth[g.kind - kFirstGrowingKind];
     if (g.target_size < g.capacity && --g.growth_timer < 0) {

@@ -1,15 +1,16 @@
 #include "economy/trade_shops.h"
 
 #include "economy/economy_tables.h"
+#include "world/monster_targets.h"
 #include "world/world_tables.h"
 
 namespace orveld {
 
 VillageRecord* village_of(int32_t character) {
   if (character < 0 || character >= kCharacterCount) return nullptr;
-  const uint8_t group = characters[character].group;
-  if (group >= kGroupCount) return nullptr;
-  const int32_t v = find_village(groups[group].map);
+  const GroupRecord* group = group_record(characters[character].group);
+  if (group == nullptr) return nullptr;
+  const int32_t v = find_village(group->map);
   return v == kNoVillage ? nullptr : &villages[v];
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "economy/economy_tables.h"
+#include "world/monster_targets.h"
 
 namespace orveld {
 
@@ -22,7 +23,7 @@ CharacterRecord* find_role_holder(const VillageRecord& v, VillageRole role) {
 }
 
 const GroupRecord* find_village_group(const VillageRecord& v) {
-  return v.group < kGroupCount ? &groups[v.group] : nullptr;
+  return group_record(v.group);
 }
 
 int32_t village_culture(const VillageRecord& v) {

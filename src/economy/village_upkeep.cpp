@@ -129,7 +129,7 @@ void keep_village(int32_t village) {
 void keep_villages() {
   for (int32_t v = 0; v < kVillageCount; ++v) {
     // A group past the table (from a file) names no people: no upkeep.
-    if (villages[v].map == 0 || villages[v].group >= kGroupCount) continue;
+    if (villages[v].map == 0 || find_village_group(villages[v]) == nullptr) continue;
     keep_village(v);
   }
 }
