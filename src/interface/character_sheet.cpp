@@ -10,7 +10,6 @@
 #include "graphics/draw_queues.h"
 #include "graphics/fonts.h"
 #include "graphics/interface_images.h"
-#include "graphics/rle_sprite.h"
 #include "interface/assembled_text.h"
 #include "interface/character_texts.h"
 #include "interface/item_icons.h"
@@ -30,9 +29,6 @@ constexpr int kRaiseCodes[5] = {0, ATTR_CHARISMA, ATTR_STRENGTH, ATTR_AGILITY, A
 /// An attribute's raise mark lies this far right of its cost.
 constexpr int32_t kPlusAfterCost = 24;
 constexpr int32_t kPlusDrop = 2;
-
-int32_t picture_width(int32_t slot) { return RleSprite(interface_image(slot).sprite).width(); }
-int32_t picture_height(int32_t slot) { return RleSprite(interface_image(slot).sprite).height(); }
 
 /// An item the sheet shows in a slot: none for an empty slot and for the
 /// item lying in the hand slot, which shows only there.

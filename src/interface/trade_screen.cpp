@@ -11,7 +11,6 @@
 #include "graphics/draw_queues.h"
 #include "graphics/fonts.h"
 #include "graphics/interface_images.h"
-#include "graphics/rle_sprite.h"
 #include "interface/button_rects.h"
 #include "interface/character_texts.h"
 #include "interface/item_icons.h"
@@ -34,9 +33,6 @@ void queue_picture(int32_t slot, const uint16_t* palette, Point at) {
   queue_image_command(picture.sprite, palette != nullptr ? palette : picture.palette, at,
                       {at.x, at.y, view_right, view_bottom});
 }
-
-int32_t picture_width(int32_t slot) { return RleSprite(interface_image(slot).sprite).width(); }
-int32_t picture_height(int32_t slot) { return RleSprite(interface_image(slot).sprite).height(); }
 
 // The slot picture in the tint that tells the trading character whether it
 // can use the item.
