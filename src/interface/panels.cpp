@@ -24,6 +24,10 @@ void queue_panel_picture(int32_t slot, Point at) {
   queue_image_command(picture.sprite, picture.palette, at, play_area_clip());
 }
 
+void queue_panel_text(const char* text, const Font& font, Point at) {
+  queue_text_command(text, &font, at, play_area_clip());
+}
+
 int32_t picture_width(int32_t slot) { return RleSprite(interface_image(slot).sprite).width(); }
 int32_t picture_height(int32_t slot) { return RleSprite(interface_image(slot).sprite).height(); }
 

@@ -100,7 +100,7 @@ void draw_partner_name() {
   format_character_name(name, characters[interlocutor]);
   const int32_t x = (view_left + 800) / 2 - measure_text(font_large, name.c_str()) / 2;
   const int32_t y = screen_height * 20 / 840;
-  queue_text_command(name.c_str(), &font_large, {x, y}, play_area_clip());
+  queue_panel_text(name.c_str(), font_large, {x, y});
 }
 
 void draw_money_figures() {
