@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 #include "graphics/screen_geometry.h"
 #include "world/animation_set.h"
 

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/rle_sprite.h"
 #include "common/state_registry.h"
 #include "graphics/font_glyphs.h"
 #include "graphics/rle_blitters.h"
-#include "graphics/rle_sprite.h"
 
 namespace orveld {
 

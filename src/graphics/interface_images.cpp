@@ -1,10 +1,10 @@
 #include "graphics/interface_images.h"
 
+#include "common/rle_sprite.h"
 #include "common/state_registry.h"
 #include "economy/pile_pictures.h"
 #include "graphics/draw_queues.h"
 #include "graphics/palette_bank.h"
-#include "graphics/rle_sprite.h"
 #include "services/game_memory.h"
 
 namespace orveld {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 
 namespace orveld {
 

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 #include "graphics/screen_geometry.h"
 
 namespace orveld::rle_blit {

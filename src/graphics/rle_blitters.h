@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 #include "graphics/screen_geometry.h"
 
 namespace orveld {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 
 namespace orveld {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/rle_sprite.h"
 #include "graphics/pixel_format.h"
-#include "graphics/rle_sprite.h"
 #include "graphics/screen_geometry.h"
 
 namespace orveld {

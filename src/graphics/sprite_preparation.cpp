@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 
 namespace orveld {
 

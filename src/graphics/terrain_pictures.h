@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/rle_sprite.h"
 #include "graphics/image_ref.h"
-#include "graphics/rle_sprite.h"
 
 namespace orveld {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 
 namespace orveld {
 

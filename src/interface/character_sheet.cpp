@@ -7,10 +7,8 @@
 #include "economy/economy_tables.h"
 #include "economy/hand.h"
 #include "economy/item_kinds.h"
-#include "graphics/draw_queues.h"
 #include "graphics/fonts.h"
 #include "graphics/interface_images.h"
-#include "graphics/rle_sprite.h"
 #include "interface/assembled_text.h"
 #include "interface/character_texts.h"
 #include "interface/item_icons.h"
@@ -31,9 +29,6 @@ constexpr int kRaiseCodes[5] = {0, ATTR_CHARISMA, ATTR_STRENGTH, ATTR_AGILITY, A
 constexpr int32_t kPlusAfterCost = 24;
 constexpr int32_t kPlusDrop = 2;
 
-int32_t picture_width(int32_t slot) { return RleSprite(interface_image(slot).sprite).width(); }
-int32_t picture_height(int32_t slot) { return RleSprite(interface_image(slot).sprite).height(); }
-
 /// An item the sheet shows in a slot: none for an empty slot and for the
 /// item lying in the hand slot, which shows only there.
 uint16_t shown_item(uint16_t number) {
@@ -46,22 +41,18 @@ int32_t equipment_icon(uint16_t item) {
   return kind ? kind->icon : -1;
 }
 
-void queue_text(const char* text, const Font& font, Point at) {
-  queue_text_command(text, &font, at, play_area_clip());
-}
-
 /// Name and class in the large font, centred over the sheet's right half.
 void draw_titles(const CharacterRecord& c, int32_t layout) {
   const int32_t centre = (view_left + 944) / 2;
   AssembledText name;
   format_character_name(name, c);
-  queue_text(name.c_str(), font_large, {centre - measure_text(font_large, name.c_str()) / 2, screen_height * 10 / 640});
+  queue_panel_text(name.c_str(), font_large, {centre - measure_text(font_large, name.c_str()) / 2, screen_height * 10 / 640});
   if (is_creature(c)) return;
   const auto& raise = sheet_raise_points[static_cast<size_t>(layout)];
   AssembledText class_name;
   class_name.append(name_text(class_names[static_cast<size_t>(character_class(c))]));
   const int32_t y = (raise[2].y + 10 - raise[1].y + 4) * screen_height / 848;
-  queue_text(class_name.c_str(), font_large, {centre - measure_text(font_large, class_name.c_str()) / 2, y});
+  queue_panel_text(class_name.c_str(), font_large, {centre - measure_text(font_large, class_name.c_str()) / 2, y});
 }
 
 void draw_worn_items(const CharacterRecord& c, int32_t layout) {
@@ -109,12 +100,12 @@ void draw_numbers(CharacterRecord& c, int32_t layout) {
   const auto& points = sheet_number_points[static_cast<size_t>(layout)];
   const std::array<std::string, kSheetNumberCount> texts = sheet_number_texts(c);
   for (int32_t i = 0; i < kSheetNumberCount - 1; ++i)
-    queue_text(texts[static_cast<size_t>(i)].c_str(), font_small, points[static_cast<size_t>(i)]);
+    queue_panel_text(texts[static_cast<size_t>(i)].c_str(), font_small, points[static_cast<size_t>(i)]);
   // The unspent experience, centred over the level's raise mark.
   const std::string& experience = texts[kSheetNumberCount - 1];
   const int32_t x = sheet_raise_points[static_cast<size_t>(layout)][0].x +
                     (picture_width(IMAGE_PLUS) - measure_text(font_small, experience.c_str())) / 2;
-  queue_text(experience.c_str(), font_small, {x, points[kSheetNumberCount - 1].y});
+  queue_panel_text(experience.c_str(), font_small, {x, points[kSheetNumberCount - 1].y});
 }
 
 void draw_raise_marks(const CharacterRecord& c, int32_t layout) {
@@ -127,7 +118,7 @@ void draw_raise_marks(const CharacterRecord& c, int32_t layout) {
       queue_panel_picture(IMAGE_PLUS, {at.x, at.y + kPlusDrop});
       continue;
     }
-    queue_text(std::to_string(cost).c_str(), font_small, at);
+    queue_panel_text(std::to_string(cost).c_str(), font_small, at);
     queue_panel_picture(IMAGE_PLUS, {at.x + kPlusAfterCost, at.y + kPlusDrop});
   }
   const bool automatic = (c.flags & AUTO_DEVELOP) != 0;

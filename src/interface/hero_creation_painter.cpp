@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "common/rle_sprite.h"
 #include "data/screen_pictures.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "graphics/fonts.h"
-#include "graphics/rle_sprite.h"
 #include "interface/hero_figure.h"
 #include "interface/number_format.h"
 #include "world/character_values.h"

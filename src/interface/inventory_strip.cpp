@@ -1,10 +1,10 @@
 // The inventory strip: a window of a character's 32 backpack slots between
 // two scroll arrows, wrapping from the last slot to the first.
 
+#include "common/rle_sprite.h"
 #include "economy/economy_tables.h"
 #include "economy/hand.h"
 #include "graphics/draw_queues.h"
-#include "graphics/rle_sprite.h"
 #include "interface/item_icons.h"
 #include "interface/item_slot_palette.h"
 #include "interface/panel_buttons.h"

@@ -1,8 +1,8 @@
 #include "interface/options_painter.h"
 
+#include "common/rle_sprite.h"
 #include "graphics/draw_queues.h"
 #include "graphics/interface_images.h"
-#include "graphics/rle_sprite.h"
 #include "interface/menu_screen_buttons.h"
 #include "interface/screen_picture_commands.h"
 

@@ -9,6 +9,8 @@
 
 namespace orveld {
 
+struct Font;
+
 void draw_dialogue_panel();
 void draw_journal_panel();
 void draw_character_sheet();
@@ -20,6 +22,11 @@ ClipRect play_area_clip();
 void draw_play_area_backdrop();
 /// Queues the picture of an interface slot in the image queue, clipped to the play area.
 void queue_panel_picture(int32_t slot, Point at);
+/// Queues a text in the text queue, clipped to the play area.
+void queue_panel_text(const char* text, const Font& font, Point at);
+/// The size of an interface slot's picture.
+int32_t picture_width(int32_t slot);
+int32_t picture_height(int32_t slot);
 
 /// The dialogue's places in a layout (0: 640 x 480, 1: 800 x 600); the
 /// journal shares the upper frame, the first line and the wrap width.

@@ -1,5 +1,6 @@
 #include "interface/panels.h"
 
+#include "common/rle_sprite.h"
 #include "common/state_registry.h"
 #include "graphics/draw_queues.h"
 #include "graphics/interface_images.h"
@@ -22,6 +23,13 @@ void queue_panel_picture(int32_t slot, Point at) {
   const InterfaceImage picture = interface_image(slot);
   queue_image_command(picture.sprite, picture.palette, at, play_area_clip());
 }
+
+void queue_panel_text(const char* text, const Font& font, Point at) {
+  queue_text_command(text, &font, at, play_area_clip());
+}
+
+int32_t picture_width(int32_t slot) { return RleSprite(interface_image(slot).sprite).width(); }
+int32_t picture_height(int32_t slot) { return RleSprite(interface_image(slot).sprite).height(); }
 
 // The map picture and its regions are drawn straight into the frame by the
 // frame presentation, which the flag asks.

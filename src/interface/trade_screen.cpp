@@ -11,13 +11,12 @@
 #include "graphics/draw_queues.h"
 #include "graphics/fonts.h"
 #include "graphics/interface_images.h"
-#include "graphics/rle_sprite.h"
 #include "interface/button_rects.h"
 #include "interface/character_texts.h"
 #include "interface/item_icons.h"
 #include "interface/item_slot_palette.h"
+#include "interface/panel_painters.h"
 #include "interface/side_panel.h"
-#include "interface/tiled_backdrop.h"
 #include "services/redraw_requests.h"
 #include "world/view.h"
 
@@ -34,9 +33,6 @@ void queue_picture(int32_t slot, const uint16_t* palette, Point at) {
   queue_image_command(picture.sprite, palette != nullptr ? palette : picture.palette, at,
                       {at.x, at.y, view_right, view_bottom});
 }
-
-int32_t picture_width(int32_t slot) { return RleSprite(interface_image(slot).sprite).width(); }
-int32_t picture_height(int32_t slot) { return RleSprite(interface_image(slot).sprite).height(); }
 
 // The slot picture in the tint that tells the trading character whether it
 // can use the item.
@@ -104,7 +100,7 @@ void draw_partner_name() {
   format_character_name(name, characters[interlocutor]);
   const int32_t x = (view_left + 800) / 2 - measure_text(font_large, name.c_str()) / 2;
   const int32_t y = screen_height * 20 / 840;
-  queue_text_command(name.c_str(), &font_large, {x, y}, {view_left, view_top, view_right, view_bottom});
+  queue_panel_text(name.c_str(), font_large, {x, y});
 }
 
 void draw_money_figures() {
@@ -142,15 +138,12 @@ void balance_trade_money() {
 void draw_trade_screen(int32_t pressed_arrow) {
   open_panel = PANEL_TRADE;
   if (pressed_arrow != 0) redraw_flags |= REDRAW_TRADE;
-  draw_tiled_backdrop(view_left, view_top, view_right, view_bottom);
-  const ClipRect play{view_left, view_top, view_right, view_bottom};
-  const InterfaceImage frame = interface_image(IMAGE_TRADE_FRAME);
-  queue_image_command(frame.sprite, frame.palette, {view_left, view_top}, play);
+  draw_play_area_backdrop();
+  queue_panel_picture(IMAGE_TRADE_FRAME, {view_left, view_top});
   const int32_t buttons[2] = {IMAGE_TRADE_PANEL_A, IMAGE_TRADE_PANEL_B};
   for (int32_t b = 0; b < 2; ++b) {
     const LayoutRect& at = trade_button_rects[b].layout[layout()];
-    const InterfaceImage button = interface_image(buttons[b]);
-    queue_image_command(button.sprite, button.palette, {at.x0, at.y0}, play);
+    queue_panel_picture(buttons[b], {at.x0, at.y0});
   }
   draw_partner_name();
   for (int32_t list = 0; list < kTradeListCount; ++list)

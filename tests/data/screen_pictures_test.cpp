@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/rle_sprite.h"
 #include "data/picture_entries.h"
 #include "fixtures/rle_sprite_writer.h"
 #include "fixtures/screen_picture_writer.h"
 #include "graphics/display_device.h"
 #include "graphics/draw_queues.h"
 #include "graphics/palette_bank.h"
-#include "graphics/rle_sprite.h"
 #include "interface/panel_buttons.h"
 #include "services/shutdown_request.h"
 #include "test_support.h"

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "common/cp866.h"
+#include "common/rle_sprite.h"
 #include "data/flame_sprites.h"
 #include "data/graph_resource.h"
 #include "data/objects_resource.h"
@@ -26,7 +27,6 @@
 #include "graphics/light_maps.h"
 #include "graphics/palette_bank.h"
 #include "graphics/pixel_format.h"
-#include "graphics/rle_sprite.h"
 #include "platform/call_log.h"
 #include "platform/memory.h"
 #include "services/game_memory.h"

@@ -14,7 +14,7 @@
 #include "economy/building_looks.h"
 #include "fixtures/animation_set_writer.h"
 #include "fixtures/records.h"
-#include "graphics/rle_sprite.h"
+#include "common/rle_sprite.h"
 #include "services/game_memory.h"
 #include "services/sound_clips.h"
 #include "world/party.h"

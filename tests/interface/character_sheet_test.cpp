@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/cp866.h"
+#include "common/rle_sprite.h"
 #include "economy/economy_tables.h"
 #include "economy/hand.h"
 #include "economy/item_fixtures.h"
@@ -22,7 +23,6 @@
 #include "graphics/fonts.h"
 #include "graphics/interface_images.h"
 #include "graphics/palette_bank.h"
-#include "graphics/rle_sprite.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "test_support.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "common/rle_sprite.h"
 #include "data/save_slot_names.h"
 #include "data/screen_pictures.h"
 #include "fixtures/menu_screen_art.h"
 #include "graphics/draw_queues.h"
 #include "graphics/fonts.h"
 #include "graphics/interface_images.h"
-#include "graphics/rle_sprite.h"
 #include "interface/main_menu_painter.h"
 #include "interface/menu_screen_buttons.h"
 #include "interface/options_painter.h"

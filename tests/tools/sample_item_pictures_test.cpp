@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "common/rle_sprite.h"
 #include "data/screen_pictures.h"
 #include "economy/economy_tables.h"
 #include "economy/items.h"
 #include "economy/pile_pictures.h"
 #include "fixtures/records.h"
 #include "graphics/interface_images.h"
-#include "graphics/rle_sprite.h"
 #include "interface/item_icons.h"
 #include "sample_data/sample_data_set.h"
 #include "shell/entry_point.h"

@@ -6,6 +6,7 @@
 #include <span>
 #include <type_traits>
 
+#include "common/rle_sprite.h"
 #include "economy/item_kinds.h"
 #include "economy/pile_pictures.h"
 #include "fixtures/animation_set_writer.h"
@@ -22,7 +23,6 @@
 #include "graphics/ground_passes.h"
 #include "graphics/interface_images.h"
 #include "graphics/palette_bank.h"
-#include "graphics/rle_sprite.h"
 #include "world/character_record.h"
 #include "world/missile_record.h"
 
