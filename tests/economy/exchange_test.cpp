@@ -39,9 +39,7 @@ class ExchangeTest : public test::InventoryTest {
     groups[1].member_count = 1;
     groups[1].map = kMap;
     characters[kPartner] = fixtures::make_character({.group = 1});
-    villages[0] = fixtures::unused_village();
-    villages[0].map = kMap;
-    villages[0].group = 1;
+    villages[0] = fixtures::village_on(kMap, 1);
     villages[0].flags = VILLAGE_INDEPENDENT;
     selected_character = character_number(0);
     c().trade_skill = partner().trade_skill = 10;

@@ -358,25 +358,26 @@ TEST_F(PotionTest, TheWisdomElixirTeachesAndWeakens) {
   CharacterRecord& m = c();
   m.flags = 0;  // no automatic development
   m.experience = 50;
-  m.strength_base = 60;
-  m.hit_points = 1500;
-  hold(POTION_WISDOM_ELIXIR, 9.0f);
-  EXPECT_EQ(drink(), 1);
-  EXPECT_EQ(m.experience, 250);
-  EXPECT_EQ(m.strength_base, 15);
-  EXPECT_EQ(m.hit_points, 160);
-  EXPECT_EQ(m.effect_timer, 540);
-  EXPECT_EQ(m.saved_bases[2], 60);
-  // Again while it runs: the first saved bases stay, the timer starts anew.
-  m.strength_base = 30;
-  m.hit_points = 1600;
-  hold(POTION_WISDOM_ELIXIR, 6.0f);
-  EXPECT_EQ(drink(), 1);
-  EXPECT_EQ(m.experience, 350);
-  EXPECT_EQ(m.strength_base, 1);
-  EXPECT_EQ(m.hit_points, 640);
-  EXPECT_EQ(m.effect_timer, 360);
-  EXPECT_EQ(m.saved_bases[2], 60);
+  // The second drink comes while the first runs: the first saved bases stay,
+  // the timer starts anew.
+  struct Drink {
+    int16_t strength, health;
+    float potency;
+    int32_t experience_after;
+    int16_t strength_after, health_after, timer_after;
+  };
+  for (const Drink& d : {Drink{60, 1500, 9.0f, 250, 15, 160, 540}, Drink{30, 1600, 6.0f, 350, 1, 640, 360}}) {
+    SCOPED_TRACE(d.potency);
+    m.strength_base = d.strength;
+    m.hit_points = d.health;
+    hold(POTION_WISDOM_ELIXIR, d.potency);
+    EXPECT_EQ(drink(), 1);
+    EXPECT_EQ(m.experience, d.experience_after);
+    EXPECT_EQ(m.strength_base, d.strength_after);
+    EXPECT_EQ(m.hit_points, d.health_after);
+    EXPECT_EQ(m.effect_timer, d.timer_after);
+    EXPECT_EQ(m.saved_bases[2], 60);
+  }
   for (int32_t step = 0; step < 360; ++step) update_member_upkeep(0);
   EXPECT_EQ(m.strength_base, 60);
 }

@@ -38,9 +38,7 @@ class VillageTest : public GameTest {
     groups[kGroup].kind = VILLAGE_GROUP;
     groups[kGroup].map = 1;
     groups[kGroup].first_member = kFirstMember;
-    villages[kVillage] = fixtures::unused_village();
-    villages[kVillage].map = 1;
-    villages[kVillage].group = kGroup;
+    villages[kVillage] = fixtures::village_on(1, kGroup);
   }
 
   static VillageRecord& village() { return villages[kVillage]; }

@@ -30,9 +30,7 @@ class VillageRun : public test::WorldSimulation {
     const int32_t group = make_group(VILLAGE_GROUP, 20, {{40, 20}, {40, 22}, {40, 24}, {42, 20}, {42, 22}, {42, 24}},
                                      CLASS_BRAVE);
     VillageRecord& v = villages[0];
-    v = fixtures::unused_village();
-    v.map = kMap;
-    v.group = static_cast<uint8_t>(group);
+    v = fixtures::village_on(kMap, static_cast<uint8_t>(group));
     v.extra_buildings = 1;
     v.week_clock = 10080 - 100;  // the week ends at the 100th village step
     v.roles[ROLE_ELDER] = {0, 0, 20, 40, 20};  // one post: five workers

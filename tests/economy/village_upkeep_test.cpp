@@ -37,9 +37,7 @@ class VillageUpkeep : public test::CharacterTest {
     party_group = 0;
     groups[0] = fixtures::party_group_record(1, 10, 10, kMap);
     place(0, {10, 10}, 0);
-    villages[0] = fixtures::unused_village();
-    villages[0].map = kMap;
-    villages[0].group = kGroup;
+    villages[0] = fixtures::village_on(kMap, kGroup);
     set_villagers(4);
     enable_step_trace(true);
     set_step_observer([this](const std::string& s) { steps.push_back(s); });

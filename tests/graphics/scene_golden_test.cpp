@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fixtures/scene_kit.h"
-#include "golden_frame.h"
+#include "golden_scene_test.h"
 #include "test_support.h"
 #include "world/view.h"
 
@@ -21,12 +21,11 @@ namespace colours = fixtures::scene_colours;
 using test::GoldenCase;
 using test::golden_name;
 
-class SceneGoldenTest : public test::GameTest, public ::testing::WithParamInterface<GoldenCase> {
+class SceneGoldenTest : public test::GoldenSceneTest {
  protected:
   uint16_t in_format(uint16_t colour_555) const {
     return fixtures::screen_colour(colour_555, GetParam().format);
   }
-  fixtures::SceneData data;
 };
 
 // A pixel of the terrain scene worked by hand. The camera sits at the
@@ -180,8 +179,6 @@ TEST_P(SceneGoldenTest, MatchesItsGoldenFrame) {
   EXPECT_EQ(screen.at(view_left + 10, view_bottom + 1), 0) << "below the play area";
 }
 
-std::string case_name(const ::testing::TestParamInfo<GoldenCase>& info) { return golden_name(info.param); }
-
 INSTANTIATE_TEST_SUITE_P(Recorded, SceneGoldenTest,
                          ::testing::Values(GoldenCase{"terrain", 0, PIXEL_FORMAT_565, 0x663025871EFD82F1},
                                            GoldenCase{"terrain", 0, PIXEL_FORMAT_555, 0xB416EE1AEE7403AD},
@@ -201,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Recorded, SceneGoldenTest,
                                            GoldenCase{"night", 1, PIXEL_FORMAT_555, 0x7DDE522B56F7CF00},
                                            GoldenCase{"cave", 0, PIXEL_FORMAT_565, 0x968D123CC59D1E25},
                                            GoldenCase{"cave", 1, PIXEL_FORMAT_555, 0x51DA17F12C891949}),
-                         case_name);
+                         test::golden_case_name);
 
 }  // namespace
 }  // namespace orveld

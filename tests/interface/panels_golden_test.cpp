@@ -11,7 +11,7 @@
 #include "fixtures/interface_art.h"
 #include "fixtures/panel_art.h"
 #include "fixtures/scene_kit.h"
-#include "golden_frame.h"
+#include "golden_scene_test.h"
 #include "graphics/travel_map_frame.h"
 #include "interface/character_sheet.h"
 #include "interface/panel_painters.h"
@@ -58,10 +58,7 @@ std::vector<Probe> probes(const std::string& scene, int32_t layout) {
           {"the sea", view_left + f.x - 6, view_top + f.y + 100, art::kSea}};
 }
 
-class PanelsGoldenTest : public test::GameTest, public ::testing::WithParamInterface<GoldenCase> {
- protected:
-  fixtures::SceneData data;
-};
+using PanelsGoldenTest = test::GoldenSceneTest;
 
 TEST_P(PanelsGoldenTest, MatchesItsGoldenFrame) {
   const GoldenCase& c = GetParam();
@@ -74,8 +71,6 @@ TEST_P(PanelsGoldenTest, MatchesItsGoldenFrame) {
         << p.what << " at " << p.x << "," << p.y;
 }
 
-std::string case_name(const ::testing::TestParamInfo<GoldenCase>& info) { return golden_name(info.param); }
-
 INSTANTIATE_TEST_SUITE_P(Recorded, PanelsGoldenTest,
                          ::testing::Values(GoldenCase{"dialogue", 0, PIXEL_FORMAT_565, 0x3B9C095F4C38F462},
                                            GoldenCase{"dialogue", 1, PIXEL_FORMAT_555, 0x9816D3B0384A2ADD},
@@ -85,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Recorded, PanelsGoldenTest,
                                            GoldenCase{"sheet", 1, PIXEL_FORMAT_555, 0xB49EE536D0BEF9DF},
                                            GoldenCase{"travel_map", 0, PIXEL_FORMAT_555, 0x4610764C1EB0A08E},
                                            GoldenCase{"travel_map", 1, PIXEL_FORMAT_565, 0x0E7DDE374867A53E}),
-                         case_name);
+                         test::golden_case_name);
 
 }  // namespace
 }  // namespace orveld

@@ -12,7 +12,7 @@
 #include "fixtures/interface_art.h"
 #include "fixtures/item_art.h"
 #include "fixtures/scene_kit.h"
-#include "golden_frame.h"
+#include "golden_scene_test.h"
 #include "graphics/light_tables.h"
 #include "graphics/draw_queues.h"
 #include "interface/hotspot_masks.h"
@@ -43,10 +43,7 @@ uint16_t reddened(uint16_t colour, PixelFormat format) {
   return static_cast<uint16_t>((colour & ~red_mask) | bright_high_rows[24][(colour & red_mask) >> shift]);
 }
 
-class SidePanelGoldenTest : public test::GameTest, public ::testing::WithParamInterface<GoldenCase> {
- protected:
-  fixtures::SceneData data;
-};
+using SidePanelGoldenTest = test::GoldenSceneTest;
 
 // Pixels of both scenes: portraits, frames and bars by the portrait table.
 std::vector<Probe> panel_probes(int32_t layout) {
@@ -186,14 +183,12 @@ TEST_F(SidePanelGoldenTest, ButtonPicturesMatchTheirHitZones) {
   }
 }
 
-std::string case_name(const ::testing::TestParamInfo<GoldenCase>& info) { return golden_name(info.param); }
-
 INSTANTIATE_TEST_SUITE_P(Recorded, SidePanelGoldenTest,
                          ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0x26517EBADEDB1FCE},
                                            GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0xABE85427F7AD1314},
                                            GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x8C7E7ED77BC71DAC},
                                            GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0x49A87868065616C2}),
-                         case_name);
+                         test::golden_case_name);
 
 }  // namespace
 }  // namespace orveld

@@ -9,7 +9,7 @@
 #include "fixtures/interface_art.h"
 #include "fixtures/scene_kit.h"
 #include "fixtures/trade_screen_art.h"
-#include "golden_frame.h"
+#include "golden_scene_test.h"
 #include "interface/button_rects.h"
 #include "world/view.h"
 #include "test_support.h"
@@ -20,10 +20,7 @@ namespace {
 using test::GoldenCase;
 using test::golden_name;
 
-class TradeScreenGoldenTest : public test::GameTest, public ::testing::WithParamInterface<GoldenCase> {
- protected:
-  fixtures::SceneData data;
-};
+using TradeScreenGoldenTest = test::GoldenSceneTest;
 
 // Besides the hash: the buttons and the two halves of the frame show where
 // the layout puts them.
@@ -44,8 +41,6 @@ TEST_P(TradeScreenGoldenTest, MatchesItsGoldenFrame) {
   EXPECT_EQ(screen.at(x, seam), colour(art::kSeam));
 }
 
-std::string case_name(const ::testing::TestParamInfo<GoldenCase>& info) { return golden_name(info.param); }
-
 INSTANTIATE_TEST_SUITE_P(Recorded, TradeScreenGoldenTest,
                          ::testing::Values(GoldenCase{"trade_shop", 0, PIXEL_FORMAT_565, 0xE115F593121EB798},
                                            GoldenCase{"trade_shop", 1, PIXEL_FORMAT_555, 0xF7D050080D4E6888},
@@ -55,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Recorded, TradeScreenGoldenTest,
                                            GoldenCase{"trade_member", 1, PIXEL_FORMAT_565, 0x22802C481CACE933},
                                            GoldenCase{"trade_pile", 0, PIXEL_FORMAT_555, 0x86B359AC3F5E988C},
                                            GoldenCase{"trade_pile", 1, PIXEL_FORMAT_565, 0x819E044F4E6C0FEC}),
-                         case_name);
+                         test::golden_case_name);
 
 }  // namespace
 }  // namespace orveld

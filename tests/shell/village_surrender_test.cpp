@@ -38,9 +38,7 @@ class VillageSurrenderRun : public test::MediaTest {
     fixtures::place_group(kGroup, VILLAGE_GROUP, kMap, 10, {{20, 20}, {20, 22}, {20, 24}}, CLASS_BRAVE);
     groups[kGroup].mode = GROUP_ATTACKING;
     VillageRecord& v = villages[0];
-    v = fixtures::unused_village();
-    v.map = kMap;
-    v.group = kGroup;
+    v = fixtures::village_on(kMap, kGroup);
     v.flags = VILLAGE_HOSTILE | VILLAGE_FOREIGN | VILLAGE_INDEPENDENT;
     // A building the villagers rebuild at the same upkeep, once at peace.
     map_object_count = 1;

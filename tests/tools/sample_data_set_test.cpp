@@ -75,7 +75,20 @@ TEST(SampleDataSet, WritingItTwiceGivesTheSameBytes) {
     EXPECT_TRUE(a.count(name)) << name;
 }
 
-using SampleWorld = test::ShellTest;
+class SampleWorld : public test::ShellTest {
+ protected:
+  /// The party of `people`'s world, taken from its group zero.
+  void enter_world(uint8_t people) {
+    apply_world_file(dir.read(world_file_name(people)));
+    take_party_from_group_zero();
+  }
+  /// The party's group moved onto `map`, and the map loaded: 1 on success.
+  int32_t load_party_map(int32_t map) {
+    current_map = map;
+    groups[party_group].map = static_cast<uint8_t>(map);
+    return load_map(0);
+  }
+};
 
 // The panels' pictures are large: both layouts' interface files must still
 // fit the interface picture block, with every panel picture in place.
@@ -121,16 +134,13 @@ TEST_F(SampleWorld, EveryMapLoadsWithItsGroupsAndGraphics) {
   sample_data::write_sample_data_set(dir.path());
   ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
   for (uint8_t people = 0; people < 3; ++people) {
-    apply_world_file(dir.read(world_file_name(people)));
-    take_party_from_group_zero();
+    enter_world(people);
     std::map<int32_t, int32_t> written_sizes;
     for (int32_t g = 1; g < kGroupCount; ++g)
       if (groups[g].kind != GROUP_UNUSED) written_sizes[g] = groups[g].member_count;
     for (int32_t map : {sample_data::first_map(people), sample_data::neighbour_map(people), sample_data::kCaveMap}) {
       SCOPED_TRACE("people " + std::to_string(people) + ", map " + std::to_string(map));
-      current_map = map;
-      groups[party_group].map = static_cast<uint8_t>(map);
-      ASSERT_EQ(load_map(0), 1);
+      ASSERT_EQ(load_party_map(map), 1);
       while (sprite_set_queue_count > 0) load_next_queued_sprite_set();
       for (const auto& [g, size] : written_sizes)
         if (groups[g].map == map) {
@@ -241,15 +251,12 @@ TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZeroAndTheCaveHoldsPotions) {
   EXPECT_TRUE(dir.exists("ORVELD/VIDEO/WIN.FLM"));
   ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
   for (uint8_t people = 0; people < 3; ++people) {
-    apply_world_file(dir.read(world_file_name(people)));
-    take_party_from_group_zero();
+    enter_world(people);
     int32_t ordinary = 0, victory = 0;
     std::vector<std::pair<int, float>> potions;
     for (int32_t map : {sample_data::first_map(people), sample_data::neighbour_map(people), sample_data::kCaveMap}) {
       SCOPED_TRACE("people " + std::to_string(people) + ", map " + std::to_string(map));
-      current_map = map;
-      groups[party_group].map = static_cast<uint8_t>(map);
-      ASSERT_EQ(load_map(0), 1);
+      ASSERT_EQ(load_party_map(map), 1);
       for (int32_t p = 0; p < pile_count; ++p) {
         if (ground_piles[p].stored_index != 0) {
           ++ordinary;
@@ -279,11 +286,8 @@ TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZeroAndTheCaveHoldsPotions) {
 TEST_F(SampleWorld, TheWoodsArmouryIsTooHeavyAndOpensThePileExchange) {
   sample_data::write_sample_data_set(dir.path());
   ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
-  apply_world_file(dir.read(world_file_name(0)));
-  take_party_from_group_zero();
-  current_map = sample_data::neighbour_map(0);
-  groups[party_group].map = static_cast<uint8_t>(current_map);
-  ASSERT_EQ(load_map(0), 1);
+  enter_world(0);
+  ASSERT_EQ(load_party_map(sample_data::neighbour_map(0)), 1);
   const GroundPileRecord* armoury = nullptr;
   for (int32_t p = 0; p < pile_count; ++p)
     if (ground_piles[p].items[1] != 0) armoury = &ground_piles[p];
@@ -304,8 +308,7 @@ TEST_F(SampleWorld, TheWoodsArmouryIsTooHeavyAndOpensThePileExchange) {
 TEST_F(SampleWorld, TheHerosTorchMakesThePilesGlow) {
   sample_data::write_sample_data_set(dir.path());
   ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
-  apply_world_file(dir.read(world_file_name(1)));
-  take_party_from_group_zero();
+  enter_world(1);
   current_map = sample_data::first_map(1);
   ASSERT_EQ(load_map(0), 1);
   const uint16_t torch = characters[hero].backpack[0];
@@ -324,8 +327,7 @@ TEST_F(SampleWorld, TheHerosTorchMakesThePilesGlow) {
 TEST_F(SampleWorld, TheHerosBalmHealsHim) {
   sample_data::write_sample_data_set(dir.path());
   ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
-  apply_world_file(dir.read(world_file_name(1)));
-  take_party_from_group_zero();
+  enter_world(1);
   const uint16_t balm = characters[hero].backpack[1];
   ASSERT_NE(balm, 0);
   EXPECT_EQ(items[balm].item_class, ITEM_ALCHEMY);

@@ -32,9 +32,7 @@ class MapGroupsTest : public CharacterTest {
         .capacity = 7;
     for (int32_t i : {0, 1, 2, 3, 4, 10, 11, 12, 20, 21, 22, 23, 24, 25}) set_character_action(i, ACTION_STAND);
     VillageRecord& v = villages[0];
-    v = fixtures::unused_village();
-    v.map = kMap;
-    v.group = kVillageGroup;
+    v = fixtures::village_on(kMap, kVillageGroup);
     for (int32_t role = 0; role < kRoleSlots; ++role)
       v.roles[role].dialogue = static_cast<uint8_t>(kElderDialogue + role);
   }
