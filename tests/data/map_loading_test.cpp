@@ -386,7 +386,9 @@ TEST_F(MapLoading, AHerbPileStaysHiddenUntilItHasGrownAgain) {
     for (int32_t i = 0; i < count; ++i) {
       const bool shows = piles[i].shows_early || step >= 6400;
       EXPECT_EQ((cell_grid[10 + 2 * i][10] & CELL_PILE) != 0, shows) << step << " pile " << i;
-      if (shows) EXPECT_EQ(ground_piles[shown++].stored_index, i) << step;
+      if (shows) {
+        EXPECT_EQ(ground_piles[shown++].stored_index, i) << step;
+      }
     }
     EXPECT_EQ(pile_count, shown) << step;
   }

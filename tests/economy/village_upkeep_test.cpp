@@ -73,7 +73,9 @@ TEST_F(VillageUpkeep, GroupsEvery16thStepAndVillagesAtPhase9) {
     EXPECT_EQ(noted("update_member_upkeep 0"), counter == 16);
     EXPECT_EQ(noted("update_village_healer 0"), counter == 25);
     EXPECT_EQ(villages[0].week_clock, week + (counter == 25 ? 1 : 0));
-    if (counter != 16 && counter != 25) EXPECT_TRUE(steps.empty());
+    if (counter != 16 && counter != 25) {
+      EXPECT_TRUE(steps.empty());
+    }
   }
 }
 

@@ -224,7 +224,9 @@ TEST_F(LeftClickSheetTest, TheDuplicatorsCopyGoesToTheBackpackOrStaysHeld) {
     const bool in_backpack = std::find(std::begin(c.backpack), std::end(c.backpack), 30) != std::end(c.backpack);
     EXPECT_EQ(in_backpack, room) << room;
     EXPECT_EQ(hand_holds_item(), !room) << room;
-    if (!room) EXPECT_EQ(held_item, 30);
+    if (!room) {
+      EXPECT_EQ(held_item, 30);
+    }
   }
 }
 

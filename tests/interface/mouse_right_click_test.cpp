@@ -415,7 +415,9 @@ TEST_P(MouseRightClickStripItems, PutsOnOrUsesTheItemByItsClass) {
   } else {
     EXPECT_EQ(held_item, 0);
     EXPECT_EQ(characters[kHero].backpack[1], c.used_up ? 0 : kItem);
-    if (c.used_up) EXPECT_TRUE(is_item_free(items[kItem]));
+    if (c.used_up) {
+      EXPECT_TRUE(is_item_free(items[kItem]));
+    }
   }
 }
 
