@@ -71,7 +71,7 @@ void strike_building(int32_t object) {
       b.stage = BUILDING_COMPLETE;
       b.timer = 1;
     }
-    v.flags |= kVillageAttacked;
+    mark_village_attacked();
     alarm_group(v.group);
     return;
   }
