@@ -24,8 +24,6 @@ namespace {
 
 constexpr AiRules kVillageRules{decide_villager_action, update_villager_chase, request_villager_decision};
 
-Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
-
 // The chase is given up: the target is forgotten and a decision asked for.
 int32_t give_up_chase(int32_t character) {
   characters[character].target = 0;
