@@ -33,11 +33,9 @@ int32_t assemble_text_from_words(std::span<char> out, int32_t text) {
   const auto put = [&](uint8_t byte) {
     if (length < capacity) out[length++] = static_cast<char>(byte);
   };
-  if (text >= 0 && text < static_cast<int32_t>(text_word_lists.size())) {
-    for (size_t entry = static_cast<size_t>(text); entry < text_word_lists.size() && length < capacity;
-         ++entry) {
-      const uint16_t offset = text_word_lists[entry];
-      if (offset == kListEnd) break;
+  if (const auto offsets = list_entries(text_word_lists, text)) {
+    for (const uint16_t offset : *offsets) {
+      if (length == capacity) break;
       const std::span<const uint8_t> word = word_at(offset);
       if (length != 0 && takes_blank_before(word)) put(' ');
       for (uint8_t byte : word) put(byte);

@@ -17,9 +17,6 @@ namespace {
 // The frame of a human's shot, counted from its end, at which the arrow flies.
 constexpr int32_t kArrowFramesBeforeEnd = 6;
 
-Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
-Cell destination_of(const CharacterRecord& c) { return {c.dest_row, c.dest_col}; }
-
 bool is_stand(int32_t action) { return action == ACTION_STAND || action == ACTION_STAND_UNARMED; }
 
 }  // namespace

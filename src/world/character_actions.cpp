@@ -18,8 +18,6 @@ constexpr int32_t kCreatureGrowl = 3;
 constexpr int32_t kCreatureRecoil = 4;
 constexpr int32_t kNoSound = -1;
 
-Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
-
 bool is_walk(int32_t action) { return action == ACTION_WALK || action == ACTION_WALK_UNARMED; }
 
 // The start sound of a creature's action (only actions 0 to 5 have one); the

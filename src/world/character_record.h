@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/byte_io.h"
+#include "world/geometry.h"
 
 namespace orveld {
 
@@ -268,6 +269,10 @@ constexpr uint8_t creature_letter(const CharacterRecord& c) {
 constexpr bool is_alive(const CharacterRecord& c) {
   return !is_dead(c) && c.action != ACTION_DIE && c.action != ACTION_DIE_UNARMED;
 }
+
+/// The cell a character stands on, and the one its walk or aim heads for.
+constexpr Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
+constexpr Cell destination_of(const CharacterRecord& c) { return {c.dest_row, c.dest_col}; }
 
 /// The class of a human, 1 to 5; 0 for a creature or for class bits outside
 /// 1..5, so that a class from the data can never index past a class table.

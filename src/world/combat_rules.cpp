@@ -144,12 +144,15 @@ int32_t kill_by_blow(int32_t killer, int32_t victim) {
   return strength;
 }
 
+void mark_village_attacked() {
+  if (current_village != kNoVillage) villages[current_village].flags |= kVillageAttacked;
+}
+
 void alarm_struck_group(int32_t victim) {
   const uint8_t struck = characters[victim].group;
   const GroupRecord* g = group_record(struck);
   if (g == nullptr) return;
-  if ((g->kind & VILLAGE_GROUP) && current_village != kNoVillage)
-    villages[current_village].flags |= kVillageAttacked;
+  if (g->kind & VILLAGE_GROUP) mark_village_attacked();
   alarm_group(struck);
 }
 

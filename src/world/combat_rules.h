@@ -61,6 +61,10 @@ int32_t kill_by_blow(int32_t killer, int32_t victim);
 /// Village flags a struck villager or building sets: the village turns hostile.
 inline constexpr uint8_t kVillageAttacked = VILLAGE_HOSTILE | VILLAGE_FOREIGN | VILLAGE_INDEPENDENT;
 
+/// The village of the current map was attacked: it turns hostile, foreign
+/// and independent. A map without a village has nothing to mark.
+void mark_village_attacked();
+
 /// A hit alarms the struck character's (an index) group; striking a villager
 /// turns the village hostile first. A group byte past the table names no
 /// group: nothing is alarmed.

@@ -28,10 +28,10 @@ int32_t bow_range(const CharacterRecord& c) {
 
 int32_t check_line_of_fire(int32_t shooter, int32_t row, int32_t col, int32_t target) {
   CharacterRecord& c = characters[shooter];
-  const std::optional<ObjectSprite> object = object_sprite(target);
   const Cell aim{row, col};
   const Cell own{c.row, c.col};
   if (get_cell_distance(aim, own) < kTooClose) return -1;
+  const std::optional<ObjectSprite> object = object_sprite(target);
   ai_searches_this_tick += 1;
   const int32_t d = get_direction_toward(aim, own);
   const Pixel start = get_cell_centre_pixel(own);

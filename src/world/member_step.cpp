@@ -30,8 +30,6 @@ constexpr int32_t kShovelKindPlusOne = 25;  // the special item "Лопата"
 constexpr int32_t kLaunchFrameFromEnd = 6;
 constexpr int32_t kBlowFrame = 2;
 
-Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
-Cell dest_of(const CharacterRecord& c) { return {c.dest_row, c.dest_col}; }
 bool in_hero_group(const CharacterRecord& c) { return c.group == characters[hero].group; }
 
 void stand(int32_t group, int32_t i) {
@@ -89,7 +87,7 @@ void walk(int32_t i) {
   if (update_member_chase(i)) return;
   if (c.path[0] != DIR_NONE) {
     set_character_action(i, c.action);
-  } else if (cell_of(c) != dest_of(c)) {
+  } else if (cell_of(c) != destination_of(c)) {
     // The path was cut: show walk frame 0 and plan the rest when admitted.
     c.orders |= ORDER_THINK;
     c.frame = 255;
@@ -126,7 +124,7 @@ void die(int32_t i) {
 void shoot(int32_t i) {
   CharacterRecord& c = characters[i];
   if (c.frame == 0) {
-    const int32_t d = get_direction_toward(dest_of(c), cell_of(c));
+    const int32_t d = get_direction_toward(destination_of(c), cell_of(c));
     if (c.facing != d) {
       turn_toward(i, d);
       return;
@@ -139,7 +137,7 @@ void shoot(int32_t i) {
 void strike(int32_t i) {
   CharacterRecord& c = characters[i];
   if (update_member_chase(i)) return;
-  const int32_t d = get_neighbour_direction(dest_of(c), cell_of(c));
+  const int32_t d = get_neighbour_direction(destination_of(c), cell_of(c));
   if (c.facing != d) {
     turn_toward(i, d);
     return;

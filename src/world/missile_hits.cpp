@@ -9,6 +9,7 @@
 #include "world/character_actions.h"
 #include "world/character_values.h"
 #include "world/monster_ai.h"
+#include "world/monster_targets.h"
 #include "world/party.h"
 #include "world/world_tables.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int32_t kDecayChance = 21;  // in 100 hits on a building
 constexpr int32_t kDamageBonusBit = 1;
 
-bool in_hero_group(const CharacterRecord& c) { return c.group == characters[hero].group; }
+bool in_hero_group(const CharacterRecord& c) { return c.group == hero_group(); }
 
 // Kills pay the shooter in experience and bow skill; the body leaves loot
 // worth the victim's strength at the shooter's level.
@@ -71,7 +72,7 @@ void strike_building(int32_t object) {
       b.stage = BUILDING_COMPLETE;
       b.timer = 1;
     }
-    v.flags |= kVillageAttacked;
+    mark_village_attacked();
     alarm_group(v.group);
     return;
   }

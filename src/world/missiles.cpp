@@ -38,8 +38,8 @@ void wear_bow(CharacterRecord& c, uint16_t bow) {
 // The shooter's map object target, when it may still be struck: a target
 // that is no attackable object of the current village is dropped.
 std::optional<ObjectSprite> noted_object(CharacterRecord& shooter) {
-  if (shooter.target >= 0) return std::nullopt;
-  const int32_t index = -shooter.target - 1;
+  if (!target_is_map_object(shooter.target)) return std::nullopt;
+  const int32_t index = target_map_object_index(shooter.target);
   if (current_village == kNoVillage || index >= map_object_count ||
       !(map_objects[index].flags & OBJECT_ATTACKABLE)) {
     shooter.target = 0;
@@ -58,7 +58,7 @@ bool fly(MissileRecord& m) {
     const uint16_t word = cell_word(cell);
     const int32_t occupant = word & CELL_OCCUPANT_MASK;
     if (word & CELL_MISSILE_STOP) {
-      if (hits_object(object)) strike_building(-shooter.target - 1);
+      if (hits_object(object)) strike_building(target_map_object_index(shooter.target));
       return true;
     }
     // A number past the character table counts as a blocked cell.

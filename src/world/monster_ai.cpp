@@ -26,9 +26,6 @@ namespace {
 constexpr int32_t kCreatureShot = 1;
 constexpr int32_t kRisenHitPoints = 1600;
 
-Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
-Cell destination_of(const CharacterRecord& c) { return {c.dest_row, c.dest_col}; }
-
 constexpr AiRules kMonsterRules{decide_monster_action, update_monster_chase, request_monster_decision};
 
 bool has_letter(const CharacterRecord& c, uint8_t letter) {

@@ -14,8 +14,6 @@ namespace orveld {
 
 namespace {
 
-Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
-
 // How a kind of member picks its prey.
 enum class PreyRule {
   SHARED_TARGET,  // 'A', 'M', 'O': the prey a group mate already chases

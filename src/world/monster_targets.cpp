@@ -13,8 +13,6 @@ namespace orveld {
 
 namespace {
 
-Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
-
 bool inside(const CharacterRecord& c, int32_t row_min, int32_t row_max, int32_t col_min,
             int32_t col_max) {
   return c.row >= row_min && c.row <= row_max && c.col >= col_min && c.col <= col_max;

@@ -21,8 +21,6 @@ constexpr uint8_t kOrdersKeptOnPlacement = 0xF0;
 // The formation tries six entries of each of the eight directions.
 constexpr int32_t kPlacementEntries = 6;
 
-Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
-
 // The placement's common part: the character stands on `cell`, facing the
 // way the party arrives, with nothing left of its walk.
 void put_down(int32_t index, Cell cell, int32_t facing) {

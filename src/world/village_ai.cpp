@@ -11,6 +11,7 @@
 #include "world/character_actions.h"
 #include "world/character_animation.h"
 #include "world/chase_steps.h"
+#include "world/combat_rules.h"
 #include "world/member_blow.h"
 #include "world/monster_ai.h"
 #include "world/monster_targets.h"
@@ -21,11 +22,7 @@ namespace orveld {
 
 namespace {
 
-constexpr uint8_t kVillageAttacked = VILLAGE_HOSTILE | VILLAGE_FOREIGN | VILLAGE_INDEPENDENT;
-
 constexpr AiRules kVillageRules{decide_villager_action, update_villager_chase, request_villager_decision};
-
-Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
 
 // The chase is given up: the target is forgotten and a decision asked for.
 int32_t give_up_chase(int32_t character) {
@@ -126,10 +123,6 @@ int32_t update_villager_chase(int32_t character) {
   const Cell there = cell_of(characters[prey]);
   if (there == dest) return 0;
   return mend_chase_path(c, there) ? 0 : give_up_chase(character);
-}
-
-void mark_village_attacked() {
-  if (current_village != kNoVillage) villages[current_village].flags |= kVillageAttacked;
 }
 
 }  // namespace orveld

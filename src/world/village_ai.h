@@ -31,8 +31,4 @@ bool pick_wander_destination(int32_t character);
 /// attacking.
 int32_t update_village_group_mode(int32_t village);
 
-/// The village of the current map was attacked: it turns hostile, foreign
-/// and independent. A map without a village has nothing to mark.
-void mark_village_attacked();
-
 }  // namespace orveld

@@ -25,8 +25,6 @@ constexpr int32_t kChildStays = 75;
 constexpr int32_t kVillagerStays = 50;
 constexpr int32_t kWanderTries = 10;
 
-Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
-
 bool is_child_or_woman(const CharacterRecord& c) {
   return is_creature(c) && (creature_letter(c) == KIND_CHILD || creature_letter(c) == KIND_WOMAN);
 }
