@@ -218,7 +218,9 @@ TEST_F(MonsterAiTest, ReturnScanOfDegenerateHomes) {
     occupy_cell({70, 50}, character_number(10));
     random_seed(1);
     EXPECT_EQ(decide_monster_action(10), k.walks ? 1 : 0);
-    if (k.walks) EXPECT_EQ(dest_of(c), (Cell{50, 50}));
+    if (k.walks) {
+      EXPECT_EQ(dest_of(c), (Cell{50, 50}));
+    }
     EXPECT_EQ(c.action == ACTION_WALK, k.walks);
   }
   // The one cell taken: the member stays and asks again.

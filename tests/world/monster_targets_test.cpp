@@ -226,7 +226,9 @@ TEST_F(MonsterTargetsTest, FleeOffsetScansTwoViewSpansAwayAndNeverOffTheGrid) {
     int32_t dr = 99;
     int32_t dc = 99;
     EXPECT_EQ(pick_flee_offset(10, dr, dc), c.found) << c.name;
-    if (c.found) EXPECT_EQ((Cell{dr, dc}), c.offset) << c.name;
+    if (c.found) {
+      EXPECT_EQ((Cell{dr, dc}), c.offset) << c.name;
+    }
     vacate_cell(c.from, character_number(10));
   }
 }

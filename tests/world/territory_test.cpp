@@ -86,7 +86,9 @@ TEST_F(Territory, ARectangleReachingOffTheGridNeverGivesACellOffIt) {
   home(310, 340, 150, 170);
   for (uint32_t seed = 1; seed <= 30; ++seed) {
     random_seed(seed);
-    if (pick_free_cell_in_territory(0)) EXPECT_TRUE(is_cell_on_grid(cell_of(characters[0])));
+    if (pick_free_cell_in_territory(0)) {
+      EXPECT_TRUE(is_cell_on_grid(cell_of(characters[0])));
+    }
   }
 }
 
