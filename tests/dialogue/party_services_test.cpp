@@ -22,6 +22,8 @@ namespace {
 TEST_F(PartyServices, SettlingTheThirdOfFiveKeepsEveryReferenceOnItsCharacter) {
   village().roles[ROLE_HEALER].holder = 21;
   const Cell third = cell_of(characters[2]);
+  characters[20].target = static_cast<int16_t>(character_number(4));
+  characters[21].target = static_cast<int16_t>(character_number(2));
   interlocutor = 2;
   ASSERT_EQ(call_script_function(332), 1);
   expect_world_sound();
@@ -36,6 +38,9 @@ TEST_F(PartyServices, SettlingTheThirdOfFiveKeepsEveryReferenceOnItsCharacter) {
   EXPECT_EQ(characters[2].money, 1003);
   EXPECT_EQ(characters[3].money, 1004);
   EXPECT_EQ(cell_occupant(cell_of(characters[3])), character_number(3));
+  // Targets follow the member who moved down; one on the settler is let go.
+  EXPECT_EQ(characters[20].target, character_number(3));
+  EXPECT_EQ(characters[21].target, 0);
   // The selection, the strip and the remembered strip still name the same people.
   EXPECT_EQ(selected_money(), (std::vector<int32_t>{1001, 1003, 1004}));
   EXPECT_EQ(characters[character_index(strip_character)].money, 1003);
@@ -78,7 +83,7 @@ TEST_F(PartyServices, OnlyAPartyMemberOtherThanTheHeroSettlesAndOnlyWhereThereIs
     SetUp();
     interlocutor = k.interlocutor;
     if (!k.village) current_village = kNoVillage;
-    if (!k.room) groups[village_group].capacity = 4;
+    if (!k.room) groups[village_group].capacity = 3;  // fewer places than members, from a file
     EXPECT_EQ(call_script_function(332), 0);
     EXPECT_EQ(groups[0].member_count, 5);
     EXPECT_EQ(groups[village_group].member_count, 4);
