@@ -10,6 +10,7 @@ namespace orveld {
 
 void click_dialogue_answer(int32_t answer) {
   choose_dialogue_answer(answer);
+  if (dialogue_requests & DIALOGUE_REQUEST_SIDE_PANEL) draw_panel(kWholeSidePanel);
   // A trade that the answer opened is drawn first: answers that follow lay
   // the dialogue panel over it.
   serve_trade_screen_request();

@@ -1,4 +1,5 @@
 #include "dialogue/conversation.h"
+#include "dialogue/dialogue_requests.h"
 #include "economy/bow_readiness.h"
 #include "graphics/world_view.h"
 #include "interface/mouse_orders.h"
@@ -70,6 +71,9 @@ void act_on_target(int32_t actor, Cell cell) {
 void talk_to(int32_t character) {
   strip_character = 0;
   const int32_t offered = start_conversation(character);
+  // The opening lines' actions may have changed the party.
+  if (dialogue_requests & DIALOGUE_REQUEST_SIDE_PANEL) draw_panel(kWholeSidePanel);
+  reset_dialogue_requests();
   serve_trade_screen_request();
   if (offered == 1) draw_panel(kDialoguePanel);
 }

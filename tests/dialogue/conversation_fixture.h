@@ -12,7 +12,6 @@
 #include "dialogue/dialogue_state.h"
 #include "fixtures/quest_builder.h"
 #include "fixtures/records.h"
-#include "platform/call_log.h"
 #include "sound_test_support.h"
 #include "test_support.h"
 #include "world/world_tables.h"
@@ -45,16 +44,6 @@ class ConversationTest : public GameTest {
   static std::vector<int32_t> offered_answers() { return records_of(dialogue_answers, dialogue_answer_count); }
 
   std::vector<int32_t> heard() { return heard_ids(backend.headless_sound()); }
-
-  /// The script functions called since the log was last cleared.
-  static std::vector<std::string> script_calls() {
-    std::vector<std::string> out;
-    for (const std::string& e : platform::call_log())
-      if (e.rfind("call_script_function", 0) == 0) out.push_back(e);
-    return out;
-  }
-
-  platform::CallLogRecording recording;
 
  private:
   template <typename Entries>

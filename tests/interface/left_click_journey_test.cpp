@@ -77,11 +77,21 @@ TEST_F(LeftClickJourneyTest, ThePlaceOfTheCurrentMapAsksForNothing) {
   EXPECT_EQ(open_panel, PANEL_MAP);
 }
 
-TEST_F(LeftClickJourneyTest, WithoutTheOrbNothingHappens) {
+TEST_F(LeftClickJourneyTest, APlaceClickedJourneysWithTheOrbTheHeroCarries) {
   open_panel = PANEL_MAP;
   click(make_hotspot(HOT_BUTTON_MAP, 12));
-  // The hero's special items are not searched yet: no orb is ever found.
-  EXPECT_EQ(calls(), Calls{"find_hero_quest_item"});
+  EXPECT_EQ(characters[0].backpack[1], 7);
+  EXPECT_TRUE(is_item_free(items[kOrb]));
+  EXPECT_EQ(pending_map_change, 12);
+  EXPECT_EQ(open_panel, PANEL_NONE);
+}
+
+TEST_F(LeftClickJourneyTest, WithoutTheOrbNothingHappens) {
+  // An item of the orb's kind number but of another class is no orb.
+  items[kOrb] = fixtures::item_of(ITEM_ALCHEMY, 20);
+  open_panel = PANEL_MAP;
+  click(make_hotspot(HOT_BUTTON_MAP, 12));
+  EXPECT_EQ(calls(), Calls{});
   EXPECT_EQ(characters[0].backpack[1], kOrb);
   EXPECT_EQ(pending_map_change, 0);
   EXPECT_EQ(open_panel, PANEL_MAP);

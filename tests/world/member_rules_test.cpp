@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdlib>
 
 #include "common/random.h"
 #include "economy/economy_tables.h"
 #include "fixtures/records.h"
-#include "platform/call_log.h"
 #include "services/redraw_requests.h"
 #include "world/cell_grid.h"
 #include "world/chase_steps.h"
@@ -36,10 +35,6 @@ class MemberRulesTest : public test::WorldSimulation {
     y.orders = ORDER_CHASE;
     y.target = static_cast<int16_t>(character_number(0));
     return y;
-  }
-  static int32_t log_count(const char* name) {
-    const auto& log = platform::call_log();
-    return static_cast<int32_t>(std::count(log.begin(), log.end(), name));
   }
 };
 
@@ -183,19 +178,26 @@ TEST_F(MemberRulesTest, AStrayedFollowerGetsAPlaceOnItsOwnSideOfTheLeader) {
 
 struct PickUp {
   int16_t gold;
-  int32_t shovel_looked_for;
+  bool shovel;
   int32_t taken;
 };
 
 // At the end of a pick-up walk the pile is taken, a buried one (negative
-// gold) only with the shovel; an exit-zone cell does not take the party away.
-TEST_F(MemberRulesTest, APickUpWalkTakesThePileButNoBuriedOneAndNoExit) {
-  for (const PickUp k : {PickUp{-5, 1, 0}, PickUp{5, 0, 1}, PickUp{0, 0, 1}}) {
-    SCOPED_TRACE(k.gold);
+// gold) only while the hero carries the shovel; an exit-zone cell does not
+// take the party away.
+TEST_F(MemberRulesTest, APickUpWalkTakesThePileAndABuriedOneOnlyWithTheShovel) {
+  constexpr uint16_t kShovel = 30;
+  constexpr uint8_t kShovelKind = 24;
+  for (const PickUp k : {PickUp{-5, false, 0}, PickUp{-5, true, 1}, PickUp{5, false, 1}, PickUp{0, false, 1}}) {
+    SCOPED_TRACE(testing::Message() << k.gold << (k.shovel ? " with the shovel" : ""));
     reset_all_state();
     SetUp();
     make_party({{100, 50}});
     characters[0].facing = DIR_E;
+    if (k.shovel) {
+      items[kShovel] = fixtures::item_of(ITEM_SPECIAL, kShovelKind);
+      characters[0].backpack[0] = kShovel;
+    }
     const Cell dest{100, 51};
     ground_piles[0] = fixtures::stored_pile(kMap, 100, 51, 0);
     ground_piles[0].stored_index = kPileMadeThisVisit;
@@ -208,15 +210,13 @@ TEST_F(MemberRulesTest, APickUpWalkTakesThePileButNoBuriedOneAndNoExit) {
     characters[0].dest_row = 100;
     characters[0].dest_col = 51;
     characters[0].orders = ORDER_THINK | ORDER_MOVE;
-    platform::CallLogRecording recording;
     run(1 + test::kHumanFrames[ACTION_WALK]);
     EXPECT_EQ(cell_of(characters[0]), dest);
     EXPECT_EQ(characters[0].action, ACTION_STAND);
     EXPECT_EQ(characters[0].flags & PICK_UP_ON_ARRIVAL, 0);
-    EXPECT_EQ(log_count("find_hero_quest_item"), k.shovel_looked_for);
     EXPECT_EQ(pile_count, 1 - k.taken);
     EXPECT_EQ((cell_word(dest) & CELL_PILE) != 0, k.taken == 0);
-    EXPECT_EQ(characters[0].money, k.taken * k.gold) << "the gold is the hero's";
+    EXPECT_EQ(characters[0].money, k.taken * std::abs(k.gold)) << "the gold is the hero's";
     EXPECT_EQ(pending_map_change, 0);
   }
 }
