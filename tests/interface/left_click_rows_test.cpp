@@ -375,5 +375,27 @@ TEST_F(LeftClickAnswerTest, TheEndOfTheConversationBringsBackTheRememberedStrip)
   }
 }
 
+// An answer whose action sends the member talked to away for good: the
+// side panel is drawn again, without his portrait, and then the next lines.
+TEST_F(LeftClickRowsTest, AnAnswerThatChangesThePartyDrawsTheSidePanelAgain) {
+  fixtures::QuestBuilder q;
+  q.text_node("ask", {{u8"Уходишь?"}}, {{u8"Прощай.", "gone", {}, {fixtures::call_script(363)}}});
+  q.text_node("gone", {{u8"Ушёл."}}, {{u8"Да.", fixtures::kEnd}});
+  q.root(9, "ask");
+  apply_quest_file(q.file());
+  characters[2].dialogue = 9;
+  ASSERT_EQ(start_conversation(2), 1);
+  open_panel = PANEL_DIALOGUE;
+  clear_draw_queues();
+  click(make_hotspot(HOT_ANSWER, 0));
+  EXPECT_EQ(groups[0].member_count, kPartySize - 1);
+  ASSERT_GT(draw_queue_a_count, 0);
+  const DrawCommand& backdrop = draw_queue_a[0];
+  EXPECT_EQ(backdrop.x, 0);
+  EXPECT_EQ(backdrop.clip_right, screen_right) << "the whole side panel";
+  EXPECT_EQ(test::queued_panels(), test::Panels{"dialogue"});
+  EXPECT_EQ(dialogue_requests, 0);  // served
+}
+
 }  // namespace
 }  // namespace orveld::test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/world_files.h"
+#include "dialogue/dialogue_requests.h"
 #include "economy/exchange.h"
 #include "economy/hand.h"
 #include "economy/item_kinds.h"
@@ -19,6 +20,7 @@
 #include "interface/hotspot_codes.h"
 #include "interface/mouse_command_parts.h"
 #include "interface/mouse_commands.h"
+#include "interface/mouse_right_parts.h"
 #include "interface/panel_buttons.h"
 #include "interface/mouse_command_fixture.h"
 #include "fixtures/quest_builder.h"
@@ -498,6 +500,22 @@ TEST_F(MouseRightClick, OnlyTheLeftClickIsServedWhenBothAreLatched) {
   mouse_clicks = MOUSE_RIGHT;
   handle_game_mouse();
   EXPECT_EQ(order_of(kHero), "walk to cell +pick up");
+}
+
+// The actions of the opening lines may change the party: the side panel
+// is drawn again at once.
+TEST_F(MouseRightClick, ATalkWhoseOpeningChangesThePartyDrawsTheSidePanel) {
+  fixtures::QuestBuilder q;
+  q.text_node("farewell", {{u8"Я ухожу.", {}, {fixtures::call_script(363)}}}, {{u8"Пока.", fixtures::kEnd}});
+  q.root(characters[kTalkingMember].dialogue, "farewell");
+  apply_quest_file(q.file());
+  clear_draw_queues();
+  talk_to(kTalkingMember);
+  EXPECT_EQ(groups[party_group].member_count, 2);
+  ASSERT_GT(draw_queue_a_count, 0);
+  EXPECT_EQ(draw_queue_a[0].clip_right, screen_right) << "the whole side panel";
+  EXPECT_EQ(test::queued_panels(), test::Panels{"dialogue"});
+  EXPECT_EQ(dialogue_requests, 0);
 }
 
 }  // namespace
