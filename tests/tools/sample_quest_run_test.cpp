@@ -1,6 +1,7 @@
 // The sample world's quest run (sample_quest_run.script), played in process:
 // the frames of the end-to-end run show each step, and this checks that the
-// game behind them is where the step says, whatever the pictures look like.
+// game behind them is where the step says, whatever the pictures look like:
+// the quest's flags, the hero's money and wounds, and who is in the party.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "economy/economy_tables.h"
 #include "economy/exchange.h"
 #include "interface/panels.h"
+#include "interface/side_panel.h"
 #include "sample_data/sample_quest.h"
 #include "services/shutdown_request.h"
 #include "shell/entry_point.h"
@@ -29,22 +31,30 @@ struct Seen {
   int32_t panel = -1;
   std::vector<int32_t> flags;  // the quest's flags that are set
   int32_t journal_entries = -1;
+  int32_t money = -1;
+  bool wounded = false;
+  int32_t party = 0;  // members
 };
 
 bool operator==(const Seen& a, const Seen& b) {
-  return a.panel == b.panel && a.flags == b.flags && a.journal_entries == b.journal_entries;
+  return a.panel == b.panel && a.flags == b.flags && a.journal_entries == b.journal_entries && a.money == b.money &&
+         a.wounded == b.wounded && a.party == b.party;
 }
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
   out << "panel " << s.panel << ", flags";
   for (int32_t f : s.flags) out << ' ' << f;
-  return out << ", journal " << s.journal_entries;
+  return out << ", journal " << s.journal_entries << ", money " << s.money << (s.wounded ? ", wounded" : "")
+             << ", party " << s.party;
 }
 
 Seen look() {
   Seen s{static_cast<int32_t>(open_panel), {}, open_panel == PANEL_JOURNAL ? journal_entry_count : -1};
   for (int32_t f : {QUEST_PACK_ASKED, QUEST_PACK_CLEARED, QUEST_PACK_THANKED})
     if (is_quest_flag_set(f)) s.flags.push_back(f);
+  s.money = characters[hero].money;
+  s.wounded = characters[hero].hit_points < kFullHitPoints;
+  s.party = groups[party_group].member_count;
   return s;
 }
 
@@ -74,23 +84,50 @@ bool beside(const CharacterRecord& a, const CharacterRecord& b) {
 
 using SampleQuestRun = test::SampleRunTest;
 
-TEST_F(SampleQuestRun, TheHeroTakesTheEldersQuestSlaysThePackAndIsThanked) {
-  schedule_sample_run(900, "sample_quest_run");
+TEST_F(SampleQuestRun, TheHeroEarnsTheEldersRewardIsHealedAndHiresAndSettlesAnApprentice) {
+  schedule_sample_run(1000, "sample_quest_run");
   constexpr int32_t kPack = 1;
   const std::vector<int32_t> none, asked{QUEST_PACK_ASKED},
       all{QUEST_PACK_ASKED, QUEST_PACK_CLEARED, QUEST_PACK_THANKED};
+  constexpr int32_t kStart = 50, kRewarded = kStart + kPackReward, kHealed = kRewarded - kHealingFee;
   // The stages by the tick after which the end-to-end run pins its frame.
   const std::vector<std::pair<uint32_t, Seen>> expected = {
-      {104, {PANEL_NONE, none}},         {113, {PANEL_DIALOGUE, none}},   {139, {PANEL_DIALOGUE, asked}},
-      {149, {PANEL_NONE, asked}},        {154, {PANEL_JOURNAL, asked, 1}}, {159, {PANEL_NONE, asked}},
-      {164, {PANEL_CHARACTER, asked}},   {169, {PANEL_NONE, asked}},      {175, {PANEL_MAP, asked}},
-      {180, {PANEL_NONE, asked}},        {488, {PANEL_NONE, asked}},      {691, {PANEL_DIALOGUE, asked}},
-      {701, {PANEL_DIALOGUE, all}},      {707, {PANEL_NONE, all}},        {713, {PANEL_JOURNAL, all, 3}},
+      {104, {PANEL_NONE, none, -1, kStart, false, 1}},
+      {113, {PANEL_DIALOGUE, none, -1, kStart, false, 1}},
+      {139, {PANEL_DIALOGUE, asked, -1, kStart, false, 1}},
+      {149, {PANEL_NONE, asked, -1, kStart, false, 1}},
+      {154, {PANEL_JOURNAL, asked, 1, kStart, false, 1}},
+      {159, {PANEL_NONE, asked, -1, kStart, false, 1}},
+      {164, {PANEL_CHARACTER, asked, -1, kStart, false, 1}},
+      {169, {PANEL_NONE, asked, -1, kStart, false, 1}},
+      {175, {PANEL_MAP, asked, -1, kStart, false, 1}},
+      {180, {PANEL_NONE, asked, -1, kStart, false, 1}},
+      {488, {PANEL_NONE, asked, -1, kStart, true, 1}},
+      {691, {PANEL_DIALOGUE, asked, -1, kStart, true, 1}},
+      {701, {PANEL_DIALOGUE, all, -1, kRewarded, true, 1}},
+      {707, {PANEL_NONE, all, -1, kRewarded, true, 1}},
+      {713, {PANEL_JOURNAL, all, 3, kRewarded, true, 1}},
+      {785, {PANEL_DIALOGUE, all, -1, kRewarded, true, 1}},
+      {795, {PANEL_DIALOGUE, all, -1, kRewarded, true, 1}},
+      {815, {PANEL_DIALOGUE, all, -1, kHealed, false, 1}},
+      {825, {PANEL_NONE, all, -1, kHealed, false, 1}},
+      {835, {PANEL_DIALOGUE, all, -1, kHealed, false, 1}},
+      {845, {PANEL_DIALOGUE, all, -1, kHealed, false, 2}},
+      {855, {PANEL_NONE, all, -1, kHealed, false, 2}},
+      {865, {PANEL_DIALOGUE, all, -1, kHealed, false, 2}},
+      {875, {PANEL_DIALOGUE, all, -1, kHealed, false, 1}},
+      {885, {PANEL_NONE, all, -1, kHealed, false, 1}},
   };
   std::vector<std::pair<uint32_t, Seen>> seen;
-  int32_t talked_to = -2, elder_index = -1, pack_alive = -1;
+  int32_t talked_to = -2, elder_index = -1, pack_alive = -1, experience_before = -1, experience_after = -1;
   bool beside_at_first_talk = false, beside_at_second_talk = false, armed_at_a_talk = false;
   int32_t elder_at_post = 0;  // the talks at which the elder stands at his post
+  // The apprentice: who the healer took, whom the party took in, and who
+  // came home; each by name and byname, which the record moves keep.
+  std::vector<std::pair<uint8_t, uint8_t>> apprentice;
+  const auto name_of = [](const CharacterRecord& c) { return std::pair{c.name, c.byname}; };
+  int32_t villagers_while_away = -1, villagers_at_home = -1;
+  bool healer_talked_to = false, member_talked_to = false;
   backend.set_tick_observer([&](uint32_t tick) {
     for (const auto& [at, _] : expected)
       if (at == tick) seen.emplace_back(tick, look());
@@ -108,10 +145,28 @@ TEST_F(SampleQuestRun, TheHeroTakesTheEldersQuestSlaysThePackAndIsThanked) {
       for (int32_t i = 0; i < groups[kPack].member_count; ++i)
         pack_alive += is_alive(characters[groups[kPack].first_member + i]);
     }
+    if (tick == 691) experience_before = characters[hero].experience;
+    if (tick == 701) experience_after = characters[hero].experience;
+    if (current_village == kNoVillage) return;
+    const VillageRecord& v = villages[current_village];
+    const GroupRecord& home = groups[v.group];
+    if (tick == 785) healer_talked_to = interlocutor == v.roles[ROLE_HEALER].holder;
+    if (tick == 795)
+      for (int32_t i = home.first_member; i < home.first_member + home.member_count; ++i)
+        if ((characters[i].kind & KIND_CRAFT_MASK) != 0) apprentice.push_back(name_of(characters[i]));
+    if (tick == 845) {
+      apprentice.push_back(name_of(characters[groups[party_group].first_member + 1]));
+      villagers_while_away = home.member_count;
+    }
+    if (tick == 865) member_talked_to = interlocutor == groups[party_group].first_member + 1;
+    if (tick == 875) {
+      apprentice.push_back(name_of(characters[home.first_member + home.member_count - 1]));
+      villagers_at_home = home.member_count;
+    }
   });
   EXPECT_EQ(WinMain(0, 0, "", 1), 1);
   EXPECT_STREQ(fatal_message, "");
-  EXPECT_EQ(backend.ticks_sent(), 730u) << "Exit in the menu ends the run";
+  EXPECT_EQ(backend.ticks_sent(), 896u) << "Exit in the menu ends the run";
   ASSERT_GE(elder_index, 0);
   EXPECT_EQ(talked_to, elder_index);
   EXPECT_TRUE(beside_at_first_talk);
@@ -119,6 +174,13 @@ TEST_F(SampleQuestRun, TheHeroTakesTheEldersQuestSlaysThePackAndIsThanked) {
   EXPECT_EQ(elder_at_post, 2) << "the elder is spoken to at his post by the fire";
   EXPECT_FALSE(armed_at_a_talk) << "weapons sheathed for both talks";
   EXPECT_EQ(pack_alive, 0);
+  EXPECT_EQ(experience_after, experience_before + kPackRewardExperience);
+  EXPECT_TRUE(healer_talked_to);
+  EXPECT_TRUE(member_talked_to) << "the apprentice spoken to as a member of the party";
+  ASSERT_EQ(apprentice.size(), 3u) << "one apprentice, taken in and settled";
+  EXPECT_EQ(apprentice[1], apprentice[0]);
+  EXPECT_EQ(apprentice[2], apprentice[0]);
+  EXPECT_EQ(villagers_at_home, villagers_while_away + 1);
   EXPECT_EQ(seen, expected);
 }
 

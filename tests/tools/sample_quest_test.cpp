@@ -1,76 +1,184 @@
-// The sample world's elder: his greeting branches on the quest's flags, he
-// asks for the pack to be cleared, waits, and thanks the hero, and each step
-// leaves a flag with its journal text.
+// The sample village's talks, on the first map of the first people's world:
+// the elder asks for the pack to be cleared and pays once it is slain, the
+// healer heals for money and takes an apprentice, and the apprentice joins
+// a party with room for him and settles at home again.
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "data/map_loading.h"
+#include "data/world_files.h"
 #include "dialogue/conversation.h"
-#include "dialogue/conversation_fixture.h"
+#include "dialogue/dialogue_state.h"
 #include "dialogue/quest_tables.h"
-#include "fixtures/data_file.h"
+#include "economy/economy_tables.h"
 #include "graphics/fonts.h"
+#include "interface/panels.h"
+#include "sample_data/sample_data_set.h"
 #include "sample_data/sample_quest.h"
 #include "sample_data/sample_world.h"
+#include "shell/entry_point.h"
+#include "shell/shell_fixture.h"
+#include "world/party_leader.h"
 #include "world/selection.h"
+#include "world/world_tables.h"
 
 namespace orveld {
 namespace {
 
 using namespace sample_data;
 
-class SampleQuest : public test::ConversationTest {
+constexpr int32_t kPack = 1;  // the first map's pack
+
+class SampleQuest : public test::ShellTest {
  protected:
   void SetUp() override {
-    ConversationTest::SetUp();
-    characters[kVillager].dialogue = kElderDialogue;
+    ShellTest::SetUp();
+    write_sample_data_set(dir.path());
+    ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+    apply_world_file(dir.read(world_file_name(0)));
     apply_quest_file(sample_quest_file());
+    take_party_from_group_zero();
+    current_map = first_map(0);
+    groups[party_group].map = static_cast<uint8_t>(current_map);
+    ASSERT_EQ(load_map(0), 1);
+    ASSERT_NE(current_village, kNoVillage);
   }
 
-  // Opens a conversation with the elder: the number of answers offered.
-  int32_t talk() {
+  VillageRecord& village() { return villages[current_village]; }
+  int32_t holder(VillageRole role) { return village().roles[role].holder; }
+  // The first villager without a post: the one a master takes as apprentice.
+  int32_t first_worker() { return groups[village().group].first_member + 3; }
+  CharacterRecord& the_hero() { return characters[hero]; }
+
+  // Opens a talk: the number of answers offered.
+  static int32_t talk(int32_t who) {
     open_panel = PANEL_DIALOGUE;
-    return start_conversation(kVillager) == 1 ? dialogue_answer_count : 0;
+    return start_conversation(who) == 1 ? dialogue_answer_count : 0;
   }
-
-  // The flags that are set and carry a journal text.
-  static std::vector<int32_t> journal() {
+  // Chooses an answer: the number of answers then offered (0 ends the talk).
+  static int32_t answer(int32_t i) {
+    choose_dialogue_answer(i);
+    return open_panel == PANEL_DIALOGUE ? dialogue_answer_count : 0;
+  }
+  static std::vector<int32_t> quest_flags_set() {
     std::vector<int32_t> out;
-    for (int32_t f = 0; f < kQuestFlagCount; ++f)
-      if (is_quest_flag_set(f) && quest_flags[static_cast<size_t>(f)].journal_text != kNoJournalText) out.push_back(f);
+    for (int32_t f : {QUEST_PACK_ASKED, QUEST_PACK_CLEARED, QUEST_PACK_THANKED})
+      if (is_quest_flag_set(f)) out.push_back(f);
     return out;
   }
 };
 
-TEST_F(SampleQuest, TheElderAsksWaitsAndThanks) {
-  ASSERT_EQ(talk(), 3);
+TEST_F(SampleQuest, TheElderBelievesThePackSlainOnlyWhenItIsAndPaysForIt) {
+  const int32_t elder = holder(ROLE_ELDER);
+  ASSERT_EQ(talk(elder), 3);
   EXPECT_EQ(dialogue_line_count, 2);
-  choose_dialogue_answer(ELDER_ANSWER_VILLAGE);
-  ASSERT_EQ(dialogue_answer_count, 1);
-  choose_dialogue_answer(0);  // back to the greeting
-  ASSERT_EQ(dialogue_answer_count, 3);
-  EXPECT_TRUE(journal().empty());
-  choose_dialogue_answer(ELDER_ANSWER_HELP);
-  EXPECT_EQ(journal(), std::vector<int32_t>{QUEST_PACK_ASKED});
-  choose_dialogue_answer(0);
-  EXPECT_EQ(open_panel, PANEL_NONE);
+  EXPECT_EQ(answer(ELDER_ANSWER_VILLAGE), 1);
+  EXPECT_EQ(answer(0), 3) << "back to the greeting";
+  EXPECT_EQ(answer(ELDER_ANSWER_HELP), 1);
+  EXPECT_EQ(quest_flags_set(), std::vector<int32_t>{QUEST_PACK_ASKED});
+  EXPECT_EQ(answer(0), 0);
 
-  ASSERT_EQ(talk(), 2);  // waiting: cleared or not yet
-  choose_dialogue_answer(1);
-  EXPECT_EQ(open_panel, PANEL_NONE);
-  ASSERT_EQ(talk(), 2);
-  choose_dialogue_answer(0);
-  EXPECT_EQ(dialogue_line_count, 1);  // the thanks; the silent line marks them given
-  EXPECT_EQ(journal(), (std::vector<int32_t>{QUEST_PACK_ASKED, QUEST_PACK_CLEARED, QUEST_PACK_THANKED}));
-  choose_dialogue_answer(0);
-  EXPECT_EQ(open_panel, PANEL_NONE);
+  ASSERT_EQ(talk(elder), 1) << "with the pack alive only 'not yet' is offered";
+  EXPECT_EQ(answer(0), 0);
+  const GroupRecord& pack = groups[kPack];
+  ASSERT_GT(pack.member_count, 1);
+  for (int32_t i = 0; i + 1 < pack.member_count; ++i) characters[pack.first_member + i].kind |= DEAD;
+  ASSERT_EQ(talk(elder), 1) << "one beast still alive";
+  EXPECT_EQ(answer(0), 0);
+  characters[pack.first_member + pack.member_count - 1].kind |= DEAD;
 
-  ASSERT_EQ(talk(), 1);  // a friend now
-  EXPECT_EQ(dialogue_line_count, 1);
+  const int32_t money = the_hero().money, experience = the_hero().experience;
+  ASSERT_EQ(talk(elder), 2);
+  EXPECT_EQ(answer(0), 1);
+  EXPECT_EQ(dialogue_line_count, 2) << "the thanks and the reward; the silent line pays";
+  EXPECT_EQ(the_hero().money, money + kPackReward);
+  EXPECT_EQ(the_hero().experience, experience + kPackRewardExperience);
+  EXPECT_EQ(quest_flags_set(), (std::vector<int32_t>{QUEST_PACK_ASKED, QUEST_PACK_CLEARED, QUEST_PACK_THANKED}));
+  EXPECT_EQ(answer(0), 0);
+  ASSERT_EQ(talk(elder), 1) << "a friend now";
+  EXPECT_EQ(answer(0), 0);
+  EXPECT_EQ(the_hero().money, money + kPackReward) << "paid once";
+}
+
+TEST_F(SampleQuest, TheHealerHealsAWoundedHeroWhoCanPay) {
+  const int32_t healer = holder(ROLE_HEALER);
+  struct Case {
+    std::string what;
+    int16_t hit_points;
+    int32_t money;
+    bool heal_offered;
+  };
+  // Below 100 coins the healer takes no apprentice: the answers are the
+  // healing, when offered, and the farewell.
+  const Case cases[] = {{"healthy", 1600, 50, false},
+                        {"wounded and short of the fee", 900, kHealingFee - 1, false},
+                        {"wounded with the fee exactly", 900, kHealingFee, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    the_hero().hit_points = c.hit_points;
+    the_hero().money = c.money;
+    ASSERT_GE(talk(healer), 1);
+    EXPECT_EQ(dialogue_line_count, 2) << "the greeting and what he sees";
+    const bool offered = dialogue_answer_count == 2;
+    EXPECT_EQ(offered, c.heal_offered);
+    if (!offered) {
+      answer(dialogue_answer_count - 1);
+      continue;
+    }
+    EXPECT_EQ(answer(0), 1);
+    EXPECT_EQ(the_hero().money, 0);
+    EXPECT_EQ(the_hero().hit_points, 1600);
+    EXPECT_EQ(answer(0), 0);
+  }
+}
+
+TEST_F(SampleQuest, AnApprenticeJoinsAPartyWithRoomAndSettlesAtHomeAgain) {
+  const int32_t worker = first_worker();
+  const GroupRecord& home = groups[village().group];
+  const int32_t villagers = home.member_count;
+  ASSERT_EQ(talk(worker), 1) << "busy at the pen";
+  EXPECT_EQ(answer(0), 0);
+
+  // The healer takes him as apprentice only from a hero with 100 coins; the
+  // answer back leads to the healer's greeting.
+  the_hero().money = 99;
+  ASSERT_EQ(talk(holder(ROLE_HEALER)), 1);
+  answer(0);
+  the_hero().money = 100;
+  ASSERT_EQ(talk(holder(ROLE_HEALER)), 2);
+  EXPECT_EQ(answer(0), 1);
+  EXPECT_EQ(characters[worker].kind & KIND_CRAFT_MASK, CRAFT_HEALER << 3);
+  EXPECT_EQ(answer(0), 2) << "back at the healer";
+  EXPECT_EQ(answer(1), 0);
+
+  // A hero without the charisma for a retinue cannot take him along.
+  the_hero().charisma = 3;
+  ASSERT_EQ(talk(worker), 1);
+  EXPECT_EQ(dialogue_line_count, 2) << "the party is full";
+  EXPECT_EQ(answer(0), 0);
+  EXPECT_EQ(groups[party_group].member_count, 1);
+
+  the_hero().charisma = 25;
+  ASSERT_EQ(talk(worker), 2);
+  EXPECT_EQ(answer(0), 1);
+  ASSERT_EQ(groups[party_group].member_count, 2);
+  EXPECT_EQ(home.member_count, villagers - 1);
+  const int32_t member = groups[party_group].first_member + 1;
+  EXPECT_EQ(characters[member].dialogue, kWorkerDialogue);
+  EXPECT_EQ(answer(0), 0);
+
+  ASSERT_EQ(talk(member), 2) << "in the party: stay or go on";
+  EXPECT_EQ(answer(0), 1);
+  EXPECT_EQ(groups[party_group].member_count, 1);
+  EXPECT_EQ(home.member_count, villagers);
+  EXPECT_EQ(answer(0), 0);
 }
 
 // Letters without a glyph (such as "ё") leave gaps in the dialogue and the
 // journal.
-TEST_F(SampleQuest, EveryLetterOfTheElderHasAGlyph) {
+TEST_F(SampleQuest, EveryLetterOfTheVillageHasAGlyph) {
   reset_font_state();
   int32_t letters = 0;
   for (const uint8_t code : dialogue_word_pool) {
@@ -81,16 +189,17 @@ TEST_F(SampleQuest, EveryLetterOfTheElderHasAGlyph) {
   EXPECT_GT(letters, 300);
 }
 
-TEST_F(SampleQuest, EveryPeoplesFirstVillageHasTheElder) {
+TEST(SampleQuestWorld, EveryPeoplesFirstVillageHasItsTalkers) {
   test::ScratchDir dir;
   write_sample_world(dir.path());
   for (int32_t people = 0; people < 3; ++people) {
     SCOPED_TRACE(people);
     apply_world_file(dir.read(world_file_name(static_cast<uint8_t>(people))));
-    int32_t elders = 0;
+    std::vector<int32_t> talkers;
     for (const CharacterRecord& c : characters)
-      if (c.dialogue == kElderDialogue && groups[c.group].map == first_map(people) && c.name != 0) ++elders;
-    EXPECT_EQ(elders, 1);
+      if (c.dialogue != kNoDialogue && groups[c.group].map == first_map(people)) talkers.push_back(c.dialogue);
+    EXPECT_EQ(talkers, (std::vector<int32_t>{kElderDialogue, kMerchantDialogue, kHealerDialogue, kWorkerDialogue,
+                                             kWorkerDialogue}));
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The sample world's conversations: the elder of each first map's village,
+// The sample world's conversations in each first map's village: the elder,
 // who asks the hero to clear the pack of beasts south of the village and
-// thanks him when he comes back.
+// pays him when it is slain; the merchant, who trades; the healer, who heals
+// for money and takes a villager as apprentice; and the two workers, one of
+// whom, once apprenticed, joins the hero's party and can be settled at home
+// again.
 
 #include <cstdint>
 #include <vector>
@@ -11,11 +14,19 @@
 namespace orveld::sample_data {
 
 inline constexpr uint8_t kElderDialogue = 1;
+inline constexpr uint8_t kMerchantDialogue = 2;
+inline constexpr uint8_t kHealerDialogue = 3;
+inline constexpr uint8_t kWorkerDialogue = 4;
+
+/// What the healer asks for his cure, and what the elder pays for the pack.
+inline constexpr int32_t kHealingFee = 30;
+inline constexpr int32_t kPackReward = 50;
+inline constexpr int32_t kPackRewardExperience = 20;
 
 /// The quest's flags, each with a journal text.
 enum SampleQuestFlag : int32_t {
   QUEST_PACK_ASKED = 1,    // the elder asked for the pack to be cleared
-  QUEST_PACK_CLEARED = 2,  // the hero told him it is
+  QUEST_PACK_CLEARED = 2,  // the hero told him it is, once it was
   QUEST_PACK_THANKED = 3,  // he gave his thanks
 };
 

@@ -226,6 +226,8 @@ inline constexpr int32_t kArmouryRow = 56, kArmouryCol = 14, kArmouryPieces = 6;
 inline constexpr int32_t kHerbalistRow = 14, kHerbalistCol = 12;
 
 constexpr uint8_t kVillagers = 5;  // the first map's village: three who hold posts and two workers
+// The party keeps records for the hero and three who may join him.
+constexpr uint8_t kPartyRecords = 4;
 
 constexpr uint8_t kTorchKind = 31;
 constexpr uint8_t kVictoryChestKind = 50;  // the sorcerer's casket, a special item with a picture of its own
@@ -355,6 +357,12 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
     c.orders = ORDER_THINK;
   }
   make_elder(w.characters[static_cast<size_t>(first)]);
+  // The merchant knows his trade, the healer his herbs.
+  w.characters[static_cast<size_t>(first + 1)].dialogue = kMerchantDialogue;
+  w.characters[static_cast<size_t>(first + 1)].trade_skill = 20;
+  w.characters[static_cast<size_t>(first + 2)].dialogue = kHealerDialogue;
+  w.characters[static_cast<size_t>(first + 2)].healing_skill = 150;
+  for (int32_t i = 3; i < kVillagers; ++i) w.characters[static_cast<size_t>(first + i)].dialogue = kWorkerDialogue;
   VillageRecord& v = w.villages[0];
   v = fixtures::unused_village();
   v.map = map;
@@ -363,8 +371,8 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
   // hut; the third villager heals where he stands.
   const auto holder = [&](int32_t i) { return static_cast<uint16_t>(first + i); };
   v.roles[ROLE_ELDER] = {.facing = DIR_E, .dialogue = kElderDialogue, .holder = holder(0), .row = 15, .col = 5};
-  v.roles[ROLE_MERCHANT] = {.facing = DIR_S, .dialogue = kNoDialogue, .holder = holder(1), .row = 13, .col = 11};
-  v.roles[ROLE_HEALER] = {.facing = static_cast<uint8_t>(kFacingsRound[2]), .dialogue = kNoDialogue, .holder = holder(2),
+  v.roles[ROLE_MERCHANT] = {.facing = DIR_S, .dialogue = kMerchantDialogue, .holder = holder(1), .row = 13, .col = 11};
+  v.roles[ROLE_HEALER] = {.facing = static_cast<uint8_t>(kFacingsRound[2]), .dialogue = kHealerDialogue, .holder = holder(2),
                           .row = static_cast<uint16_t>(places[2].row), .col = static_cast<uint16_t>(places[2].col)};
   // Animal pens (kind 36): their looks are types 0 to 6, the hut at 3. The
   // first stands complete; the second is a ruin that the two villagers
@@ -383,6 +391,7 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
   const auto first = static_cast<uint8_t>(first_map(people)), neighbour = static_cast<uint8_t>(neighbour_map(people));
   auto w = fixtures::make_minimal_world(static_cast<uint8_t>(people), first, cells::kEntryRow, cells::kEntryCol);
   w->groups[0].home_row_max = 4;  // entry facing
+  w->groups[0].capacity = kPartyRecords;
   CharacterRecord& hero = w->characters[0];
   hero.palette = human_palette(people);
   hero.flags = ARMED;
@@ -408,11 +417,12 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
   w->items[items::kHeroBalm] = fixtures::item_of(ITEM_ALCHEMY, POTION_BALM);
   w->items[items::kHeroBalm].potency = 2.5f;
   hero.backpack[1] = items::kHeroBalm;
-  add_pack(*w, 1, first, 1, 3, {cells::kPackRowMin, cells::kPackColMin}, {cells::kPackRowMax, cells::kPackColMax},
-           items::kLoot);
-  add_village(*w, people, 2, 4, objects);
-  add_pack(*w, 3, kCaveMap, 4 + kVillagers, 2, {40, 8}, {46, 14}, items::kCaveLoot);
-  add_archers(*w, people, 4, neighbour, 6 + kVillagers);
+  constexpr int32_t kPack = kPartyRecords, kVillage = kPack + 3, kCavePack = kVillage + kVillagers;
+  add_pack(*w, 1, first, kPack, 3, {cells::kPackRowMin, cells::kPackColMin},
+           {cells::kPackRowMax, cells::kPackColMax}, items::kLoot);
+  add_village(*w, people, 2, kVillage, objects);
+  add_pack(*w, 3, kCaveMap, kCavePack, 2, {40, 8}, {46, 14}, items::kCaveLoot);
+  add_archers(*w, people, 4, neighbour, kCavePack + 2);
   // Stored pile 0 is the victory pile, whose taking ends the game with the
   // victory clip: a sorcerer's casket at the far end of the cave, past its
   // pack. Then a sword on the road and a little gold by the pond.

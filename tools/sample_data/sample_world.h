@@ -1,7 +1,9 @@
 #pragma once
 // The sample world: the world files of the three peoples and the maps they
-// play on. Each people's first map (3 x people + 1) holds a village of two
-// huts round a campfire with its villagers, a pack of beasts with loot, piles
+// play on. The party keeps records for the hero and three followers. Each
+// people's first map (3 x people + 1) holds a village of two huts round a
+// campfire with its villagers (an elder, a merchant, a healer and two
+// workers, all of whom talk), a pack of beasts with loot, piles
 // and an exit to a wooded neighbouring map, which leads on down into a lit
 // cave (map 42) that a second pack guards; at its far end lies the victory
 // pile, a casket whose taking wins the game.
