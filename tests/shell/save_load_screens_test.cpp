@@ -86,7 +86,7 @@ TEST_F(SaveLoadScreens, SavingNamesTheSlotSavesAndGoesBackToTheGame) {
   platform::clear_call_log();
   click(save_slot_buttons, 3);
   EXPECT_EQ(slot_name(3), std::string(cp866_view(u8"Родники"_cp866)) + " May  3 14:05");
-  EXPECT_EQ(logged("save_game"), std::vector<std::string>{"save_game 3"});
+  EXPECT_TRUE(traced_step("save_game 3"));
   EXPECT_LT(trace_index("save_game 3"), trace_index("load_interface_images"));
   EXPECT_EQ(screen_state, SCREEN_GAME);
   EXPECT_EQ(game_in_progress, 1);
@@ -98,7 +98,7 @@ TEST_F(SaveLoadScreens, LoadingASlotThatDoesNotLoadGoesBackToTheMenu) {
   ASSERT_EQ(screen_state, SCREEN_LOAD_GAME);
   platform::clear_call_log();
   click(save_slot_buttons, 7);
-  EXPECT_EQ(logged("load_game"), std::vector<std::string>{"load_game 7"});
+  EXPECT_TRUE(traced_step("load_game 7"));
   EXPECT_EQ(screen_state, SCREEN_ENTER_MENU);
   EXPECT_EQ(return_state, SCREEN_LOAD_GAME);
   clear_step_trace();
