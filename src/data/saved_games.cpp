@@ -209,11 +209,11 @@ SaveFault check_save_file(std::span<const uint8_t> save, std::span<const uint8_t
   return SAVE_USABLE;
 }
 
-int32_t save_game() {
-  if (save_slot < 0 || save_slot >= kSaveSlotCount) return 0;
-  if (!replace_file(local_path(save_file_name(save_slot)), write_save_image())) return 0;
-  // The names only once the save they name is in place.
-  return replace_file(local_path(kSaveSlotNamesFileName), slot_names_image()) ? 1 : 0;
+SaveWritten save_game() {
+  if (save_slot < 0 || save_slot >= kSaveSlotCount) return SAVE_NOT_WRITTEN;
+  if (!replace_file(local_path(save_file_name(save_slot)), write_save_image())) return SAVE_NOT_WRITTEN;
+  return replace_file(local_path(kSaveSlotNamesFileName), slot_names_image()) ? SAVE_WRITTEN
+                                                                             : SAVE_NAMES_NOT_WRITTEN;
 }
 
 int32_t load_game() {

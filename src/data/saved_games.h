@@ -69,12 +69,19 @@ SaveFault check_save_head(std::span<const uint8_t> save);
 /// anything of the game is changed.
 SaveFault check_save_file(std::span<const uint8_t> save, std::span<const uint8_t> world);
 
+/// What save_game managed to write.
+enum SaveWritten : int32_t {
+  SAVE_NOT_WRITTEN = 0,        // no slot, or the save file failed: the slot's old save stays
+  SAVE_WRITTEN = 1,            // the save file and the slot names
+  SAVE_NAMES_NOT_WRITTEN = 2,  // the save file is in place, the names file kept its old names
+};
+
 /// Writes the save file of save_slot, then the slot names. Each goes to a
 /// temporary file first that then takes the old file's place, so a failed
-/// write leaves the slot's previous save and the names as they were.
-/// 1 when both are written; 0 when either could not be (no slot, a full
-/// disc): the caller tells the player.
-int32_t save_game();
+/// write leaves the file it was to replace as it was; the names are written
+/// only once the save they name is in place. The caller tells the player
+/// of a failure.
+SaveWritten save_game();
 
 /// Loads the save file of save_slot (0 to 9) over fresh world and quest
 /// files and loads its map; 1, or 0 when the file cannot be read, is

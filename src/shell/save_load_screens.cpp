@@ -122,11 +122,11 @@ void serve_save_screen() {
   const auto names_before = save_slot_names;
   copy_save_name_to_slot(save_slot);  // a slot in use is overwritten without a question
   trace_step("save_game", save_slot);
-  const int32_t saved = save_game();
+  const SaveWritten written = save_game();
   // A save not written keeps the name of the one still in the slot.
-  if (saved == 0) save_slot_names = names_before;
+  if (written == SAVE_NOT_WRITTEN) save_slot_names = names_before;
   resume_game_from_menu();
-  if (saved == 0) draw_message_line(kSaveNotWritten.data());
+  if (written != SAVE_WRITTEN) draw_message_line(kSaveNotWritten.data());
 }
 
 void reset_save_load_screens() { save_name_edit.fill('\0'); }

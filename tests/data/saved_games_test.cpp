@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "fixtures/new_game_data_set.h"
 #include "fixtures/records.h"
 #include "fixtures/save_file_writer.h"
+#include "platform/files.h"
 #include "services/options.h"
 #include "services/shutdown_request.h"
 #include "shell/new_game_fixture.h"
@@ -235,6 +237,43 @@ TEST_F(SavedGames, AMissingWorldOrMapAsksForTheShutdownBeforeAnythingChanges) {
     EXPECT_TRUE(write_save_image() == before);
     dir.write(missing, kept);
   }
+}
+
+// A write that stops part-way (a full disc) leaves the slot's previous save
+// and the slot names as they were, and no stray file beside them.
+TEST_F(SavedGames, ASaveCutShortLeavesThePreviousSaveLoadable) {
+  write_save(fixtures::write_save_file(*save));
+  ASSERT_EQ(load_game(), 1);
+  save_slot_names[kSlot][0] = 'A';
+  ASSERT_EQ(save_game(), SAVE_WRITTEN);
+  const std::vector<uint8_t> previous = dir.read(save_file_name(kSlot));
+  const std::vector<uint8_t> names = dir.read(kSaveSlotNamesFileName);
+  ASSERT_EQ(previous.size(), kSaveFileSize);
+  ASSERT_EQ(names.size(), 500u);
+
+  world_step_counter += 100;
+  save_slot_names[kSlot][0] = 'B';
+  for (const int64_t written : {int64_t{0}, int64_t{kSaveFileSize / 2}}) {
+    SCOPED_TRACE(written);
+    platform::limit_file_writes(written);
+    EXPECT_EQ(save_game(), SAVE_NOT_WRITTEN);
+    platform::limit_file_writes(-1);
+    EXPECT_TRUE(dir.read(save_file_name(kSlot)) == previous);
+    EXPECT_TRUE(dir.read(kSaveSlotNamesFileName) == names);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / (save_file_name(kSlot) + ".NEW")));
+  }
+  world_step_counter = 0;
+  ASSERT_EQ(load_game(), 1);
+  EXPECT_EQ(world_step_counter, 4321);
+
+  // The save written whole, the names cut short: the names file keeps the
+  // names it had.
+  platform::limit_file_writes(static_cast<int64_t>(kSaveFileSize) + 250);
+  EXPECT_EQ(save_game(), SAVE_NAMES_NOT_WRITTEN);
+  platform::limit_file_writes(-1);
+  EXPECT_TRUE(dir.read(save_file_name(kSlot)) == write_save_image());
+  EXPECT_TRUE(dir.read(kSaveSlotNamesFileName) == names);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "ORVELD.SAV.NEW"));
 }
 
 TEST_F(SavedGames, TheFileHoldsTheBlocksWhereTheLoaderLooksForThem) {

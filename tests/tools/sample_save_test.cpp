@@ -75,14 +75,14 @@ class SampleSave : public test::SampleRunTest {
     backend.set_tick_observer([&](uint32_t tick) {
       if (tick != saved_at) return;
       save_slot = 1;
-      ASSERT_EQ(save_game(), 1);
+      ASSERT_EQ(save_game(), SAVE_WRITTEN);
       open_panel = PANEL_CHARACTER;
       selection[1] = hero + 1;
       loaded = load_game();
       while (sprite_set_queue_count > 0) load_next_queued_sprite_set();
       fresh_interface = open_panel == PANEL_NONE && selection[0] == hero && selection[1] == kNoCharacter;
       save_slot = 2;
-      ASSERT_EQ(save_game(), 1);
+      ASSERT_EQ(save_game(), SAVE_WRITTEN);
     });
     EXPECT_EQ(WinMain(0, 0, "", 1), 1);
     EXPECT_STREQ(fatal_message, "");
