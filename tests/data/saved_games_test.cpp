@@ -17,6 +17,7 @@
 #include "fixtures/new_game_data_set.h"
 #include "fixtures/records.h"
 #include "fixtures/save_file_writer.h"
+#include "fuzz_seeds/fuzz_bases.h"
 #include "platform/files.h"
 #include "services/options.h"
 #include "services/shutdown_request.h"
@@ -274,6 +275,15 @@ TEST_F(SavedGames, ASaveCutShortLeavesThePreviousSaveLoadable) {
   EXPECT_TRUE(dir.read(save_file_name(kSlot)) == write_save_image());
   EXPECT_TRUE(dir.read(kSaveSlotNamesFileName) == names);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "ORVELD.SAV.NEW"));
+}
+
+// The fuzz target's seeds start from a save that loads whole, so that the
+// fuzzer reaches every step of the load.
+TEST_F(SavedGames, TheFuzzTargetsBaseSaveLoads) {
+  write_save(fuzz::save_file_base());
+  EXPECT_EQ(load_game(), 1);
+  EXPECT_EQ(world_step_counter, 777);
+  EXPECT_EQ(cell_occupant({120, 60}), 1);
 }
 
 TEST_F(SavedGames, TheFileHoldsTheBlocksWhereTheLoaderLooksForThem) {
