@@ -1,7 +1,8 @@
 // Saving and loading on the sample world after a few hundred ticks of play:
 // the end-to-end runs, played in process, are saved at a stage, loaded back
 // and saved again; the two files are the same to the byte, but for the
-// village shops that entering a village's map stocks afresh.
+// village shops that entering a village's map stocks afresh. And the twin of
+// the end-to-end run that saves and loads through the screens.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,9 @@
 #include "data/streaming.h"
 #include "economy/economy_tables.h"
 #include "services/shutdown_request.h"
+#include "common/state_registry.h"
 #include "shell/entry_point.h"
+#include "shell/screen_states.h"
 #include "tools/sample_run_fixture.h"
 #include "world/selection.h"
 #include "world/world_tables.h"
@@ -103,6 +106,46 @@ TEST_F(SampleSave, AfterAFightTheLootAndAMapChangeTheSaveLoadsToTheSameFile) {
 
 TEST_F(SampleSave, AfterAConversationAFightAndTheLootTheSaveLoadsToTheSameFile) {
   save_load_and_save_again("sample_quest_run", 730, 707, /*restocked=*/true);
+}
+
+// What the world is: every table a save holds, with the party's map and the
+// hero's place.
+struct World {
+  uint64_t tables = 0;
+  int32_t map = 0;
+  Cell hero_at{};
+  bool operator==(const World&) const = default;
+};
+
+World world_now() {
+  const std::vector<uint8_t> image = write_save_image();
+  StateDigest d;
+  d.add_bytes(image.data(), image.size());
+  return {d.value(), current_map, cell_of(characters[hero])};
+}
+
+// The end-to-end run sample_save_run.script, played in process: saved to
+// slot 3 from the save screen, played on, loaded from slot 3 through the
+// main menu's Load; the world is back as it was saved.
+TEST_F(SampleSave, TheGameLoadedFromTheMenuIsTheGameSavedThere) {
+  schedule_sample_run(900, "sample_save_run");
+  World saved, played_on, loaded;
+  int32_t state_after_load = -1;
+  backend.set_tick_observer([&](uint32_t tick) {
+    if (tick == 604) saved = world_now();
+    if (tick == 655) played_on = world_now();
+    if (tick == 674) {
+      loaded = world_now();
+      state_after_load = screen_state;
+    }
+  });
+  EXPECT_EQ(WinMain(0, 0, "", 1), 1);
+  EXPECT_STREQ(fatal_message, "");
+  EXPECT_EQ(backend.ticks_sent(), 698u) << "Exit in the menu ends the run";
+  EXPECT_EQ(dir.read(save_file_name(3)).size(), kSaveFileSize);
+  EXPECT_NE(played_on, saved) << "the walk after the save changes the world";
+  EXPECT_EQ(loaded, saved);
+  EXPECT_EQ(state_after_load, SCREEN_GAME);
 }
 
 }  // namespace
