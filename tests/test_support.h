@@ -51,6 +51,7 @@ class GameTest : public ::testing::Test {
   }
   void TearDown() override {
     reset_all_state();  // closes what the test left open
+    platform::limit_file_writes(-1);
     platform::set_file_root("");
     platform::set_backend(nullptr);
   }

@@ -125,22 +125,36 @@ void apply_quest_file(std::span<const uint8_t> bytes) {
   read_table_prefix(bytes_from(bytes, kQuestFlagsOffset), quest_flags);
 }
 
+namespace {
+
+// A file the world cannot do without: a missing one asks for the shutdown.
+bool read_needed_file(std::string_view name, const char* missing, std::vector<uint8_t>& out) {
+  if (platform::file_read_all(name, out)) return true;
+  request_shutdown(missing, kFatalCode);
+  return false;
+}
+
+}  // namespace
+
+int32_t read_world_files(uint8_t people, WorldFileBytes& out) {
+  return read_needed_file(world_file_name(people), kNoWorldFile.data(), out.world) &&
+         read_needed_file(kQuestFileName, kNoQuestFile.data(), out.quest);
+}
+
+void enter_world_files(const WorldFileBytes& files) {
+  forget_old_world();
+  apply_world_file(files.world);
+  apply_quest_file(files.quest);
+}
+
 int32_t load_world_files() {
   forget_old_world();
-
-  std::vector<uint8_t> bytes;
-  if (!platform::file_read_all(world_file_name(hero_copy.body_set), bytes)) {
-    request_shutdown(kNoWorldFile.data(), kFatalCode);
-    return 0;
-  }
-  apply_world_file(bytes);
-
-  if (!platform::file_read_all(kQuestFileName, bytes)) {
-    // The world tables stay replaced.
-    request_shutdown(kNoQuestFile.data(), kFatalCode);
-    return 0;
-  }
-  apply_quest_file(bytes);
+  WorldFileBytes files;
+  if (!read_needed_file(world_file_name(hero_copy.body_set), kNoWorldFile.data(), files.world)) return 0;
+  apply_world_file(files.world);
+  // Without the quest file the world tables stay replaced.
+  if (!read_needed_file(kQuestFileName, kNoQuestFile.data(), files.quest)) return 0;
+  apply_quest_file(files.quest);
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "world/character_record.h"
 
@@ -40,12 +41,26 @@ extern CharacterRecord hero_copy;
 /// "GAME." followed by the people number in decimal.
 std::string world_file_name(uint8_t people);
 
+/// The bytes of a world file and of the quest file, read but not yet entered.
+struct WorldFileBytes {
+  std::vector<uint8_t> world;
+  std::vector<uint8_t> quest;
+};
+
 /// Reads the world file of `hero_copy`'s people, then the quest file, after
 /// forgetting what the old world asked for and left in the hand (a map
 /// change, portraits, sheets, pick-up requests, the held item and its
 /// records). Returns 1, or 0 after requesting the shutdown when a file is
 /// missing.
 int32_t load_world_files();
+
+/// The reading half of load_world_files: both files for `people`, with
+/// nothing of the game changed; 0 after requesting the shutdown when a file
+/// is missing.
+int32_t read_world_files(uint8_t people, WorldFileBytes& out);
+/// The entering half: forgets the old world and fills the tables from the
+/// bytes read.
+void enter_world_files(const WorldFileBytes& files);
 
 /// Fills the world tables from the bytes of a world file and derives the
 /// pile and exit-zone counts, the party's size limit and the village flags.

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace platform {
@@ -14,6 +16,7 @@ namespace {
 std::string g_root;
 std::map<FileHandle, int> g_open;  // game handle -> host descriptor
 FileHandle g_next_handle = 1;
+int64_t g_write_budget = -1;  // bytes that may still be written; negative: no limit
 
 int host_fd(FileHandle file) {
   auto it = g_open.find(file);
@@ -109,6 +112,10 @@ uint32_t file_read(FileHandle file, void* out, uint32_t size) {
 uint32_t file_write(FileHandle file, const void* data, uint32_t size) {
   const int fd = host_fd(file);
   if (fd < 0) return 0;
+  if (g_write_budget >= 0) {
+    size = static_cast<uint32_t>(std::min<int64_t>(size, g_write_budget));
+    g_write_budget -= size;
+  }
   uint32_t total = 0;
   auto* p = static_cast<const uint8_t*>(data);
   while (total < size) {
@@ -130,6 +137,17 @@ int64_t file_size(FileHandle file) {
   if (fd < 0 || ::fstat(fd, &st) != 0) return -1;
   return st.st_size;
 }
+
+bool file_rename(std::string_view from_game_path, std::string_view to_game_path) {
+  const std::string from = resolve_game_path(from_game_path);
+  return ::rename(from.c_str(), resolve_game_path(to_game_path).c_str()) == 0;
+}
+
+bool file_remove(std::string_view game_path) {
+  return ::unlink(resolve_game_path(game_path).c_str()) == 0;
+}
+
+void limit_file_writes(int64_t bytes) { g_write_budget = bytes; }
 
 void file_close(FileHandle file) {
   auto it = g_open.find(file);

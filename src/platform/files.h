@@ -32,6 +32,12 @@ int64_t file_size(FileHandle file);
 /// Closes the file; a bad handle is ignored.
 void file_close(FileHandle file);
 
+/// Puts a file in the place of another, replacing it whole (the old one
+/// stays as it was when this fails); false on failure.
+bool file_rename(std::string_view from_game_path, std::string_view to_game_path);
+/// Deletes a file; false when there was none or it could not be deleted.
+bool file_remove(std::string_view game_path);
+
 /// Reads a whole file; false when it cannot be opened.
 bool file_read_all(std::string_view game_path, std::vector<uint8_t>& out);
 /// Writes a whole file; false when it cannot be created or written.
@@ -40,6 +46,10 @@ bool file_write_all(std::string_view game_path, const void* data, size_t size);
 /// The host path a game path resolves to (existing parts matched without
 /// regard to case; missing parts kept as written).
 std::string resolve_game_path(std::string_view game_path);
+
+/// For tests, a full disc: after `bytes` more bytes every write stops short
+/// (writes nothing more); a negative number lifts the limit.
+void limit_file_writes(int64_t bytes);
 
 /// Directory that relative game paths start from ("" = current directory).
 void set_file_root(std::string root);

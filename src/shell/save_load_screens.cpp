@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/cp866.h"
 #include "common/state_registry.h"
 #include "common/step_trace.h"
 #include "data/save_slot_names.h"
@@ -11,6 +12,9 @@
 #include "data/screen_pictures.h"
 #include "data/streaming.h"
 #include "interface/menu_screen_buttons.h"
+#include "interface/message_line.h"
+#include "interface/panel_buttons.h"
+#include "interface/panels.h"
 #include "interface/save_load_painter.h"
 #include "platform/clock.h"
 #include "services/input_capture.h"
@@ -26,6 +30,11 @@ namespace {
 
 constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// What the player is told when a save could not be written, and when a save
+// file is damaged and was not loaded.
+constexpr auto kSaveNotWritten = u8"Ошибка записи: игра не сохранена"_cp866;
+constexpr auto kSaveDamaged = u8"Сохраненная игра испорчена и не загружена"_cp866;
 
 enum SaveLoadScreen : int32_t { LOAD_SCREEN = 0, SAVE_SCREEN = 1 };
 
@@ -85,9 +94,19 @@ void serve_load_screen() {
     trace_step("load_game", save_slot);
     if (load_game() == 1) {
       screen_state = SCREEN_GAME;
+      message_clear_ticks = 0;
+      reset_panel_buttons();
+      draw_panel(kWholeSidePanel);
       // Play resumes with every sprite set and sound of the map present.
       while (sprite_set_queue_count > 0) load_next_queued_sprite_set();
       while (sound_queue_count > 0) load_next_queued_sound();
+      return;
+    }
+    // A damaged save leaves the game in progress as it was: back to it, with
+    // the reason on its message line.
+    if (save_refused != SAVE_USABLE && game_in_progress != 0) {
+      resume_game_from_menu();
+      draw_message_line(kSaveDamaged.data());
       return;
     }
   }
@@ -100,10 +119,14 @@ void serve_save_screen() {
     back_to_menu(SCREEN_SAVE_GAME);
     return;
   }
+  const auto names_before = save_slot_names;
   copy_save_name_to_slot(save_slot);  // a slot in use is overwritten without a question
   trace_step("save_game", save_slot);
-  save_game();
+  const SaveWritten written = save_game();
+  // A save not written keeps the name of the one still in the slot.
+  if (written == SAVE_NOT_WRITTEN) save_slot_names = names_before;
   resume_game_from_menu();
+  if (written != SAVE_WRITTEN) draw_message_line(kSaveNotWritten.data());
 }
 
 void reset_save_load_screens() { save_name_edit.fill('\0'); }

@@ -1,9 +1,15 @@
 // The load and save screens and the name a save gets.
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/cp866.h"
 #include "data/save_slot_names.h"
+#include "data/saved_games.h"
+#include "graphics/draw_queues.h"
+#include "interface/message_line.h"
+#include "platform/files.h"
 #include "interface/menu_screen_buttons.h"
 #include "menu_screen_fixture.h"
 #include "shell/save_load_screens.h"
@@ -86,10 +92,52 @@ TEST_F(SaveLoadScreens, SavingNamesTheSlotSavesAndGoesBackToTheGame) {
   platform::clear_call_log();
   click(save_slot_buttons, 3);
   EXPECT_EQ(slot_name(3), std::string(cp866_view(u8"Родники"_cp866)) + " May  3 14:05");
-  EXPECT_EQ(logged("save_game"), std::vector<std::string>{"save_game 3"});
+  EXPECT_TRUE(traced_step("save_game 3"));
   EXPECT_LT(trace_index("save_game 3"), trace_index("load_interface_images"));
   EXPECT_EQ(screen_state, SCREEN_GAME);
   EXPECT_EQ(game_in_progress, 1);
+}
+
+// Whether a text was queued this tick.
+bool text_queued(const std::string& text) {
+  for (const auto& queued : draw_texts)
+    if (text == queued.data()) return true;
+  return false;
+}
+
+TEST_F(SaveLoadScreens, ASaveThatCannotBeWrittenIsToldAndKeepsTheSlotsName) {
+  const std::string kNotWritten(cp866_view(u8"Ошибка записи: игра не сохранена"_cp866));
+  std::fill(save_slot_names[3].begin(), save_slot_names[3].end(), '\0');
+  save_slot_names[3][0] = 'A';
+  screen_state = SCREEN_MAIN_MENU;
+  game_in_progress = 1;
+  click(main_menu_buttons, MENU_SAVE);
+  platform::limit_file_writes(1000);  // the disc is full part-way through the save
+  click(save_slot_buttons, 3);
+  platform::limit_file_writes(-1);
+  EXPECT_EQ(screen_state, SCREEN_GAME);
+  EXPECT_TRUE(text_queued(kNotWritten));
+  EXPECT_EQ(message_clear_ticks, kMessageShowTicks);
+  EXPECT_EQ(slot_name(3), "A") << "the name of the save still in the slot";
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "ORVELD.SA3"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "ORVELD.SA3.NEW"));
+}
+
+TEST_F(SaveLoadScreens, ADamagedSaveIsToldAndTheGameInProgressGoesOn) {
+  const std::string kDamaged(cp866_view(u8"Сохраненная игра испорчена и не загружена"_cp866));
+  dir.write(save_file_name(6), std::vector<uint8_t>(100, 0));  // too short to hold its hero
+  for (const int32_t in_progress : {1, 0}) {
+    SCOPED_TRACE(in_progress);
+    screen_state = SCREEN_MAIN_MENU;
+    game_in_progress = in_progress;
+    click(main_menu_buttons, MENU_LOAD);
+    click(save_slot_buttons, 6);
+    EXPECT_EQ(save_refused, SAVE_NO_HERO);
+    // Without a game there is no message line: the menu comes back.
+    EXPECT_EQ(screen_state, in_progress ? SCREEN_GAME : SCREEN_ENTER_MENU);
+    EXPECT_EQ(text_queued(kDamaged), in_progress == 1);
+    tick();
+  }
 }
 
 TEST_F(SaveLoadScreens, LoadingASlotThatDoesNotLoadGoesBackToTheMenu) {
@@ -98,7 +146,7 @@ TEST_F(SaveLoadScreens, LoadingASlotThatDoesNotLoadGoesBackToTheMenu) {
   ASSERT_EQ(screen_state, SCREEN_LOAD_GAME);
   platform::clear_call_log();
   click(save_slot_buttons, 7);
-  EXPECT_EQ(logged("load_game"), std::vector<std::string>{"load_game 7"});
+  EXPECT_TRUE(traced_step("load_game 7"));
   EXPECT_EQ(screen_state, SCREEN_ENTER_MENU);
   EXPECT_EQ(return_state, SCREEN_LOAD_GAME);
   clear_step_trace();

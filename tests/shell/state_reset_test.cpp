@@ -34,7 +34,7 @@ const std::vector<std::string> kStateModules = {
     "lit_terrain", "map_loading", "map_terrain", "message_line",
     "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_item_effects", "quest_tables",
-    "random", "redraw_requests", "resource_files", "save_load_screens", "save_slot_names",
+    "random", "redraw_requests", "resource_files", "save_load_screens", "save_slot_names", "saved_games",
     "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects",
     "sprite_hit_test", "sprite_sets", "step_trace", "streaming", "system_cursor", "system_memory", "terrain_pictures",
     "video_clips", "view", "view_scrolling", "village_upkeep", "windows", "world_files",

@@ -11,7 +11,9 @@
 #include "fixtures/objects_res_writer.h"
 #include "fixtures/quest_builder.h"
 #include "fixtures/records.h"
+#include "fixtures/new_game_data_set.h"
 #include "fixtures/rle_sprite_writer.h"
+#include "fixtures/save_file_writer.h"
 #include "fixtures/screen_picture_writer.h"
 #include "fixtures/sounds_res_writer.h"
 #include "fixtures/world_file_writer.h"
@@ -85,6 +87,32 @@ std::vector<uint8_t> map_file_base() {
                            .pixel_x = int16_t(3 + m), .pixel_y = int16_t(10 + m), .flags = 0, .frame = 0};
   map->map_objects[6].type = -1;
   return fixtures::write_map_file(*map);
+}
+
+std::vector<uint8_t> save_file_base() {
+  constexpr uint8_t kPeople = 1, kMap = fixtures::first_map_of(kPeople);
+  auto save = fixtures::make_save_image(
+      *fixtures::make_minimal_world(kPeople, kMap, fixtures::kNewGameEntryRow, fixtures::kNewGameEntryCol));
+  save->world_step_counter = 777;
+  save->characters[0].row = 120;
+  save->characters[0].col = 60;
+  save->characters[1] = fixtures::make_character({.kind = CLASS_BRAVE, .people = kPeople, .row = 121, .col = 61});
+  save->groups[0].member_count = 2;
+  GroupRecord& pack = save->groups[2];
+  pack.kind = CREATURE_GROUP | 'D';
+  pack.map = kMap;
+  pack.first_member = 10;
+  pack.member_count = 2;
+  pack.mode = 3;
+  for (int16_t i = 0; i < 2; ++i)
+    save->characters[10 + i] = fixtures::make_character(
+        {.kind = CREATURE | 'D', .people = 3, .group = 2, .row = 40, .col = static_cast<uint16_t>(20 + i)});
+  save->ground_piles[0] = fixtures::stored_pile(kMap, 130, 70, 5);
+  save->items[5] = fixtures::item_of(1, 2);
+  save->pile_count = 1;
+  save->quest_flags[3].state = 1;
+  save->visited_maps[kMap - 1] = 1;
+  return fixtures::write_save_file(*save);
 }
 
 std::vector<uint8_t> map_world_file_base() {

@@ -29,6 +29,9 @@ std::vector<uint8_t> map_file_base();
 /// groups owing members, a village with its group and buildings, piles and
 /// an exit zone on that map.
 std::vector<uint8_t> map_world_file_base();
+/// A save of the new-game data set's world of people 1 after some play: the
+/// party of two on map 4, a pack there, a pile the party left, flags set.
+std::vector<uint8_t> save_file_base();
 /// A light file with a few lit tiles and unlit cells.
 std::vector<uint8_t> light_file_base();
 /// The in-game screen picture file: every slot a small 8-bit picture.

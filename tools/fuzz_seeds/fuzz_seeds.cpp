@@ -127,6 +127,7 @@ std::map<std::string, SeedInputs> fuzz_seeds() {
       {"objects_res", whole_file_seeds(objects_res_base())},
       {"quest_file", whole_file_seeds(quest_file_base(), {0x2A, 0, 0, 0})},
       {"rle_sprite", rle_sprite_seeds()},
+      {"save_file", whole_file_seeds(save_file_base())},
       {"screen_pictures", screen_picture_seeds()},
       {"settings_reader", settings_seeds()},
       {"sounds_res", whole_file_seeds(sounds_res_base())},
