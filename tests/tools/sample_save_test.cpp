@@ -16,7 +16,11 @@
 #include "data/save_slot_names.h"
 #include "data/saved_games.h"
 #include "data/streaming.h"
+#include "dialogue/trade_opening.h"
 #include "economy/economy_tables.h"
+#include "economy/exchange.h"
+#include "interface/left_click_parts.h"
+#include "interface/trade_screen.h"
 #include "services/shutdown_request.h"
 #include "common/state_registry.h"
 #include "shell/entry_point.h"
@@ -71,12 +75,16 @@ class SampleSave : public test::SampleRunTest {
  protected:
   // Plays `run` up to `saved_at`, saves to slot 1, loads that save, saves
   // to slot 2, and plays on to the run's end.
-  void save_load_and_save_again(const char* run, uint32_t ticks, uint32_t saved_at, bool restocked = false) {
+  void save_load_and_save_again(const char* run, uint32_t ticks, uint32_t saved_at, bool restocked = false,
+                                bool (*before_saving)() = nullptr) {
     schedule_sample_run(ticks + 10, run);
     int32_t loaded = -1;
     bool fresh_interface = false;
     backend.set_tick_observer([&](uint32_t tick) {
       if (tick != saved_at) return;
+      if (before_saving != nullptr) {
+        ASSERT_TRUE(before_saving());
+      }
       save_slot = 1;
       ASSERT_EQ(save_game(), SAVE_WRITTEN);
       open_panel = PANEL_CHARACTER;
@@ -104,8 +112,32 @@ TEST_F(SampleSave, AfterAFightTheLootAndAMapChangeTheSaveLoadsToTheSameFile) {
   save_load_and_save_again("sample_world_run", 600, 585);
 }
 
-TEST_F(SampleSave, AfterAConversationAFightAndTheLootTheSaveLoadsToTheSameFile) {
-  save_load_and_save_again("sample_quest_run", 730, 707, /*restocked=*/true);
+// The hero buys the first of the merchant's wares he can pay for with his
+// money and his goods, through the trade screen's own clicks, and leaves the
+// trader. True when a ware changed hands.
+bool trade_with_the_merchant() {
+  interlocutor = villages[current_village].roles[ROLE_MERCHANT].holder;
+  selected_character = hero + 1;
+  open_trade();
+  serve_trade_screen_request();
+  while (trade_lists[0][0] != 0) click_trade_row_slot(0, 0);
+  hero_offer_money = hero_trade_purse;
+  bool bought = false;
+  for (int32_t tries = 0; tries < kBackpackSlots && !bought && trade_lists[2][0] != 0; ++tries) {
+    const uint16_t ware = trade_lists[2][0];
+    click_trade_row_slot(2, 0);
+    click_exchange_button(1);
+    bought = exchange_refusal == EXCHANGE_NOT_REFUSED &&
+             std::find(std::begin(characters[hero].backpack), std::end(characters[hero].backpack), ware) !=
+                 std::end(characters[hero].backpack);
+    if (!bought) click_trade_row_slot(3, 0);  // too dear: back on the shelf, at its end
+  }
+  click_exchange_button(0);
+  return bought;
+}
+
+TEST_F(SampleSave, AfterAConversationAFightTheLootAndATradeTheSaveLoadsToTheSameFile) {
+  save_load_and_save_again("sample_quest_run", 730, 707, /*restocked=*/true, trade_with_the_merchant);
 }
 
 // What the world is: every table a save holds, with the party's map and the
