@@ -31,7 +31,7 @@ const std::vector<std::string> kStateModules = {
     "display_device", "draw_queues", "economy_tables", "exchange", "flame_sprites", "fonts",
     "frame_presentation", "game_memory", "game_window", "graph_resource", "ground_piles", "hand", "input_capture",
     "interface_images", "item_slot_palette", "keyboard_commands", "light_maps", "light_tables", "lit_palette",
-    "lit_terrain", "map_loading", "map_terrain", "message_line",
+    "lit_terrain", "map_loading", "map_terrain", "message_line", "money_flows",
     "message_queue", "missiles",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_item_effects", "quest_tables",
     "random", "redraw_requests", "resource_files", "save_load_screens", "save_slot_names",
