@@ -46,6 +46,18 @@ int32_t some_stranger() {
   return kNoCharacter;
 }
 
+// A dying character keeps its cell until it falls: the checks accept it.
+TEST_F(Soak, ADyingCharacterStillHoldsItsCell) {
+  int32_t dying = kNoCharacter;
+  const soak::SoakResult result = soak::run_soak(
+      {.steps = 1000, .seed = 3, .check_every = 1000, .draw_frames = false}, dir.path(), [&] {
+        dying = some_stranger();
+        if (dying != kNoCharacter) characters[dying].action = ACTION_DIE;
+      });
+  ASSERT_NE(dying, kNoCharacter);
+  EXPECT_EQ(listed(result), "");
+}
+
 struct Breakage {
   const char* name;
   std::function<void()> break_world;
@@ -83,6 +95,13 @@ const Breakage kBreakages[] = {
        cell_word(cell_of(characters[i])) &= CELL_NON_OCCUPANT_MASK;
      },
      "stands on no cell"},
+    {"a cell naming a dead stranger",
+     [] {
+       const int32_t i = some_stranger();
+       ASSERT_NE(i, kNoCharacter);
+       characters[i].kind |= DEAD;
+     },
+     "who is dead"},
     {"a cell naming a stranger who stands elsewhere",
      [] {
        const int32_t i = some_stranger();

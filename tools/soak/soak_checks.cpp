@@ -49,8 +49,8 @@ void check_cell_grid(std::vector<std::string>& faults) {
       const int32_t g = listing_group(i);
       if (g < 0 || groups[g].map != current_map)
         faults.push_back(cell + text(" names character", i) + ", no member of a group on the map");
-      else if (!is_alive(c))
-        faults.push_back(cell + text(" names character", i) + ", who is not alive");
+      else if (is_dead(c))
+        faults.push_back(cell + text(" names character", i) + ", who is dead");
       else if (c.row != r || c.col != k)
         faults.push_back(cell + text(" names character", i) + " standing at (" + std::to_string(c.row) + ", " +
                          std::to_string(c.col) + ")");
@@ -59,10 +59,10 @@ void check_cell_grid(std::vector<std::string>& faults) {
     const GroupRecord& group = groups[g];
     if (group.kind == GROUP_UNUSED || group.map != current_map) continue;
     for (int32_t i = group.first_member; i < group.first_member + group.member_count; ++i) {
-      if (!in_table(i, kCharacterCount) || !is_alive(characters[i])) continue;
+      if (!in_table(i, kCharacterCount) || is_dead(characters[i])) continue;
       if (named_at[i] > 1) faults.push_back(text("character", i) + text(" named by", named_at[i]) + " cells");
       if (named_at[i] == 0 && g != party_group)
-        faults.push_back(text("living character", i) + " stands on no cell");
+        faults.push_back(text("character", i) + " is not dead and stands on no cell");
     }
   }
 }

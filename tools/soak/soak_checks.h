@@ -12,9 +12,10 @@
 namespace orveld::soak {
 
 /// One character per cell, and the grid and the records agree both ways: a
-/// living member of a group on the current map stands on a cell that names
-/// it (a party member may stand nowhere, having found no place on arrival),
-/// and a cell names only a living member of such a group standing there.
+/// member of a group on the current map that is not dead (a dying one too,
+/// until it falls) stands on a cell that names it (a party member may stand
+/// nowhere, having found no place on arrival), and a cell names only such a
+/// member standing there.
 void check_cell_grid(std::vector<std::string>& faults);
 
 /// Every item in use held exactly once (the hand's item counting as held).
