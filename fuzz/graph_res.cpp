@@ -17,7 +17,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
   static const std::vector<uint8_t> base = fuzz::graph_res_base();
-  fuzz::start_input(static_cast<int32_t>(base.size()));
+  fuzz::start_input(static_cast<int32_t>(base.size()),
+                    {"blend_tables", "cell_grid", "depth_list", "economy_tables", "fonts", "item_slot_palette",
+                     "light_maps", "lit_palette", "lit_terrain", "map_terrain", "path_search", "quest_tables",
+                     "shadow_spans", "world_view"});
   ByteReader in(data, size);
   colour_depth = size % 2 == 0 ? 16 : 15;
   fuzz::write_input_file("GRAPH.RES", fuzz::patched_image(base, in));

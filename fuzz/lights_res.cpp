@@ -16,7 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
   static const std::vector<uint8_t> base = fuzz::lights_res_base();
-  fuzz::start_input(1);
+  fuzz::start_input(1, {});
   ByteReader in(data, size);
   const std::vector<uint8_t> bytes = fuzz::patched_image(base, in);
   fuzz::write_input_file("LIGHTS.RES", bytes);

@@ -17,7 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
   static const std::vector<uint8_t> base = fuzz::objects_res_base();
-  fuzz::start_input(4'000'000);
+  fuzz::start_input(4'000'000, {});
   ByteReader in(data, size);
   fuzz::write_input_file("OBJECTS.RES", fuzz::patched_image(base, in));
 

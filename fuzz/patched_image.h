@@ -4,6 +4,9 @@
 //
 // Input: u32 length (taken modulo the image size + 1: the file is cut
 // there), then any number of {u32 offset, u8 value} patches.
+//
+// The image is made in one buffer kept from input to input: a fresh one of
+// the larger files cost more in page faults than the loader's work.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +18,10 @@
 
 namespace orveld::fuzz {
 
-inline std::vector<uint8_t> patched_image(const std::vector<uint8_t>& base, ByteReader& in) {
-  std::vector<uint8_t> image = base;
+/// The patched image; valid until the next call.
+inline const std::vector<uint8_t>& patched_image(const std::vector<uint8_t>& base, ByteReader& in) {
+  static std::vector<uint8_t> image;
+  image.assign(base.begin(), base.end());
   const uint32_t length = in.u32() % static_cast<uint32_t>(base.size() + 1);
   while (in.remaining() >= 5) {
     const uint32_t offset = in.u32() % static_cast<uint32_t>(base.size());

@@ -1,13 +1,25 @@
 #pragma once
 // Shared set-up of the resource-file fuzz targets: the game's files are
-// rooted in a scratch directory, each input is written there as the file it
-// stands for, and a small game memory block is taken afresh per input. The
-// headless back-end stands in for the system.
+// rooted in a scratch directory (in memory where the system has one, and
+// removed at exit), each input is written there as the file it stands for,
+// and a small game memory block is taken afresh per input. The headless
+// back-end stands in for the system.
+//
+// Every module is put back to its start before each input, but for a few
+// whose tables are large and which the target's loader never reaches: their
+// resets took most of each input's time. They are reset once, and the first
+// inputs and every 4096th after them check that they are still as fresh; one
+// that is not stops the run with its name, since inputs would then depend on
+// the inputs before them.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/state_registry.h"
@@ -18,19 +30,71 @@
 
 namespace orveld::fuzz {
 
-inline void start_input(int32_t memory_bytes) {
+/// A module whose tables are large and which the loader under test never
+/// reaches: left as it is between inputs.
+using UntouchedModules = std::initializer_list<std::string_view>;
+
+/// The modules reset before each input, and the fresh digests of the others.
+struct InputReset {
+  std::vector<const RegisteredState*> reset;
+  std::vector<std::pair<const RegisteredState*, uint64_t>> untouched;
+};
+
+inline InputReset sort_modules(UntouchedModules untouched) {
+  reset_all_state();
+  InputReset modules;
+  for (const RegisteredState& entry : registered_states()) {
+    if (std::find(untouched.begin(), untouched.end(), entry.name) == untouched.end())
+      modules.reset.push_back(&entry);
+    else
+      modules.untouched.emplace_back(&entry, state_digest(entry));
+  }
+  if (modules.untouched.size() != untouched.size()) {
+    std::fprintf(stderr, "a module the harness leaves untouched is not registered\n");
+    std::abort();
+  }
+  return modules;
+}
+
+inline void check_untouched(const InputReset& modules) {
+  static uint64_t inputs = 0;
+  if (inputs++ >= 16 && inputs % 4096 != 0) return;
+  for (const auto& [entry, fresh] : modules.untouched) {
+    if (state_digest(*entry) == fresh) continue;
+    std::fprintf(stderr, "the fuzzed loader changed module %s, which the harness does not reset\n",
+                 entry->name.c_str());
+    std::abort();
+  }
+}
+
+/// Before each input: every module but the untouched ones back at its start
+/// and a game memory block of `memory_bytes`.
+inline void start_input(int32_t memory_bytes, UntouchedModules untouched) {
   static platform::HeadlessBackend backend;
   static const bool ready = [] {
     platform::set_backend(&backend);
     backend.headless_sound().keep_started(false);  // millions of inputs share it
-    std::string dir = (std::filesystem::temp_directory_path() / "orveld-fuzz-XXXXXX").string();
+    // A file system in memory where there is one: replacing a file on a disk
+    // made the system flush it at every input, which took most of the time.
+    const std::filesystem::path in_memory = "/dev/shm";
+    std::error_code error;
+    const std::filesystem::path base =
+        std::filesystem::is_directory(in_memory, error) ? in_memory : std::filesystem::temp_directory_path();
+    std::string dir = (base / "orveld-fuzz-XXXXXX").string();
     if (mkdtemp(dir.data()) == nullptr) std::abort();
+    static const std::filesystem::path scratch = dir;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(scratch, ignored);
+    });
     platform::set_file_root(dir);
     return true;
   }();
   (void)ready;
   const std::string root = platform::file_root();
-  reset_all_state();  // closes what the last input left open
+  static const InputReset modules = sort_modules(untouched);
+  check_untouched(modules);
+  for (const RegisteredState* entry : modules.reset) entry->reset();  // closes what the last input left open
   platform::set_file_root(root);
   allocate_game_memory(memory_bytes, memory_bytes);
 }

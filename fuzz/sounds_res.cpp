@@ -18,7 +18,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orveld;
   static const std::vector<uint8_t> base = fuzz::sounds_res_base();
-  fuzz::start_input(kSoundAreaSize);
+  fuzz::start_input(kSoundAreaSize,
+                    {"animation_sets", "blend_tables", "cell_grid", "depth_list", "economy_tables", "fonts",
+                     "item_slot_palette", "light_maps", "lit_palette", "lit_terrain", "map_terrain", "palette_bank",
+                     "path_search", "quest_tables", "shadow_spans", "terrain_pictures", "world_tables", "world_view"});
   ByteReader in(data, size);
   fuzz::write_input_file("SOUNDS.RES", fuzz::patched_image(base, in));
 

@@ -27,7 +27,10 @@ class ByteReader {
   bool ok() const { return ok_; }
   size_t position() const { return pos_; }
   size_t size() const { return data_.size(); }
-  size_t remaining() const { return data_.size() - pos_; }
+  // Always inlined: under the sanitizers the compiler otherwise makes a call
+  // of every field read, and the loaders of large files read hundreds of
+  // thousands of fields.
+  [[gnu::always_inline]] size_t remaining() const { return data_.size() - pos_; }
 
   /// Moves to an absolute position; a position past the end fails.
   bool seek(size_t pos) {
@@ -37,14 +40,14 @@ class ByteReader {
   }
   bool skip(size_t n) { return n <= remaining() ? seek(pos_ + n) : fail(); }
 
-  uint8_t u8() { return value<uint8_t>(); }
-  int8_t i8() { return value<int8_t>(); }
-  uint16_t u16() { return value<uint16_t>(); }
-  int16_t i16() { return value<int16_t>(); }
-  uint32_t u32() { return value<uint32_t>(); }
-  int32_t i32() { return value<int32_t>(); }
-  float f32() { return value<float>(); }
-  double f64() { return value<double>(); }
+  [[gnu::always_inline]] uint8_t u8() { return value<uint8_t>(); }
+  [[gnu::always_inline]] int8_t i8() { return value<int8_t>(); }
+  [[gnu::always_inline]] uint16_t u16() { return value<uint16_t>(); }
+  [[gnu::always_inline]] int16_t i16() { return value<int16_t>(); }
+  [[gnu::always_inline]] uint32_t u32() { return value<uint32_t>(); }
+  [[gnu::always_inline]] int32_t i32() { return value<int32_t>(); }
+  [[gnu::always_inline]] float f32() { return value<float>(); }
+  [[gnu::always_inline]] double f64() { return value<double>(); }
 
   /// Copies n raw bytes; on a short buffer copies nothing and zero-fills.
   bool bytes(void* out, size_t n) {
@@ -70,7 +73,7 @@ class ByteReader {
 
   /// Reads a little-endian integer or IEEE float of type T.
   template <typename T>
-  T value() {
+  [[gnu::always_inline]] T value() {
     static_assert(std::is_arithmetic_v<T>);
     if (sizeof(T) > remaining()) {
       fail();

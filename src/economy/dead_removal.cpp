@@ -3,6 +3,7 @@
 
 #include "economy/economy_tables.h"
 #include "economy/group_upkeep.h"
+#include "economy/money_flows.h"
 #include "world/character_actions.h"
 #include "world/character_items.h"
 #include "world/party_members.h"
@@ -58,6 +59,7 @@ void remove_dead_characters(int32_t map) {
         continue;
       }
       free_character_items(characters[i]);
+      note_money_flow(MONEY_DEAD_REMOVED, -int64_t{characters[i].money});
       remove_character_record(g, i);
     }
     name_new_elder(g, map);

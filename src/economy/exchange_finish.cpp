@@ -12,6 +12,7 @@
 #include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/items.h"
+#include "economy/money_flows.h"
 #include "economy/trade_shops.h"
 #include "world/selection.h"
 
@@ -154,9 +155,12 @@ int32_t finish_exchange(int32_t accept) {
   if (exchange_refusal != EXCHANGE_NOT_REFUSED) return 0;
 
   CharacterRecord* the_hero = is_character(hero) ? &characters[hero] : nullptr;
-  if (accept && the_hero != nullptr)
+  if (accept && the_hero != nullptr) {
+    const int32_t before = the_hero->money;
     the_hero->money =
         saturate_to_int(std::max<int64_t>(0, int64_t{the_hero->money} + trader_offer_money - hero_offer_money));
+    note_money_flow(MONEY_EXCHANGE, int64_t{the_hero->money} - before);
+  }
   fill_backpack(c, goods);
   if (pile != nullptr && accept) {
     std::fill(std::begin(pile->items), std::end(pile->items), uint16_t{0});
@@ -177,7 +181,11 @@ int32_t finish_exchange(int32_t accept) {
     raise_trade_skill(partner, gain);
   }
   if (person) {
-    if (accept) partner.money = saturate_to_int(int64_t{partner.money} + hero_offer_money - trader_offer_money);
+    if (accept) {
+      const int32_t before = partner.money;
+      partner.money = saturate_to_int(int64_t{partner.money} + hero_offer_money - trader_offer_money);
+      note_money_flow(MONEY_EXCHANGE, int64_t{partner.money} - before);
+    }
     fill_backpack(partner, partner_goods);
   } else if (accept) {
     settle_shop();

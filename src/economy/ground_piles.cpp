@@ -8,6 +8,7 @@
 #include "economy/economy_tables.h"
 #include "economy/exchange.h"
 #include "economy/items.h"
+#include "economy/money_flows.h"
 #include "services/video_clips.h"
 #include "world/cell_grid.h"
 #include "world/character_items.h"
@@ -126,7 +127,12 @@ void remove_pile(GroundPileRecord& pile) {
   // Clearing rather than flipping the bit: a second pile on the cell (from a
   // damaged save) must not bring a phantom pile back.
   if (is_cell_on_grid({pile.row, pile.col})) cell_word({pile.row, pile.col}) &= ~CELL_PILE;
-  if (is_stored_index(pile.stored_index)) release_stored_pile(stored_piles[pile.stored_index]);
+  note_money_flow(MONEY_PILE_REMOVED, -std::abs(int32_t{pile.gold}));
+  if (is_stored_index(pile.stored_index)) {
+    GroundPileRecord& s = stored_piles[pile.stored_index];
+    release_stored_pile(s);
+    if (s.map != 0) note_money_flow(MONEY_PILE_REMOVED, std::abs(int32_t{s.gold}));
+  }
   for (int32_t i = index; i + 1 < count; ++i) ground_piles[i] = ground_piles[i + 1];
   pile_count = count - 1;
 }
@@ -171,6 +177,7 @@ void pick_up_pile(int32_t character) {
 void store_visible_piles() {
   for (int32_t i = 0; i < visible_pile_count(); ++i) {
     const GroundPileRecord& pile = ground_piles[i];
+    note_money_flow(MONEY_PILES_STORED, -std::abs(int32_t{pile.gold}));
     if (pile.stored_index < 0) {
       // Made during this visit: it goes, and what lay in it with it.
       for (int32_t j = 0; j < kPileItemSlots; ++j) {
@@ -183,6 +190,7 @@ void store_visible_piles() {
     if (!is_stored_index(pile.stored_index)) continue;
     // The stored gold stays as it was when the map was entered.
     GroundPileRecord& s = stored_piles[pile.stored_index];
+    note_money_flow(MONEY_PILES_STORED, std::abs(int32_t{s.gold}));
     s.picture = pile.picture;
     for (int32_t j = 0; j < kPileItemSlots; ++j) s.items[j] = pile.items[j];
   }

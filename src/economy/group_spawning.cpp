@@ -1,6 +1,7 @@
 #include "economy/group_upkeep.h"
 
 #include "common/random.h"
+#include "economy/money_flows.h"
 #include "world/territory.h"
 #include "world/world_tables.h"
 
@@ -72,6 +73,7 @@ int32_t spawn_group_member(int32_t group) {
   c.col = 0;
   c.level = static_cast<uint8_t>(a.level);
   c.money = a.money;
+  note_money_flow(MONEY_SPAWNED, c.money);
   c.natural_armour = static_cast<int16_t>(a.natural_armour);
   c.venom = static_cast<int16_t>(a.venom);
   c.speed_mask = static_cast<uint8_t>(a.speed_mask);

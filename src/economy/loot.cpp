@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "common/random.h"
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
 #include "economy/items.h"
+#include "economy/money_flows.h"
 #include "economy/new_items.h"
 #include "world/world_tables.h"
 
@@ -115,7 +117,9 @@ GroundPileRecord* drop_character_loot(int32_t corpse, int32_t gold_range, int32_
   if (pile == nullptr) return nullptr;
 
   // The corpse keeps its money field as it was.
+  const int32_t gold_before = std::abs(int32_t{pile->gold});
   pile->gold = add_gold(pile->gold, int64_t{c.money} + (gold_range >= 2 ? random_next() % gold_range : 0));
+  note_money_flow(MONEY_LOOT, std::abs(int32_t{pile->gold}) - gold_before);
 
   int32_t slot = first_free_pile_slot(*pile);
   for (int32_t j = 0; j < kBackpackSlots && slot < kPileItemSlots; ++j) {

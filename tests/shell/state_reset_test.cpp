@@ -32,7 +32,7 @@ const std::vector<std::string> kStateModules = {
     "frame_presentation", "game_memory", "game_window", "graph_resource", "ground_piles", "hand", "input_capture",
     "interface_images", "item_slot_palette", "keyboard_commands", "light_maps", "light_tables", "lit_palette",
     "lit_terrain", "map_loading", "map_terrain", "message_line",
-    "message_queue", "missiles",
+    "message_queue", "missiles", "money_flows",
     "objects_resource", "options", "palette_bank", "panel_buttons", "panels", "party", "path_search", "quest_item_effects", "quest_tables",
     "random", "redraw_requests", "resource_files", "save_load_screens", "save_slot_names", "saved_games",
     "screen_states", "selection", "shadow_spans", "shutdown_request", "sound_clips", "sound_effects",
