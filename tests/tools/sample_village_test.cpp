@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "data/map_loading.h"
 #include "data/world_files.h"
 #include "economy/economy_tables.h"
@@ -12,29 +15,38 @@
 #include "economy/building_looks.h"
 #include "economy/item_kinds.h"
 #include "fixtures/item_census.h"
+#include "sample_data/sample_art.h"
 #include "sample_data/sample_data_set.h"
 #include "sample_data/sample_world.h"
 #include "shell/entry_point.h"
 #include "shell/shell_fixture.h"
+#include "world/animation_set.h"
 #include "world/party_leader.h"
+#include "world/object_type.h"
 #include "world/world_step.h"
 #include "world/world_tables.h"
 
 namespace orveld {
 namespace {
 
-using SampleVillage = test::ShellTest;
+class SampleVillage : public test::ShellTest {
+ protected:
+  // The party of `people` on their first map, as the map load leaves it.
+  int32_t load_first_map(uint8_t people) {
+    apply_world_file(dir.read(world_file_name(people)));
+    take_party_from_group_zero();
+    current_map = sample_data::first_map(people);
+    groups[party_group].map = static_cast<uint8_t>(current_map);
+    return load_map(0);
+  }
+};
 
 TEST_F(SampleVillage, ItsMerchantsShopIsStockedAtTheMapLoadAndItHasAHealer) {
   sample_data::write_sample_data_set(dir.path());
   ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
   for (uint8_t people = 0; people < 3; ++people) {
     SCOPED_TRACE("people " + std::to_string(people));
-    apply_world_file(dir.read(world_file_name(people)));
-    take_party_from_group_zero();
-    current_map = sample_data::first_map(people);
-    groups[party_group].map = static_cast<uint8_t>(current_map);
-    ASSERT_EQ(load_map(0), 1);
+    ASSERT_EQ(load_first_map(people), 1);
     ASSERT_NE(current_village, kNoVillage);
     const VillageRecord& v = villages[current_village];
     const GroupRecord& g = groups[v.group];
@@ -63,11 +75,7 @@ TEST_F(SampleVillage, ItsTwoWorkersBuildTheRuinedPenAgainStageByStage) {
   sample_data::write_sample_data_set(dir.path());
   ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
   constexpr uint8_t kPeople = 0;
-  apply_world_file(dir.read(world_file_name(kPeople)));
-  take_party_from_group_zero();
-  current_map = sample_data::first_map(kPeople);
-  groups[party_group].map = static_cast<uint8_t>(current_map);
-  ASSERT_EQ(load_map(0), 1);
+  ASSERT_EQ(load_first_map(kPeople), 1);
   random_seed(12345);
   ASSERT_NE(current_village, kNoVillage);
   const VillageRecord& v = villages[current_village];
@@ -103,6 +111,33 @@ TEST_F(SampleVillage, ItsTwoWorkersBuildTheRuinedPenAgainStageByStage) {
     EXPECT_EQ(reached[s] - reached[s - 1], kStageVillageSteps * kStepsPerVillageStep) << "stage " << s;
   EXPECT_EQ(ruin.timer, 0) << "a complete building stands";
   for (int32_t i = g.first_member; i < g.first_member + g.member_count; ++i) EXPECT_TRUE(is_alive(characters[i])) << i;
+}
+
+// Each stage of the village's buildings shows a picture of its own, and no
+// other object of the map (a torch, the campfire) takes one of those looks.
+TEST_F(SampleVillage, EveryStageOfItsBuildingsHasALookOfItsOwn) {
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  ASSERT_EQ(load_first_map(0), 1);
+  ASSERT_NE(current_village, kNoVillage);
+  const VillageRecord& v = villages[current_village];
+  std::set<int32_t> looks, buildings;
+  for (int32_t b = 0; b < 2; ++b) {
+    const int32_t base = building_picture_base(v.buildings[b].kind);
+    for (int32_t stage = 0; stage <= BUILDING_RUIN; ++stage) looks.insert(base + stage);
+    buildings.insert(v.buildings[b].map_object);
+  }
+  for (int32_t m = 0; m < map_object_count; ++m)
+    if (!buildings.contains(m)) EXPECT_FALSE(looks.contains(map_objects[m].type)) << "map object " << m;
+
+  const std::vector<std::vector<uint8_t>> entries = sample_data::objects_res_entries();
+  std::set<std::vector<uint8_t>> pictures;
+  for (const int32_t type : looks) {
+    const auto index = static_cast<size_t>(kCreatureAnimSets + type);
+    ASSERT_LT(index, entries.size()) << "type " << type;
+    pictures.emplace(entries[index].begin() + sizeof(ObjectType), entries[index].end());
+  }
+  EXPECT_EQ(pictures.size(), looks.size());
 }
 
 }  // namespace

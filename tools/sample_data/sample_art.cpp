@@ -10,6 +10,7 @@
 #include "economy/item_kinds.h"
 #include "economy/pile_pictures.h"
 #include "fixtures/animation_set_writer.h"
+#include "fixtures/canvas.h"
 #include "fixtures/interface_art.h"
 #include "fixtures/item_art.h"
 #include "fixtures/kit_art.h"
@@ -101,13 +102,23 @@ void add_world_palettes(std::vector<uint16_t>& bank) {
   std::array<uint16_t, kEquipmentAnimSets> looks;
   for (int32_t set = 0; set < kEquipmentAnimSets; ++set) looks[static_cast<size_t>(set)] = look_colour(set);
   for (int32_t p : kEquipmentPalettes) set_colours(bank, p, kFirstEquipmentIndex, looks);
-  const std::array<std::array<uint16_t, 2>, 7> objects = {{{colours::kTorchPost, 0},
-                                                           {colours::kStoneRing, 0},
-                                                           {colours::kTorchPost, 0},
-                                                           {colours::kHutWall, colours::kHutRoof},
-                                                           {colours::kHutWall, colours::kHutRoof},
-                                                           {colours::kHutWall, colours::kHutRoof},
-                                                           {colours::kHutWall, 0}}};
+  // The village's building by stage: walls, roof, timber, stones, and the
+  // cord of the plot or the patches of the old hut; it darkens with age.
+  constexpr uint16_t kTimber = fixtures::rgb(17, 10, 4), kFooting = fixtures::rgb(14, 14, 13);
+  const std::array<uint16_t, 5> going_up = {colours::kHutWall, colours::kHutRoof, kTimber, kFooting,
+                                            fixtures::rgb(28, 26, 18)};
+  const std::array<std::array<uint16_t, 5>, 9> objects = {{
+      going_up,
+      going_up,
+      going_up,
+      going_up,
+      {fixtures::rgb(19, 19, 17), fixtures::rgb(16, 3, 1), 0, 0, fixtures::rgb(13, 9, 4)},
+      {fixtures::rgb(14, 14, 12), fixtures::rgb(12, 3, 2), 0, 0, fixtures::rgb(9, 6, 3)},
+      {colours::kHutWall},
+      {colours::kStoneRing},
+      {colours::kTorchPost},
+  }};
+  static_assert(object_kinds::kCampfire == 7 && object_kinds::kTorch == 8);
   for (size_t t = 0; t < objects.size(); ++t)
     set_colours(bank, kFirstObjectPalette + static_cast<int32_t>(t), 1, objects[t]);
   fixtures::write_interface_art_palette(bank.data(), [](uint16_t colour) { return colour; });
@@ -294,12 +305,12 @@ std::vector<std::vector<uint8_t>> objects_res_entries() {
       art_set<CreatureAnimationSet>(kCreatureFrames, beasts, beast_image, kCreaturePlacement, true, data);
   // Every creature set shows the beast: the world's creatures name set 0.
   for (int32_t s = 0; s < kCreatureAnimSets; ++s) entries.push_back(fixtures::write_animation_set_entry(beast, data));
-  // Types 0 to 6 are also the looks of the village's buildings (animal pens,
-  // whose stage s shows type s): the hut complete (3) and ageing (4, 5), and
-  // fallen in (6); stages 0 to 2 (under construction) show a torch, a
-  // campfire and a torch, the world's other objects.
-  const art::ObjectArt objects[] = {art::torch_art(), art::campfire_art(), art::torch_art(),      art::hut_art(),
-                                    art::hut_art(),   art::hut_art(),      art::ruined_hut_art()};
+  // Types 0 to 6 are the looks of the village's buildings (animal pens,
+  // whose stage s shows type s): going up (0 to 2), complete (3), ageing
+  // (4, 5) and fallen in (6); the campfire and the torch come after them.
+  const art::ObjectArt objects[] = {art::hut_going_up_art(0), art::hut_going_up_art(1), art::hut_going_up_art(2),
+                                    art::hut_art(),           art::ageing_hut_art(1),   art::ageing_hut_art(2),
+                                    art::ruined_hut_art(),    art::campfire_art(),      art::torch_art()};
   int32_t type = 0;
   for (const art::ObjectArt& o : objects) {
     ObjectType t{};

@@ -20,7 +20,9 @@ inline constexpr int32_t kGrass = 0, kSand = 1, kWater = 2, kStone = 3, kRoad = 
 
 /// Map-object types of the sample world.
 namespace object_kinds {
-inline constexpr int32_t kCampfire = 1, kTorch = 2, kHut = 3;
+// The village's buildings take types 0 to 6 by stage (the map lists the
+// complete hut, 3); the campfire and the torch follow them.
+inline constexpr int32_t kHut = 3, kCampfire = 7, kTorch = 8;
 }  // namespace object_kinds
 
 /// Palette byte offsets the world's characters are drawn with: the heroes'
@@ -41,7 +43,7 @@ TileArt tile_art();
 
 /// Body sets 0 to 2, then equipment sets 0 to 23, as "GRAPH.RES" entries.
 std::vector<std::vector<uint8_t>> human_set_entries();
-/// Creature sets 0 to 29 and map-object types 0 to 6, as "OBJECTS.RES" entries.
+/// Creature sets 0 to 29 and map-object types 0 to 8, as "OBJECTS.RES" entries.
 std::vector<std::vector<uint8_t>> objects_res_entries();
 /// The 74 flame pictures.
 std::vector<std::vector<uint8_t>> flame_pictures();
