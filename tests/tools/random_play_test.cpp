@@ -52,6 +52,11 @@ TEST(RandomPlay, ScriptsPlayEveryInputAndReleaseWhatTheyPress) {
       switch (e.message) {
         case platform::WM_MOUSEMOVE:
           EXPECT_TRUE(x >= 0 && x < 640 && y >= 0 && y < 480) << x << "," << y;
+          // Beyond the opening, never where the main menu's Exit would end the run.
+          if (e.when == platform::ScriptEvent::When::at_ms) {
+            for (int layout = 0; layout < 2; ++layout)
+              EXPECT_NE(find_button_at(x, y, main_menu_buttons, layout), MENU_EXIT) << x << "," << y;
+          }
           break;
         case platform::WM_KEYDOWN:
           keys_pressed.insert(e.wparam);
@@ -64,11 +69,6 @@ TEST(RandomPlay, ScriptsPlayEveryInputAndReleaseWhatTheyPress) {
         case platform::WM_LBUTTONDOWN:
         case platform::WM_RBUTTONDOWN:
           (e.message == platform::WM_LBUTTONDOWN ? left_down : right_down) = true;
-          // Beyond the opening, never where the main menu's Exit would end the run.
-          if (e.when == platform::ScriptEvent::When::at_ms) {
-            for (int layout = 0; layout < 2; ++layout)
-              EXPECT_NE(find_button_at(x, y, main_menu_buttons, layout), MENU_EXIT) << x << "," << y;
-          }
           break;
         case platform::WM_LBUTTONUP:
         case platform::WM_RBUTTONUP:

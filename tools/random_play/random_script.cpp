@@ -76,17 +76,14 @@ class ScriptWriter {
     wait(roll == 0 ? between(10, 100) : roll < 8 ? between(100, 900) : between(900, 4000));
   }
 
+  // Anywhere on the screen but near the main menu's Exit, in either layout:
+  // the menu takes a click where the pointer is at the next tick, so the
+  // pointer stays off it altogether.
   Point anywhere() {
-    return {static_cast<int32_t>(below(kWidth)), static_cast<int32_t>(below(kHeight))};
-  }
-  // A place to press a button: anywhere but near the main menu's Exit, in
-  // either layout.
-  Point pressable() {
     for (;;) {
-      const Point p = anywhere();
-      const auto& exit = main_menu_buttons[MENU_EXIT];
+      const Point p{static_cast<int32_t>(below(kWidth)), static_cast<int32_t>(below(kHeight))};
       bool near_exit = false;
-      for (const LayoutRect& r : exit.layout)
+      for (const LayoutRect& r : main_menu_buttons[MENU_EXIT].layout)
         near_exit = near_exit || (p.x >= r.x0 - 4 && p.x <= r.x1 + 4 && p.y >= r.y0 - 4 &&
                                   p.y <= r.y1 + 4);
       if (!near_exit) return p;
@@ -108,7 +105,7 @@ class ScriptWriter {
   }
 
   void click(bool left, bool with_shift) {
-    move_to(pressable());
+    move_to(anywhere());
     if (with_shift) key(kShift, true);
     wait(between(0, 80));
     button(left, true);
@@ -117,7 +114,7 @@ class ScriptWriter {
     if (with_shift) key(kShift, false);
   }
   void double_click(bool left) {
-    move_to(pressable());
+    move_to(anywhere());
     for (int i = 0; i < 2; ++i) {
       button(left, true);
       wait(between(10, 60));
@@ -126,11 +123,11 @@ class ScriptWriter {
     }
   }
   void drag(bool left) {
-    move_to(pressable());
+    move_to(anywhere());
     button(left, true);
     for (uint32_t i = between(2, 8); i > 0; --i) {
       wait(between(15, 120));
-      move_to(i == 1 ? pressable() : anywhere());
+      move_to(anywhere());
     }
     wait(between(15, 120));
     button(left, false);
@@ -183,7 +180,7 @@ class ScriptWriter {
     const bool dragging = below(3) == 0;
     const bool left = below(2) == 0;
     if (dragging) {
-      move_to(pressable());
+      move_to(anywhere());
       button(left, true);
       wait(between(20, 200));
     }

@@ -5,8 +5,8 @@
 // screen, both buttons click and drag, every key of the game view's table is
 // pressed (with its Shift and Ctrl forms) beside keys the game ignores, the
 // screen's edges scroll the view, and the game loses and regains the focus.
-// The one thing left out is a click on the main menu's Exit, which would only
-// end the run early.
+// The one place the pointer never goes is the main menu's Exit, which would
+// only end the run early.
 
 #include <cstdint>
 #include <string>
