@@ -50,16 +50,17 @@ class ScriptWriter {
   // One thing a player does, after a pause.
   void action() {
     pause();
-    const uint32_t roll = below(100);
-    if (roll < 25) return move_to(anywhere());
-    if (roll < 55) return click(below(2) == 0, below(10) == 0);
-    if (roll < 61) return drag(below(2) == 0);
-    if (roll < 65) return double_click(below(2) == 0);
-    if (roll < 69) return to_edge();
-    if (roll < 87) return table_key();
-    if (roll < 93) return other_key();
-    if (roll < 96) return burst();
-    return lose_focus();
+    const uint32_t roll = below(200);
+    if (roll < 50) return move_to(anywhere());
+    if (roll < 110) return click(below(2) == 0, below(10) == 0);
+    if (roll < 122) return drag(below(2) == 0);
+    if (roll < 130) return double_click(below(2) == 0);
+    if (roll < 138) return to_edge();
+    if (roll < 174) return table_key();
+    if (roll < 186) return other_key();
+    if (roll < 192) return burst();
+    if (roll < 197) return lose_focus();
+    return new_game();
   }
 
  private:
@@ -173,6 +174,18 @@ class ScriptWriter {
       if (roll == 1) tap(kTableKeys[below(std::size(kTableKeys))]);
       if (roll == 2) click(below(2) == 0, false);
       wait(between(0, 10));
+    }
+  }
+  // The clicks of the opening again: after a death, or from the menu, a new
+  // game begins; in the world they are five clicks more.
+  void new_game() {
+    for (const Click& c : kOpening) {
+      move_to({c.x, c.y});
+      wait(between(40, 120));
+      button(true, true);
+      wait(between(40, 120));
+      button(true, false);
+      wait(between(300, 500));
     }
   }
   // The game goes to the background, now and then in the middle of a drag.

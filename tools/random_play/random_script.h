@@ -4,7 +4,9 @@
 // player gone wild until the run's end. The pointer goes anywhere on the
 // screen, both buttons click and drag, every key of the game view's table is
 // pressed (with its Shift and Ctrl forms) beside keys the game ignores, the
-// screen's edges scroll the view, and the game loses and regains the focus.
+// screen's edges scroll the view, and the game loses and regains the focus;
+// now and then the opening's clicks come again, so that a dead hero's
+// player starts a new game rather than wander the menus for the rest of the run.
 // The one place the pointer never goes is the main menu's Exit, which would
 // only end the run early.
 
