@@ -95,6 +95,41 @@ TEST_F(Headless, EventsArriveWhenTheirTimeOrTickHasCome) {
   EXPECT_EQ(m.wparam, 66u);
 }
 
+// The keys of the messages waiting in the queue, in their order.
+std::vector<uint32_t> queued_keys() {
+  std::vector<uint32_t> keys;
+  for (platform::Message m; platform::peek_message(m);) keys.push_back(m.wparam);
+  return keys;
+}
+
+TEST_F(Headless, EventsDueTogetherComeInTimeOrderAndScriptOrderWithinATime) {
+  // Script lines out of time order, handed over by one look after the clock
+  // and the ticks have passed them all; between ticks and milliseconds, and
+  // within one time, the script's order holds.
+  for (const auto& e : parse("ms 20 keydown 66\n"
+                             "tick 2 keydown 69\n"
+                             "ms 10 keydown 65\n"
+                             "tick 1 keydown 68\n"
+                             "ms 20 keydown 67\n"))
+    backend.schedule(e);
+  backend.advance(30);
+  backend.tick_sent();
+  backend.tick_sent();
+  EXPECT_EQ(queued_keys(), (std::vector<uint32_t>{65, 66, 68, 69, 67}));
+}
+
+TEST_F(Headless, ScriptedMomentsAcrossTheClocksWrapComeInTheirOrder) {
+  backend.set_auto_advance(true);
+  backend.set_time_ms(0xFFFFFFF0u);
+  for (const auto& e : parse("ms 5 keydown 66\nms 0xFFFFFFF8 keydown 65\n")) backend.schedule(e);
+  backend.idle(std::nullopt);
+  EXPECT_EQ(platform::time_get_time(), 0xFFFFFFF8u);
+  EXPECT_EQ(queued_keys(), std::vector<uint32_t>{65});
+  backend.idle(std::nullopt);
+  EXPECT_EQ(platform::time_get_time(), 5u);
+  EXPECT_EQ(queued_keys(), std::vector<uint32_t>{66});
+}
+
 TEST_F(Headless, AutoAdvanceJumpsToTheNextMomentAndClosesWhenNothingIsLeft) {
   backend.set_auto_advance(true);
   for (const auto& e : parse("ms 500 keydown 65\n")) backend.schedule(e);

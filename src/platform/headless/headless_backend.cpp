@@ -40,30 +40,20 @@ uint32_t HeadlessBackend::drive_type(char letter) {
   return cdrom_letter_ != 0 && letter == cdrom_letter_ ? DRIVE_CDROM : DRIVE_NO_ROOT_DIR;
 }
 
-bool HeadlessBackend::due(const ScriptEvent& event) const {
-  return event.when == ScriptEvent::When::at_tick ? event.at <= ticks_ : not_after(event.at, now_);
-}
-
 void HeadlessBackend::pump_events() {
-  for (auto it = script_.begin(); it != script_.end();) {
-    if (!due(*it)) {
-      ++it;
-      continue;
-    }
-    post_message(window_, it->message, it->wparam, it->lparam);
-    it = script_.erase(it);
-  }
+  script_.take_due(ticks_, now_, [this](const ScriptEvent& e) {
+    post_message(window_, e.message, e.wparam, e.lparam);
+  });
   clips_.pump();
   disc_audio_.pump();
 }
 
-std::optional<uint32_t> HeadlessBackend::next_moment(std::optional<uint32_t> wake_at) const {
+std::optional<uint32_t> HeadlessBackend::next_moment(std::optional<uint32_t> wake_at) {
   std::optional<uint32_t> best = wake_at;
   auto consider = [&](uint32_t moment) {
     if (!best || not_after(moment, *best)) best = moment;
   };
-  for (const auto& e : script_)
-    if (e.when == ScriptEvent::When::at_ms) consider(e.at);
+  if (const auto event = script_.next_ms(now_)) consider(*event);
   if (clips_.notice_pending()) consider(clips_.end_time());
   if (best && disc_audio_.notice_pending()) consider(disc_audio_.end_time());
   return best;

@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "platform/backend.h"
 #include "platform/headless/failure_points.h"
 #include "platform/headless/headless_devices.h"
 #include "platform/headless/headless_sound.h"
 #include "platform/headless/input_script.h"
+#include "platform/headless/script_queue.h"
 
 namespace platform {
 
@@ -32,8 +32,9 @@ class HeadlessBackend final : public Backend {
   /// The drive letter reported as a CD-ROM drive (0 = none).
   void set_cdrom_letter(char letter) { cdrom_letter_ = letter; }
   void set_screen_size(int32_t width, int32_t height);
-  /// Adds scripted input (kept in order among events that fall due together).
-  void schedule(const ScriptEvent& event) { script_.push_back(event); }
+  /// Adds scripted input: events come in time order, and in script order
+  /// among events of one time.
+  void schedule(const ScriptEvent& event) { script_.add(event); }
   void set_auto_advance(bool on) { auto_advance_ = on; }
   /// Closes the window after this many ticks.
   void set_tick_limit(std::optional<uint32_t> ticks) { tick_limit_ = ticks; }
@@ -70,12 +71,11 @@ class HeadlessBackend final : public Backend {
   ClipLibrary& clips() override { return clips_; }
 
  private:
-  bool due(const ScriptEvent& event) const;
   /// The earliest coming moment among the given one, the scripted
   /// millisecond events and the end of a playing clip; the end of a play of
   /// the disc counts only before one of these, so that music looping on its
   /// own never keeps a program with nothing else to do alive.
-  std::optional<uint32_t> next_moment(std::optional<uint32_t> wake_at) const;
+  std::optional<uint32_t> next_moment(std::optional<uint32_t> wake_at);
   void close_once();
 
   uint32_t now_ = 0;
@@ -90,7 +90,7 @@ class HeadlessBackend final : public Backend {
   std::optional<uint32_t> tick_limit_;
   uint32_t ticks_ = 0;
   std::function<void(uint32_t)> observer_;
-  std::vector<ScriptEvent> script_;
+  ScriptQueue script_;
   FailurePoints failures_;
   HeadlessDisplay display_{failures_};
   HeadlessSound sound_{failures_, now_};

@@ -2,6 +2,8 @@
 // Scripted input for the headless back-end.
 //
 // One event per line; '#' starts a comment that runs to the end of the line.
+// The lines need not be in time order; events of the same time come in the
+// script's order.
 //
 //   tick N EVENT     after the game has run N ticks (0 = from the start)
 //   ms N EVENT       when the virtual clock reaches N milliseconds
