@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -40,10 +41,17 @@ struct InputReset {
   std::vector<std::pair<const RegisteredState*, uint64_t>> untouched;
 };
 
+// The game memory block and the system's record of it, which start_input
+// empties itself instead of resetting.
+inline bool is_memory_module(const RegisteredState& entry) {
+  return entry.name == "game_memory" || entry.name == "system_memory";
+}
+
 inline InputReset sort_modules(UntouchedModules untouched) {
   reset_all_state();
   InputReset modules;
   for (const RegisteredState& entry : registered_states()) {
+    if (is_memory_module(entry)) continue;
     if (std::find(untouched.begin(), untouched.end(), entry.name) == untouched.end())
       modules.reset.push_back(&entry);
     else
@@ -97,6 +105,20 @@ inline void set_up_scratch_files() {
   (void)ready;
 }
 
+/// A game memory block of `bytes` as the system gives it: the last input's
+/// block, emptied and zeroed, when it has that size. Taking a new one at
+/// every input cost more in page faults than most loaders' work.
+inline void fresh_game_memory(int32_t bytes) {
+  if (pool_base == nullptr || pool_size != bytes) {
+    allocate_game_memory(bytes, bytes);
+    return;
+  }
+  std::memset(pool_base, 0, static_cast<size_t>(bytes));
+  pool_blocks = {};
+  pool_next_handle = 0;
+  pool_free_bytes = pool_size;
+}
+
 /// Before each input: every module but the untouched ones back at its start
 /// and a game memory block of `memory_bytes`.
 inline void start_input(int32_t memory_bytes, UntouchedModules untouched) {
@@ -106,7 +128,7 @@ inline void start_input(int32_t memory_bytes, UntouchedModules untouched) {
   check_untouched(modules, is_checked_input());
   for (const RegisteredState* entry : modules.reset) entry->reset();  // closes what the last input left open
   platform::set_file_root(root);
-  allocate_game_memory(memory_bytes, memory_bytes);
+  fresh_game_memory(memory_bytes);
 }
 
 /// The modules that `set_up` changes from their start, and the untouched
