@@ -42,28 +42,29 @@ int32_t load_picture_file(const char* prefix, bool (*apply)(std::span<const uint
 }
 
 // An 8-bit slot is usable when its palette is one of the bank's and its
-// picture starts inside the data and passes the validator there.
-InterfaceSlotKind check_paletted_slot(const ImageRef& ref, size_t data_size) {
+// picture starts inside the data and passes the validator there; a picture
+// that fails it is blanked, which sets `blanked`.
+InterfaceSlotKind check_paletted_slot(const ImageRef& ref, size_t data_size, bool& blanked) {
   if (!is_palette_offset(ref.palette) || ref.offset < 0 ||
       static_cast<size_t>(ref.offset) >= data_size)
     return InterfaceSlotKind::none;
   const size_t offset = static_cast<size_t>(ref.offset);
-  return accept_rle_sprite({interface_pictures + offset, data_size - offset}, RLE_PAYLOAD_RLE8)
-             ? InterfaceSlotKind::paletted
-             : InterfaceSlotKind::none;
+  if (accept_rle_sprite({interface_pictures + offset, data_size - offset}, RLE_PAYLOAD_RLE8))
+    return InterfaceSlotKind::paletted;
+  blanked = true;
+  return InterfaceSlotKind::none;
 }
 
 // Slots may share or overlap pictures, and blanking a malformed one writes
-// into its neighbours' bytes, so the checks run until nothing changes.
+// into its neighbours' bytes, so the slots still usable are checked again
+// after every pass that blanked one.
 void check_paletted_slots(size_t data_size) {
-  bool changed = true;
-  for (int pass = 0; changed && pass <= kInterfaceImageCount; ++pass) {
-    changed = false;
+  bool blanked = true;
+  for (int pass = 0; blanked && pass <= kInterfaceImageCount; ++pass) {
+    blanked = false;
     for (int32_t slot = 0; slot < kInterfaceImageCount; ++slot) {
       if (pass > 0 && interface_slot_kinds[slot] == InterfaceSlotKind::none) continue;
-      const InterfaceSlotKind kind = check_paletted_slot(interface_images[slot], data_size);
-      changed |= pass > 0 && kind != interface_slot_kinds[slot];
-      interface_slot_kinds[slot] = kind;
+      interface_slot_kinds[slot] = check_paletted_slot(interface_images[slot], data_size, blanked);
     }
   }
 }

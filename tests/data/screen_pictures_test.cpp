@@ -104,6 +104,22 @@ TEST_F(ScreenPictures, ASlotWithABadOffsetPaletteOrPictureHoldsTheEmptyPicture) 
   }
 }
 
+TEST_F(ScreenPictures, BlankingAMalformedSlotInsideAnAcceptedPictureEmptiesThatSlotToo) {
+  fixtures::InterfaceFileBuilder file;
+  const int32_t good = file.add_picture(solid_rle8_picture(4, 1, 1));
+  const int32_t other = file.add_picture(solid_rle8_picture(3, 1, 1));
+  for (int32_t slot = 0; slot < kInterfaceImageCount; ++slot) file.set_slot(slot, other, 512);
+  file.set_slot(1, good, 512);
+  // Starts at the good picture's row lengths, reads as 260 rows that the
+  // data cannot hold, and its blanking zeroes the good picture's only row.
+  file.set_slot(2, good + 4, 512);
+  dir.write("INTR640R.RES", file.bytes());
+  ASSERT_EQ(load_interface_images(), 1);
+  EXPECT_EQ(width_of(1), 0);
+  EXPECT_EQ(width_of(2), 0);
+  EXPECT_EQ(width_of(3), 3);
+}
+
 TEST_F(ScreenPictures, TheMenuFileQueuesItsBackgroundAndFillsTheLastFourteenSlots) {
   write_interface_file(640);
   ASSERT_EQ(load_interface_images(), 1);
