@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "common/byte_io.h"
@@ -50,6 +51,12 @@ size_t read_table_prefix(std::span<const uint8_t> bytes, std::array<R, N>& table
   const size_t available = std::min(bytes.size(), kSize * N);
   const size_t whole = available / kSize;
   ByteReader in(bytes.first(whole * kSize));
+  if constexpr (std::is_same_v<R, uint8_t>) {
+    // A table of bytes is the file's bytes as they stand: one copy instead of
+    // a checked read per byte over the map's light tables.
+    if (whole > 0) in.bytes(table.data(), whole);  // an empty file image has no data to copy from
+    return available;
+  }
   for (size_t i = 0; i < whole; ++i) read_record(in, table[i]);
   const size_t tail = available - whole * kSize;
   if (tail > 0) {

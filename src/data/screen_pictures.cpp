@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,15 +44,22 @@ int32_t load_picture_file(const char* prefix, bool (*apply)(std::span<const uint
 
 // An 8-bit slot is usable when its palette is one of the bank's and its
 // picture starts inside the data and passes the validator there; a picture
-// that fails it is blanked, which sets `blanked`.
-InterfaceSlotKind check_paletted_slot(const ImageRef& ref, size_t data_size, bool& blanked) {
+// that fails it is blanked, which sets `blanked`. Many slots share a picture
+// (every unused one points at the first): the offsets in `accepted` passed
+// since the last blanking, which is the only write that could undo that.
+InterfaceSlotKind check_paletted_slot(const ImageRef& ref, size_t data_size, std::set<int32_t>& accepted,
+                                      bool& blanked) {
   if (!is_palette_offset(ref.palette) || ref.offset < 0 ||
       static_cast<size_t>(ref.offset) >= data_size)
     return InterfaceSlotKind::none;
+  if (accepted.contains(ref.offset)) return InterfaceSlotKind::paletted;
   const size_t offset = static_cast<size_t>(ref.offset);
-  if (accept_rle_sprite({interface_pictures + offset, data_size - offset}, RLE_PAYLOAD_RLE8))
+  if (accept_rle_sprite({interface_pictures + offset, data_size - offset}, RLE_PAYLOAD_RLE8)) {
+    accepted.insert(ref.offset);
     return InterfaceSlotKind::paletted;
+  }
   blanked = true;
+  accepted.clear();
   return InterfaceSlotKind::none;
 }
 
@@ -59,12 +67,13 @@ InterfaceSlotKind check_paletted_slot(const ImageRef& ref, size_t data_size, boo
 // into its neighbours' bytes, so the slots still usable are checked again
 // after every pass that blanked one.
 void check_paletted_slots(size_t data_size) {
+  std::set<int32_t> accepted;
   bool blanked = true;
   for (int pass = 0; blanked && pass <= kInterfaceImageCount; ++pass) {
     blanked = false;
     for (int32_t slot = 0; slot < kInterfaceImageCount; ++slot) {
       if (pass > 0 && interface_slot_kinds[slot] == InterfaceSlotKind::none) continue;
-      interface_slot_kinds[slot] = check_paletted_slot(interface_images[slot], data_size, blanked);
+      interface_slot_kinds[slot] = check_paletted_slot(interface_images[slot], data_size, accepted, blanked);
     }
   }
 }

@@ -105,19 +105,34 @@ TEST_F(ScreenPictures, ASlotWithABadOffsetPaletteOrPictureHoldsTheEmptyPicture) 
 }
 
 TEST_F(ScreenPictures, BlankingAMalformedSlotInsideAnAcceptedPictureEmptiesThatSlotToo) {
-  fixtures::InterfaceFileBuilder file;
-  const int32_t good = file.add_picture(solid_rle8_picture(4, 1, 1));
-  const int32_t other = file.add_picture(solid_rle8_picture(3, 1, 1));
-  for (int32_t slot = 0; slot < kInterfaceImageCount; ++slot) file.set_slot(slot, other, 512);
-  file.set_slot(1, good, 512);
-  // Starts at the good picture's row lengths, reads as 260 rows that the
-  // data cannot hold, and its blanking zeroes the good picture's only row.
-  file.set_slot(2, good + 4, 512);
-  dir.write("INTR640R.RES", file.bytes());
-  ASSERT_EQ(load_interface_images(), 1);
-  EXPECT_EQ(width_of(1), 0);
-  EXPECT_EQ(width_of(2), 0);
-  EXPECT_EQ(width_of(3), 3);
+  // Slot 3 holds another picture, or shares the good one with slot 1 and
+  // must then be checked again after the blanking between them.
+  for (bool shared : {false, true}) {
+    fixtures::InterfaceFileBuilder file;
+    const int32_t good = file.add_picture(solid_rle8_picture(4, 1, 1));
+    const int32_t other = file.add_picture(solid_rle8_picture(3, 1, 1));
+    for (int32_t slot = 0; slot < kInterfaceImageCount; ++slot) file.set_slot(slot, other, 512);
+    file.set_slot(1, good, 512);
+    // Starts at the good picture's row lengths, reads as 260 rows that the
+    // data cannot hold, and its blanking zeroes the good picture's only row.
+    file.set_slot(2, good + 4, 512);
+    if (shared) file.set_slot(3, good, 512);
+    dir.write("INTR640R.RES", file.bytes());
+    ASSERT_EQ(load_interface_images(), 1);
+    EXPECT_EQ(width_of(1), 0) << shared;
+    EXPECT_EQ(width_of(2), 0) << shared;
+    EXPECT_EQ(interface_slot_kinds[2], InterfaceSlotKind::none) << shared;
+    EXPECT_EQ(width_of(4), 3) << shared;
+    if (!shared) {
+      EXPECT_EQ(interface_slot_kinds[1], InterfaceSlotKind::none);
+      EXPECT_EQ(width_of(3), 3);
+      continue;
+    }
+    // Slot 3 finds the row gone and blanks the header; on the next pass
+    // slot 1 reads that empty header as a picture of no rows.
+    EXPECT_EQ(interface_slot_kinds[1], InterfaceSlotKind::paletted);
+    EXPECT_EQ(interface_slot_kinds[3], InterfaceSlotKind::none);
+  }
 }
 
 TEST_F(ScreenPictures, TheMenuFileQueuesItsBackgroundAndFillsTheLastFourteenSlots) {
