@@ -51,6 +51,7 @@ class ByteReader {
 
   /// Copies n raw bytes; on a short buffer copies nothing and zero-fills.
   bool bytes(void* out, size_t n) {
+    if (n == 0) return true;  // an empty image has no data pointer to copy from
     if (n > remaining()) {
       std::memset(out, 0, n);
       return fail();

@@ -54,7 +54,7 @@ size_t read_table_prefix(std::span<const uint8_t> bytes, std::array<R, N>& table
   if constexpr (std::is_same_v<R, uint8_t>) {
     // A table of bytes is the file's bytes as they stand: one copy instead of
     // a checked read per byte over the map's light tables.
-    if (whole > 0) in.bytes(table.data(), whole);  // an empty file image has no data to copy from
+    in.bytes(table.data(), whole);
     return available;
   }
   for (size_t i = 0; i < whole; ++i) read_record(in, table[i]);

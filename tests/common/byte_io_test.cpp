@@ -42,5 +42,15 @@ TEST(ByteIo, ShortReadFailsWithoutTouchingMemoryBeyond) {
   EXPECT_TRUE(ByteReader(data, 3).view(4).empty());
 }
 
+// An empty file image has no data pointer; copying nothing from it is fine.
+TEST(ByteIo, NothingCopiedFromAnEmptyReaderSucceeds) {
+  ByteReader empty(std::span<const uint8_t>{});
+  uint8_t out[1] = {7};
+  EXPECT_TRUE(empty.bytes(out, 0));
+  EXPECT_TRUE(empty.bytes(nullptr, 0));
+  EXPECT_TRUE(empty.ok());
+  EXPECT_EQ(out[0], 7);
+}
+
 }  // namespace
 }  // namespace orveld
