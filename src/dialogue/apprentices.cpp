@@ -9,6 +9,7 @@
 #include "dialogue/village_scripts.h"
 #include "economy/exchange.h"
 #include "economy/village_people.h"
+#include "economy/village_upkeep.h"
 #include "world/character_actions.h"
 #include "world/world_step.h"
 #include "world/world_tables.h"
@@ -16,9 +17,6 @@
 namespace orveld {
 namespace {
 
-// A village day: 1440 village upkeep steps, each 16 world steps apart.
-constexpr int32_t kUpkeepInterval = 16;
-constexpr int32_t kStepsPerDay = 1440;
 constexpr double kDailyLesson = 0.03;
 constexpr int32_t kHealingSkillCap = 500;
 constexpr int32_t kTradeSkillCap = 100;
@@ -36,7 +34,7 @@ void learn_craft(CharacterRecord& c) {
   // Without a village there is no master and no record of the start.
   const VillageRecord* v = current_village_record();
   const int32_t days =
-      v == nullptr ? 0 : ((world_step_counter - v->apprentice_start[craft - 1]) / kUpkeepInterval) / kStepsPerDay;
+      v == nullptr ? 0 : ((world_step_counter - v->apprentice_start[craft - 1]) / kUpkeepPeriod) / kVillageDaySteps;
   const CharacterRecord* master = v == nullptr ? nullptr : find_role_holder(*v, static_cast<VillageRole>(craft));
   switch (craft) {
     case CRAFT_HEALER:

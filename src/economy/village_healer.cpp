@@ -12,6 +12,7 @@
 #include "economy/potions.h"
 #include "economy/village_people.h"
 #include "economy/village_services.h"
+#include "economy/village_upkeep.h"
 #include "world/selection.h"
 
 namespace orveld {
@@ -19,7 +20,6 @@ namespace orveld {
 namespace {
 
 // The clock counts village steps down through a day.
-constexpr int32_t kDayLength = 1440;
 constexpr int32_t kHalfDay = 720;
 constexpr int32_t kFirstQuarter = 1080;
 constexpr int32_t kLastQuarter = 360;
@@ -52,7 +52,7 @@ void wind_clock(VillageRecord& v) {
   uint16_t* quota = v.healer_slots;
   v.healer_clock = count_down(v.healer_clock);
   if (v.healer_clock <= 0) {
-    v.healer_clock = kDayLength;
+    v.healer_clock = kVillageDaySteps;
     quota[QUOTA_POISON] = quota[QUOTA_OIL] = quota[QUOTA_BALM] = 1;
   } else if (v.healer_clock == kHalfDay) {
     quota[QUOTA_OIL] = quota[QUOTA_BALM] = 1;

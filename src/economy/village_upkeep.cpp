@@ -24,7 +24,6 @@ int32_t village_requests = 0;
 
 namespace {
 
-constexpr int32_t kUpkeepPeriod = 16;  // world steps per group or village step
 constexpr int32_t kGroupPhase = 0;
 constexpr int32_t kVillagePhase = 9;
 constexpr int32_t kIncomeWeek = 10080;  // village steps

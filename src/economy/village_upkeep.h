@@ -5,6 +5,11 @@
 
 namespace orveld {
 
+/// World steps from one group or village upkeep step to the next.
+inline constexpr int32_t kUpkeepPeriod = 16;
+/// A village day, in village upkeep steps.
+inline constexpr int32_t kVillageDaySteps = 1440;
+
 /// What the village upkeep asks of the interface, which the game tick
 /// serves in the same tick (`village_requests`).
 enum VillageRequests : int32_t {
