@@ -29,7 +29,7 @@ int16_t learned(int16_t skill, const CharacterRecord* master, int16_t CharacterR
 }
 
 void learn_craft(CharacterRecord& c) {
-  const uint8_t craft = (c.kind & KIND_CRAFT_MASK) >> kKindCraftShift;
+  const uint8_t craft = craft_of(c);
   if (craft < CRAFT_HEALER || craft > CRAFT_SMITH) return;
   // Without a village there is no master and no record of the start.
   const VillageRecord* v = current_village_record();

@@ -14,7 +14,6 @@
 namespace orveld {
 namespace {
 
-constexpr int16_t kFullHitPoints = 1600;
 constexpr double kHealingLesson = 0.015;
 // A smith restores at most ten times his skill in full, and 7 tenths of
 // what a piece could hold beyond that.

@@ -13,7 +13,6 @@ constexpr int8_t kNoEnchantment = -1;
 constexpr int8_t kBlessing = 70;            // the magic property row the blessing acts as
 constexpr int8_t kHareTailEnchantment = 19;
 constexpr int32_t kHareTailKindPlusOne = 35;  // the special item "Заячий хвост"
-constexpr int16_t kFullHitPoints = 1600;
 constexpr int16_t kCharmingCharisma = 60;
 
 // Sets an extra enchantment of the hero: 1, or 0 without a hero.

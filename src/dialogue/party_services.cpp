@@ -17,8 +17,6 @@ constexpr uint8_t kJoinedOrders = ORDER_FOLLOW | ORDER_THINK;
 constexpr int32_t kFirstCraftRole = ROLE_HEALER;
 constexpr int32_t kLastCraftRole = ROLE_VOIVODE;
 
-uint8_t craft_of(const CharacterRecord& c) { return (c.kind & KIND_CRAFT_MASK) >> kKindCraftShift; }
-void clear_craft(CharacterRecord& c) { c.kind &= static_cast<uint8_t>(~KIND_CRAFT_MASK); }
 
 // Skilled enough for a role without training in its craft.
 bool is_fit_for(const CharacterRecord& c, int32_t role) {

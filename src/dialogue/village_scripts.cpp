@@ -61,7 +61,7 @@ int32_t find_free_villager(const VillageRecord& v) {
   int32_t found = kNoCharacter;
   for_each_village_member(v, [&found](int32_t i) {
     const CharacterRecord& c = characters[i];
-    if (found == kNoCharacter && is_defender(c) && (c.kind & KIND_CRAFT_MASK) == 0 && get_village_role(i) == 0)
+    if (found == kNoCharacter && is_defender(c) && craft_of(c) == CRAFT_NONE && get_village_role(i) == 0)
       found = i;
   });
   return found;
@@ -95,7 +95,7 @@ int32_t is_interlocutor_level_4_or_more() {
 }
 
 int32_t script_is_interlocutor_training() {
-  return holds_for(interlocutor_record(), [](const CharacterRecord& c) { return (c.kind & KIND_CRAFT_MASK) != 0; });
+  return holds_for(interlocutor_record(), [](const CharacterRecord& c) { return craft_of(c) != CRAFT_NONE; });
 }
 
 }  // namespace orveld

@@ -24,7 +24,7 @@ int32_t village_of_group(int32_t group, int32_t map) {
 
 bool may_become_elder(int32_t character) {
   const CharacterRecord& c = characters[character];
-  return c.body_set < kPeopleBodySets && (c.kind & KIND_CRAFT_MASK) == 0 &&
+  return c.body_set < kPeopleBodySets && craft_of(c) == CRAFT_NONE &&
          get_village_role(character) == 0;
 }
 

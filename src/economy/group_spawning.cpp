@@ -34,7 +34,6 @@ MemberAverages average_members(const GroupRecord& g) {
           a.money / n, a.natural_armour / n, a.venom / n, a.speed_mask / n};
 }
 
-constexpr int16_t kFullHealth = 1600;
 
 constexpr bool rises_from_the_dead(uint8_t kind) { return kind == 'L' || kind == 'F' || kind == 'U'; }
 
@@ -65,7 +64,7 @@ int32_t spawn_group_member(int32_t group) {
   c.strength = c.strength_base = static_cast<int16_t>(a.strength);
   c.endurance = c.endurance_base = static_cast<int16_t>(a.endurance);
   c.facing = static_cast<int8_t>(random_next() % 8);
-  c.hit_points = kFullHealth;
+  c.hit_points = kFullHitPoints;
   c.name = 0;
   c.byname = 0;
   c.dialogue = kNoDialogue;

@@ -64,7 +64,6 @@ constexpr std::array<Recipe, 33> recipes = {{
 
 constexpr float kPotencyCap = 15.0f;
 constexpr int32_t kHealingSkillCap = 500;
-constexpr int32_t kFullHealth = 1600;
 constexpr int32_t kHealthPerPotency = 160;
 
 const Recipe* find_recipe(uint8_t target, uint8_t ingredient) {
@@ -95,7 +94,7 @@ bool leaves_something(const ItemRecord& target, const ItemRecord& potion) {
 
 int16_t healed(int32_t health, float potency) {
   return static_cast<int16_t>(
-      std::min(truncate_to_int(static_cast<double>(potency) * kHealthPerPotency + health), kFullHealth));
+      std::min(truncate_to_int(static_cast<double>(potency) * kHealthPerPotency + health), int32_t{kFullHitPoints}));
 }
 
 int16_t poisoned(int32_t poison, float potency) {
@@ -191,7 +190,7 @@ bool take_effect(int32_t character, ItemRecord* target, const ItemRecord& potion
     }
     case POTION_LIVING_WATER:
       if (p < 10.0f) return false;
-      c.hit_points = kFullHealth;
+      c.hit_points = kFullHitPoints;
       if (is_dead(c)) revive_character(character);
       return true;
     default:  // the ingredients and the jar are not drunk

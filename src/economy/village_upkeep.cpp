@@ -74,7 +74,7 @@ Hands count_hands(const VillageRecord& v) {
     const CharacterRecord& c = characters[i];
     if (!is_defender(c)) continue;
     ++h.defenders;
-    if (c.kind & KIND_CRAFT_MASK) ++h.in_training;
+    if (craft_of(c) != CRAFT_NONE) ++h.in_training;
   }
   for (const RoleSlot& r : v.roles)
     if (r.holder != 0) ++h.posts;

@@ -31,7 +31,6 @@ inline constexpr std::array<std::array<Point, kPortraitCount>, 2> portrait_posit
 /// The health bar: its full length in rows and its corner from the portrait's.
 inline constexpr int32_t kHealthBarLength[2] = {32, 40};
 inline constexpr Point kHealthBarOffset[2] = {{4, 8}, {6, 10}};
-inline constexpr int32_t kFullHitPoints = 1600;
 
 // Interface picture slots of the side panel and the strip.
 inline constexpr int32_t IMAGE_STRIP_LEFT_ARROW = IMAGE_STRIP_ARROW;  // + 1 pressed

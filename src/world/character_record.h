@@ -270,9 +270,18 @@ constexpr bool is_alive(const CharacterRecord& c) {
   return !is_dead(c) && c.action != ACTION_DIE && c.action != ACTION_DIE_UNARMED;
 }
 
+/// Hit points of a character in full health.
+inline constexpr int16_t kFullHitPoints = 1600;
+
 /// The cell a character stands on, and the one its walk or aim heads for.
 constexpr Cell cell_of(const CharacterRecord& c) { return {c.row, c.col}; }
 constexpr Cell destination_of(const CharacterRecord& c) { return {c.dest_row, c.dest_col}; }
+
+/// The craft bits of the kind byte (a `Craft`, or 4 for a voivode's).
+constexpr uint8_t craft_of(const CharacterRecord& c) {
+  return static_cast<uint8_t>((c.kind & KIND_CRAFT_MASK) >> kKindCraftShift);
+}
+constexpr void clear_craft(CharacterRecord& c) { c.kind &= static_cast<uint8_t>(~KIND_CRAFT_MASK); }
 
 /// The class of a human, 1 to 5; 0 for a creature or for class bits outside
 /// 1..5, so that a class from the data can never index past a class table.

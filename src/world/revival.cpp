@@ -11,7 +11,6 @@ namespace orveld {
 namespace {
 
 constexpr int32_t kSearchedCells = 100;
-constexpr int16_t kFullHealth = 1600;
 constexpr int32_t kMostRisings = 5;
 
 struct Area {
@@ -71,7 +70,7 @@ int32_t revive_character(int32_t character) {
   x.row = static_cast<uint16_t>(cell.row);
   x.col = static_cast<uint16_t>(cell.col);
   occupy_cell(cell, character_number(character));
-  x.hit_points = kFullHealth;
+  x.hit_points = kFullHitPoints;
   x.poison = 0;
   // The letter is read with the DEAD bit still set.
   if (is_creature(x) && creature_letter(x) == MONSTER_SKELETON)

@@ -74,7 +74,7 @@ int32_t go_beside_post(int32_t character, const RoleSlot& slot) {
 // byte is its letter and holds no craft.
 int32_t craft_in_training(const CharacterRecord& c) {
   if (is_creature(c)) return CRAFT_NONE;
-  return (c.kind & KIND_CRAFT_MASK) >> kKindCraftShift;
+  return craft_of(c);
 }
 
 int32_t decide_calm(int32_t character) {
@@ -91,7 +91,7 @@ int32_t decide_calm(int32_t character) {
     const int32_t craft = craft_in_training(c);
     if (craft != CRAFT_NONE) {
       if (v.roles[craft].holder != 0) return go_beside_post(character, v.roles[craft]);
-      c.kind &= static_cast<uint8_t>(~KIND_CRAFT_MASK);  // the master's post is vacant: for good
+      clear_craft(c);  // the master's post is vacant: for good
     }
     const int32_t role = get_village_role(character);
     if (role != 0) return go_to_post(character, v.roles[role - 1]);
