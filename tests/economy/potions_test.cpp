@@ -257,7 +257,7 @@ TEST_F(PotionTest, PouredOnAnItem) {
     EXPECT_EQ(use_potion(0, kTarget, kPotion), k.used ? 1 : 0) << k.name;
     EXPECT_EQ(items[kTarget].bane, k.bane) << k.name;
     EXPECT_EQ(items[kTarget].poison, k.poison) << k.name;
-    EXPECT_EQ(items[kPotion].kind, k.used ? POTION_EMPTY_JAR : k.kind) << k.name;
+    EXPECT_EQ(items[kPotion].kind, k.used ? uint8_t{POTION_EMPTY_JAR} : k.kind) << k.name;
     if (k.used) {
       EXPECT_EQ(c().backpack[0], kPotion) << k.name;
       EXPECT_EQ(c().backpack[1], kTarget) << k.name;

@@ -420,7 +420,7 @@ TEST_F(QuestItemTest, TheMagnetTakesAllTheGoldButOnlyWhatTheBackpackHolds) {
 
 TEST_F(QuestItemTest, TheLampSlaysTheOtherCreatureGroupsAndDropsTheirLoot) {
   // A wizard's group on the map is spared, as are the village and the party.
-  fixtures::place_group(3, CREATURE_GROUP | KIND_WIZARD, kMap, 30, {{80, 30}}, CREATURE | KIND_WIZARD);
+  fixtures::place_group(3, CREATURE_GROUP | uint8_t{KIND_WIZARD}, kMap, 30, {{80, 30}}, CREATURE | uint8_t{KIND_WIZARD});
   set_character_action(30, ACTION_STAND);
   characters[10].flags = 0;
   characters[10].weapon_slot = 2;
@@ -482,7 +482,7 @@ TEST_F(QuestItemTest, TheMirrorUncoversTheBuriedPilesOfThisMap) {
 TEST_F(QuestItemTest, TheWhistleSendsTheNearestPackRunning) {
   visible_tile_rows = 16;  // the party searches a view and a half around the hero
   visible_tile_cols = 16;
-  characters[12].kind = CREATURE | MONSTER_MAN_EATING_FLOWER;  // rooted: stays
+  characters[12].kind = CREATURE | uint8_t{MONSTER_MAN_EATING_FLOWER};  // rooted: stays
   EXPECT_EQ(use(35), 1);
   for (int32_t m : {10, 11}) {
     EXPECT_EQ(characters[m].action, ACTION_WALK) << m;

@@ -127,8 +127,10 @@ TEST_F(SampleVillage, EveryStageOfItsBuildingsHasALookOfItsOwn) {
     for (int32_t stage = 0; stage <= BUILDING_RUIN; ++stage) looks.insert(base + stage);
     buildings.insert(v.buildings[b].map_object);
   }
-  for (int32_t m = 0; m < map_object_count; ++m)
-    if (!buildings.contains(m)) EXPECT_FALSE(looks.contains(map_objects[m].type)) << "map object " << m;
+  for (int32_t m = 0; m < map_object_count; ++m) {
+    if (buildings.contains(m)) continue;
+    EXPECT_FALSE(looks.contains(map_objects[m].type)) << "map object " << m;
+  }
 
   const std::vector<std::vector<uint8_t>> entries = sample_data::objects_res_entries();
   std::set<std::vector<uint8_t>> pictures;

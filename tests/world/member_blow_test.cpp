@@ -43,7 +43,7 @@ class MemberBlowTest : public test::WorldSimulation {
     x.orders = ORDER_CHASE | ORDER_CLOSE_IN;
     x.target = static_cast<int16_t>(character_number(10));
     set_character_action(0, ACTION_STRIKE);
-    make_group(CREATURE_GROUP | MONSTER_GIANT_ANT, 10, {{100, 51}}, CREATURE | MONSTER_GIANT_ANT);
+    make_group(CREATURE_GROUP | uint8_t{MONSTER_GIANT_ANT}, 10, {{100, 51}}, CREATURE | uint8_t{MONSTER_GIANT_ANT});
     set_character_action(10, ACTION_STAND);
     random_seed(kSeed);
   }

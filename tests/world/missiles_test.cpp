@@ -82,7 +82,7 @@ class MissilesTest : public test::WorldSimulation {
   // An ant on `cell` in a creature group of its own: no armour, agility 0
   // (it evades only a roll of 0), endurance 16.
   int32_t place_ant(Cell cell) {
-    const int32_t group = make_group(CREATURE_GROUP | MONSTER_GIANT_ANT, kAnt, {cell}, CREATURE | MONSTER_GIANT_ANT);
+    const int32_t group = make_group(CREATURE_GROUP | uint8_t{MONSTER_GIANT_ANT}, kAnt, {cell}, CREATURE | uint8_t{MONSTER_GIANT_ANT});
     CharacterRecord& ant = characters[kAnt];
     ant.endurance = ant.endurance_base = 16;
     return group;
@@ -319,8 +319,8 @@ TEST_F(MissilesTest, TheLineOfFireAndItsCharge) {
 // the one in a clear line one, and becomes the target.
 TEST_F(MissilesTest, TheRangedTargetSearchChargesTheBudget) {
   groups[0].kind |= ROAMING;
-  const int32_t ants = make_group(CREATURE_GROUP | MONSTER_GIANT_ANT, kAnt, {{100, 52}, {100, 58}, kTargetCell},
-                                  CREATURE | MONSTER_GIANT_ANT);
+  const int32_t ants = make_group(CREATURE_GROUP | uint8_t{MONSTER_GIANT_ANT}, kAnt, {{100, 52}, {100, 58}, kTargetCell},
+                                  CREATURE | uint8_t{MONSTER_GIANT_ANT});
   ai_searches_this_tick = 0;
   ASSERT_EQ(find_ranged_target(0), 1);
   EXPECT_EQ(archer().target, character_number(kAnt + 2));

@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint8_t kPartyGroup = 0;
 constexpr uint8_t kCreatureGroup = 4;
-constexpr uint8_t kSkeleton = CREATURE | MONSTER_SKELETON;
+constexpr uint8_t kSkeleton = CREATURE | uint8_t{MONSTER_SKELETON};
 
 class Revival : public test::CharacterTest {
  protected:
@@ -135,7 +135,7 @@ TEST_F(Revival, ASkeletonRisesAgainOneToFiveTimes) {
 }
 
 TEST_F(Revival, OtherCreaturesKeepTheirWeaponSlot) {
-  CharacterRecord& c = dead(5, {100, 100}, kCreatureGroup, CREATURE | MONSTER_SPIDER);
+  CharacterRecord& c = dead(5, {100, 100}, kCreatureGroup, CREATURE | uint8_t{MONSTER_SPIDER});
   c.weapon_slot = 0;
   random_seed(4);
   ASSERT_EQ(revive_character(5), 1);

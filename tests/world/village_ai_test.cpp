@@ -29,8 +29,8 @@ namespace {
 constexpr uint8_t kAttacked = VILLAGE_HOSTILE | VILLAGE_FOREIGN | VILLAGE_INDEPENDENT;
 constexpr uint8_t kApprenticeHealer = CLASS_WARRIOR | (CRAFT_HEALER << kKindCraftShift);
 constexpr uint8_t kApprenticeSmith = CLASS_WARRIOR | (CRAFT_SMITH << kKindCraftShift);
-constexpr uint8_t kChild = CREATURE | KIND_CHILD;
-constexpr uint8_t kWoman = CREATURE | KIND_WOMAN;
+constexpr uint8_t kChild = CREATURE | uint8_t{KIND_CHILD};
+constexpr uint8_t kWoman = CREATURE | uint8_t{KIND_WOMAN};
 
 Cell dest_of(const CharacterRecord& c) { return {c.dest_row, c.dest_col}; }
 
@@ -253,7 +253,7 @@ TEST_F(VillageAiTest, TheModeFollowsTheVillagesFlagsAndTheTrespasser) {
     h.body_set = k.people;
     h.equipment[ITEM_BLADE] = 0;
     h.backpack[0] = k.backpack_blade ? 5 : 0;
-    h.kind = k.dead ? static_cast<uint8_t>(CLASS_WARRIOR | DEAD) : CLASS_WARRIOR;
+    h.kind = static_cast<uint8_t>(k.dead ? CLASS_WARRIOR | uint8_t{DEAD} : CLASS_WARRIOR);
     move_to(hero, k.inside ? Cell{120, 60} : Cell{40, 20});
     villages[0].flags = k.flags;
     groups[g].mode = k.attacks ? GROUP_CALM : GROUP_ATTACKING;
@@ -392,7 +392,7 @@ TEST_F(VillageAiTest, AVillagersChaseMendsItsPathOrForgetsTheTarget) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     move_to(hero, k.target_at);
-    characters[hero].kind = k.dead ? static_cast<uint8_t>(CLASS_WARRIOR | DEAD) : CLASS_WARRIOR;
+    characters[hero].kind = static_cast<uint8_t>(k.dead ? CLASS_WARRIOR | uint8_t{DEAD} : CLASS_WARRIOR);
     CharacterRecord& c = characters[kFirst];
     c.flags = 0;
     c.orders = ORDER_CHASE;
