@@ -120,7 +120,9 @@ TEST_F(PartyServices, AMovedCharactersArrowsFlyOnAsItsCopys) {
     ASSERT_EQ(missile_count, k.arrow_stays ? 2 : 1);
     const int32_t others = k.arrow_stays ? 1 : 0;
     EXPECT_EQ(characters[missiles[others].shooter].money, 1004);
-    if (k.arrow_stays) EXPECT_EQ(characters[missiles[0].shooter].money, 1000 + k.shooter);
+    if (k.arrow_stays) {
+      EXPECT_EQ(characters[missiles[0].shooter].money, 1000 + k.shooter);
+    }
   }
 }
 
