@@ -75,7 +75,9 @@ int32_t script_take_apprentice() {
 
 int32_t script_finish_apprenticeship() {
   CharacterRecord* c = interlocutor_record();
-  if (c == nullptr) return 0;
+  // The hero is nobody's apprentice, and his record never moves: a copy at
+  // the end of the party would leave another member at the hero's index.
+  if (c == nullptr || interlocutor == hero) return 0;
   learn_craft(*c);
   return move_character_to_group(interlocutor, party_group) != kNoCharacter;
 }

@@ -40,7 +40,7 @@ int32_t script_settle_interlocutor();
 int32_t script_take_apprentice();
 /// The interlocutor ends its apprenticeship with the skill learned and joins
 /// the party: 1; 0 when the party has no room (the skill is learned all the
-/// same) or the interlocutor is not a member of its group.
+/// same), the interlocutor is not a member of its group or is the hero.
 int32_t script_finish_apprenticeship();
 
 /// The interlocutor heals the hero, or every living party member, and

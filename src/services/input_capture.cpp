@@ -12,6 +12,7 @@ uint8_t key_down[kKeyRingSize] = {};
 int32_t key_head = 0, key_tail = 0;
 int32_t mouse_clicks = 0;
 int32_t mouse_held = 0;
+int32_t mouse_taps = 0;
 int32_t mouse_dx = 0, mouse_dy = 0;
 int32_t mouse_x = 0, mouse_y = 0;
 int32_t click_latch = 0;
@@ -36,7 +37,17 @@ void note_pointer(int32_t lparam) {
   mouse_dy = static_cast<int32_t>(point >> 16) - mouse_y;
 }
 
+void release_mouse_button(int32_t bit) {
+  // A press the latch swallows (its bit still set from an earlier press)
+  // stays unseen, as it would were it held longer.
+  if ((mouse_clicks & bit) && !(click_latch & bit)) mouse_taps |= bit;
+  mouse_clicks &= ~bit;
+  mouse_held &= ~bit;
+}
+
 void latch_clicks() {
+  mouse_clicks |= mouse_taps;
+  mouse_taps = 0;
   if (click_latch == 0) {
     click_latch = mouse_clicks;
     return;
@@ -55,7 +66,7 @@ void reset_input_capture() {
   std::fill(std::begin(key_codes), std::end(key_codes), 0);
   std::fill(std::begin(key_down), std::end(key_down), 0);
   key_head = key_tail = 0;
-  mouse_clicks = mouse_held = mouse_dx = mouse_dy = 0;
+  mouse_clicks = mouse_held = mouse_taps = mouse_dx = mouse_dy = 0;
   mouse_x = mouse_y = 0;
   click_latch = shift_held = ctrl_held = 0;
 }
@@ -64,7 +75,7 @@ namespace {
 
 void digest_state(StateDigest& d) {
   d.add_all(key_codes, key_down, key_head, key_tail, mouse_clicks, mouse_held, mouse_dx, mouse_dy);
-  d.add_all(click_latch, shift_held, ctrl_held, mouse_x, mouse_y);
+  d.add_all(click_latch, shift_held, ctrl_held, mouse_x, mouse_y, mouse_taps);
 }
 
 const StateEntry kState{"input_capture", reset_input_capture, digest_state};

@@ -20,6 +20,9 @@ extern int32_t key_head, key_tail;
 extern int32_t mouse_clicks;
 /// Bit 0 left, bit 1 right: the button is down.
 extern int32_t mouse_held;
+/// Bit 0 left, bit 1 right: a press released before any tick latched it (a
+/// touchpad's tap sends both at once); the next tick serves it as a click.
+extern int32_t mouse_taps;
 /// Pending cursor motion: the last pointer position minus the game cursor.
 extern int32_t mouse_dx, mouse_dy;
 /// The game's own cursor, in screen pixels.
@@ -42,7 +45,10 @@ struct KeyEntry {
 bool take_key(KeyEntry& out);
 /// The pending motion towards a pointer position given as a mouse lparam.
 void note_pointer(int32_t lparam);
-/// Lets each press count as a click in exactly one tick.
+/// The button is up; a press no tick has latched yet is kept as a tap.
+void release_mouse_button(int32_t bit);
+/// Lets each press count as a click in exactly one tick; a tap counts in
+/// the tick after it, and the latch lets go in the one after that.
 void latch_clicks();
 
 void reset_input_capture();

@@ -25,11 +25,6 @@ void press_button(int32_t bit, int32_t lparam) {
   note_pointer(lparam);
 }
 
-void release_button(int32_t bit) {
-  mouse_clicks &= ~bit;
-  mouse_held &= ~bit;
-}
-
 // The window is going: sound first, then the display; the game memory and
 // the files kept open go only now, after the last tick is over.
 void tear_down() {
@@ -90,13 +85,13 @@ int32_t handle_window_message(platform::WindowHandle window, uint32_t message, u
       press_button(MOUSE_LEFT, lparam);
       return 0;
     case WM_LBUTTONUP:
-      release_button(MOUSE_LEFT);
+      release_mouse_button(MOUSE_LEFT);
       return 0;
     case WM_RBUTTONDOWN:
       press_button(MOUSE_RIGHT, lparam);
       return 0;
     case WM_RBUTTONUP:
-      release_button(MOUSE_RIGHT);
+      release_mouse_button(MOUSE_RIGHT);
       return 0;
     case WM_USER:
       if (app_active == 1) {

@@ -77,6 +77,13 @@ void follow_in_missiles(const RecordShift& s) {
   missile_count = kept;
 }
 
+// The arrows a character shot are its copy's.
+void pass_missiles_to_copy(int32_t character, int32_t copy) {
+  const int32_t count = std::clamp(missile_count, 0, kMissileCapacity);
+  for (int32_t m = 0; m < count; ++m)
+    if (missiles[m].shooter == character) missiles[m].shooter = static_cast<uint16_t>(copy);
+}
+
 void follow_in_role_slots(const RecordShift& s) {
   for (VillageRecord& v : villages) {
     if (v.map == 0) continue;  // a record not in use
@@ -119,6 +126,7 @@ int32_t append_character_copy(int32_t character, int32_t group) {
   copy.group = static_cast<uint8_t>(group);
   ++g.member_count;
   if (group_on_current_map(group)) rename_cell(copy, character, index);
+  pass_missiles_to_copy(character, index);
   return index;
 }
 

@@ -15,7 +15,8 @@ namespace orveld {
 /// Copies a character's record after the last member of `group`, which
 /// takes the copy in: the copy's index, or kNoCharacter when the group has
 /// no free record (at its capacity, or at the end of the table). On the
-/// current map the cell the character stands on names the copy instead.
+/// current map the cell the character stands on names the copy instead,
+/// and the arrows it has in flight are the copy's.
 int32_t append_character_copy(int32_t character, int32_t group);
 
 /// Takes a member out of `group` for good: its cell no longer names it, the

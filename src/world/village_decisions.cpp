@@ -71,10 +71,13 @@ int32_t go_beside_post(int32_t character, const RoleSlot& slot) {
 }
 
 // The craft a human villager learns, 1..3; 0 for none. A creature's kind
-// byte is its letter and holds no craft.
+// byte is its letter and holds no craft. The craft bits can hold 4 to 7 as
+// well (world data gives 4 to a voivode): those are no apprenticeship, and
+// there is no master's post to look up for them.
 int32_t craft_in_training(const CharacterRecord& c) {
   if (is_creature(c)) return CRAFT_NONE;
-  return craft_of(c);
+  const int32_t craft = craft_of(c);
+  return craft >= CRAFT_HEALER && craft <= CRAFT_SMITH ? craft : CRAFT_NONE;
 }
 
 int32_t decide_calm(int32_t character) {

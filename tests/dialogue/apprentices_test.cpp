@@ -137,6 +137,24 @@ TEST_F(Apprentices, WithThePartyFullOnlyTheSkillIsLearned) {
   expect_world_sound();
 }
 
+// The hero is nobody's apprentice: with him as the interlocutor nothing
+// changes, and above all his record stays at his index.
+TEST_F(Apprentices, TheHeroNeverFinishesAnApprenticeship) {
+  village().roles[ROLE_HEALER].holder = 21;
+  characters[21].healing_skill = 300;
+  characters[0].kind |= CRAFT_HEALER << kKindCraftShift;  // world data may give him craft bits
+  characters[0].healing_skill = 100;
+  world_step_counter = 10 * kDay;
+  interlocutor = 0;
+  EXPECT_EQ(call_script_function(291), 0);
+  EXPECT_EQ(hero, 0);
+  EXPECT_EQ(characters[0].money, 1000);
+  EXPECT_EQ(characters[0].healing_skill, 100);
+  EXPECT_EQ(groups[0].member_count, 5);
+  EXPECT_EQ(interlocutor, 0);
+  expect_world_sound();
+}
+
 // Outside a village there is no master and no day counted: the apprentice
 // joins with what he knew.
 TEST_F(Apprentices, OutsideAVillageTheApprenticeJoinsHavingLearnedNothing) {

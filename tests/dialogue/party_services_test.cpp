@@ -15,6 +15,7 @@
 #include "economy/exchange.h"
 #include "party_services_fixture.h"
 #include "world/cell_grid.h"
+#include "world/missiles.h"
 
 namespace orveld::test {
 namespace {
@@ -89,6 +90,39 @@ TEST_F(PartyServices, OnlyAPartyMemberOtherThanTheHeroSettlesAndOnlyWhereThereIs
     EXPECT_EQ(groups[village_group].member_count, 4);
     EXPECT_EQ(village().roles[ROLE_ELDER].holder, 0);
     expect_world_sound();
+  }
+}
+
+// A member moved by a dialogue keeps its arrows in flight in its new
+// record; one who leaves the world takes its arrows along. Member 4's arrow
+// stays his wherever his record goes.
+TEST_F(PartyServices, AMovedCharactersArrowsFlyOnAsItsCopys) {
+  struct Move {
+    const char* what;
+    int32_t function;
+    int32_t shooter;   // also the interlocutor
+    bool arrow_stays;  // else it is dropped with its shooter
+  };
+  for (const Move& k : {Move{"settled", 332, 3, true}, Move{"hired as the healer", 346, 2, true},
+                        Move{"an apprentice joining", 291, 22, true}, Move{"removed", 363, 3, false}}) {
+    SCOPED_TRACE(k.what);
+    reset_all_state();
+    SetUp();
+    characters[2].healing_skill = 101;  // the one fit for the healer's post
+    characters[22].kind |= CRAFT_SMITH << kKindCraftShift;
+    interlocutor = k.shooter;
+    missiles[0] = MissileRecord{};
+    missiles[0].shooter = static_cast<uint16_t>(k.shooter);
+    missiles[1] = MissileRecord{};
+    missiles[1].shooter = 4;
+    missile_count = 2;
+    ASSERT_EQ(call_script_function(k.function), 1);
+    ASSERT_EQ(missile_count, k.arrow_stays ? 2 : 1);
+    const int32_t others = k.arrow_stays ? 1 : 0;
+    EXPECT_EQ(characters[missiles[others].shooter].money, 1004);
+    if (k.arrow_stays) {
+      EXPECT_EQ(characters[missiles[0].shooter].money, 1000 + k.shooter);
+    }
   }
 }
 

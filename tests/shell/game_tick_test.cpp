@@ -84,7 +84,9 @@ TEST_F(GameTick, ClickLatchLetsEachPressCountInOneTick) {
   };
   const Case cases[] = {
       {"D....", "1000"},         // held over several ticks: one click
-      {"DU.", "0"},              // press and release between two ticks: unseen
+      {"DU..", "10"},            // a tap between two ticks: a click in the next
+      {"DUD..U..", "1000"},      // a tap and a press in one gap: one click
+      {"DU.DU.DU.", "101"},      // a tap in the gap after a click: swallowed, as "D.UD."
       {"D.U.D.", "101"},         // release seen by a tick, then a new press: a click
       {"D..UD.", "100"},         // release and press again in one gap: swallowed
       {"D..UD..U.D.", "100001"}, // ...until a tick sees the button up
@@ -113,6 +115,21 @@ TEST_F(GameTick, EachButtonIsLatchedOnItsOwn) {
   EXPECT_EQ(mouse_clicks, MOUSE_RIGHT);  // left held since the first tick, right new
   run_game_tick();
   EXPECT_EQ(mouse_clicks, 0);
+}
+
+// A tap of one button is served while the other is held: its latch bit
+// is its own.
+TEST_F(GameTick, ATapIsServedBesideAHeldButton) {
+  handle_window_message(0, platform::WM_LBUTTONDOWN, 0, 0);
+  run_game_tick();
+  handle_window_message(0, platform::WM_RBUTTONDOWN, 0, 0);
+  handle_window_message(0, platform::WM_RBUTTONUP, 0, 0);
+  run_game_tick();
+  EXPECT_EQ(mouse_clicks, MOUSE_RIGHT);
+  EXPECT_EQ(mouse_held, MOUSE_LEFT);
+  run_game_tick();
+  EXPECT_EQ(mouse_clicks, 0);
+  EXPECT_EQ(click_latch, MOUSE_LEFT);  // the right button's latch let go
 }
 
 TEST_F(GameTick, CursorMotionIsAppliedClampedToTheScreen) {

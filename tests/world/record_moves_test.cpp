@@ -163,5 +163,30 @@ TEST_F(RecordMoves, ArrowsRoleHoldersAndRedrawRequestsFollow) {
   EXPECT_TRUE(developed_characters.test(2));
 }
 
+// A moved character's arrows in flight are its copy's, whether the copy
+// joined another group or its own further on; anybody else's arrows stay
+// with their shooters' records.
+TEST_F(RecordMoves, ArrowsInFlightFollowTheMovedCharacterToItsCopy) {
+  struct Move {
+    const char* where;
+    int32_t group;
+    int32_t copy_after_removal;
+  };
+  for (const Move& k : {Move{"into the village", kVillageGroup, 26}, Move{"to the end of its party", 0, 4}}) {
+    SCOPED_TRACE(k.where);
+    SetUp();
+    missiles[0].shooter = 3;
+    missiles[1].shooter = 4;
+    missiles[2].shooter = 3;
+    missile_count = 3;
+    ASSERT_NE(append_character_copy(3, k.group), kNoCharacter);
+    remove_character_record(0, 3);
+    ASSERT_EQ(missile_count, 3);
+    EXPECT_EQ(missiles[0].shooter, k.copy_after_removal);
+    EXPECT_EQ(missiles[2].shooter, k.copy_after_removal);
+    EXPECT_EQ(missiles[1].shooter, 3);  // member 4 moved down into the gap
+  }
+}
+
 }  // namespace
 }  // namespace orveld

@@ -306,6 +306,37 @@ TEST_F(VillageAiTest, ASpecialistSheathesWalksToItsPostAndTurns) {
   EXPECT_EQ(c.orders, ORDER_THINK);
 }
 
+// Craft bits 4 to 7 are no apprenticeship: such a villager keeps them when
+// every post is vacant (4 would otherwise name the voivode's post, 5 to 7 no
+// post at all), and a voivode whose bits read 4 walks onto its own post, not
+// beside it.
+TEST_F(VillageAiTest, CraftBitsFourToSevenAreNoApprenticeship) {
+  const std::vector<uint8_t> crafts = {4, 5, 6, 7};
+  std::vector<Cell> cells;
+  std::vector<uint8_t> kinds;
+  for (size_t n = 0; n < crafts.size(); ++n) {
+    cells.push_back({110, static_cast<int32_t>(44 + 4 * n)});
+    kinds.push_back(static_cast<uint8_t>(CLASS_WARRIOR | (crafts[n] << kKindCraftShift)));
+  }
+  make_village(cells, kinds);
+  for (size_t n = 0; n < crafts.size(); ++n) {
+    CharacterRecord& c = characters[kFirst + n];
+    c.flags &= static_cast<uint8_t>(~ARMED);
+    set_character_action(kFirst + static_cast<int32_t>(n), ACTION_STAND_UNARMED);
+  }
+  for (size_t n = 0; n < crafts.size(); ++n) {
+    SCOPED_TRACE(static_cast<int>(crafts[n]));
+    decide_villager_action(kFirst + static_cast<int32_t>(n));
+    EXPECT_EQ(characters[kFirst + n].kind, kinds[n]) << "all posts are vacant";
+  }
+  const Cell post{120, 60};
+  hold_post(ROLE_VOIVODE, kFirst, post, DIR_S);
+  EXPECT_EQ(decide_villager_action(kFirst), 1);
+  EXPECT_EQ(dest_of(characters[kFirst]), post);
+  EXPECT_EQ(characters[kFirst].orders, ORDER_MOVE);
+  EXPECT_EQ(characters[kFirst].kind, kinds[0]);
+}
+
 // A wound or a death turns the village hostile, foreign and independent and
 // alarms the group at once: members not chasing stop after their present
 // step. A thinking member that is recoiling or dying decides nothing until
