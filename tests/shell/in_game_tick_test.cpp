@@ -405,6 +405,41 @@ TEST_F(InGameTick, WhatAPickUpAsksForIsServedInTheSameTick) {
   }
 }
 
+// A member trading with a villager falls in the world step: the exchange is
+// cancelled before the loot drops, and the tick brings back the strip that
+// the trade screen hid.
+TEST_F(InGameTick, AnExchangeCancelledByADeathBringsTheStripBack) {
+  items.fill(fixtures::item_of(ITEM_FREE, 0));
+  items[7] = fixtures::item_of(ITEM_BLADE, 0);
+  items[8] = fixtures::item_of(ITEM_AXE, 3);
+  hero = 0;
+  groups[party_group] = fixtures::party_group_record(2, 0, 0, 2);
+  groups[1] = fixtures::party_group_record(1, 0, 0, 2);
+  groups[1].first_member = 4;
+  characters[0] = fixtures::make_character();
+  characters[1] = fixtures::make_character({.row = 40, .col = 20});
+  characters[4] = fixtures::make_character({.group = 1});
+  characters[1].backpack[0] = 7;
+  characters[4].backpack[0] = 8;
+  strip_character = 0;  // the trade screen hides the strip
+  remembered_strip_character = character_number(1);
+  selected_character = character_number(1);
+  interlocutor = 4;
+  exchange_partner = kExchangePerson;
+  open_panel = PANEL_TRADE;
+  trade_lists[1][0] = 7;
+  trade_lists[2][0] = 8;
+  set_step_observer([](const std::string& e) {
+    if (e == "update_groups") drop_character_loot(1, 0, 0);
+  });
+  log_of_tick();
+  EXPECT_EQ(open_panel, PANEL_NONE);
+  EXPECT_EQ(traced("restore_inventory_strip"), Log{"restore_inventory_strip"});
+  EXPECT_EQ(strip_character, character_number(1));
+  EXPECT_EQ(pile_requests, 0);
+  EXPECT_EQ(fixtures::item_census_faults(), "");
+}
+
 TEST_F(InGameTick, APressedPanelButtonIsReleasedAfterTheCommandsUnlessPressedAgain) {
   redraw_flags = REDRAW_PANEL_BUTTONS;
   Log log = log_of_tick('J');
