@@ -1,9 +1,6 @@
 #include "shell/game_tick.h"
 
-#include "economy/economy_tables.h"
-#include "economy/exchange.h"
 #include "fixtures/item_census.h"
-#include "fixtures/records.h"
 #include "graphics/display_device.h"
 #include "interface/left_click_parts.h"
 #include "interface/panel_buttons.h"
@@ -15,11 +12,10 @@
 #include "shell/screen_states.h"
 #include "shell/settings.h"
 #include "shell/window_procedure.h"
+#include "open_trade_scene.h"
 #include "shell_fixture.h"
 #include "world/character_values.h"
 #include "world/party.h"
-#include "world/selection.h"
-#include "world/world_tables.h"
 
 namespace orveld {
 namespace {
@@ -223,27 +219,9 @@ TEST_F(GameTick, EscapeInGameReturnsTheHeldItemAndClosesAPanelButNotTheDialogue)
 // hero's backpack): Escape cancels the exchange, as a map change does, and
 // the blade goes into the backpack of the member now trading.
 TEST_F(GameTick, EscapeCancelsAnOpenExchangeSoAnOfferCarriedOverIsNotLost) {
-  items.fill(fixtures::item_of(ITEM_FREE, 0));
-  items[7] = fixtures::item_of(ITEM_BLADE, 0);
-  items[8] = fixtures::item_of(ITEM_AXE, 3);
+  test::open_trade_with_villager(0);
   items[9] = fixtures::item_of(ITEM_HELMET, 0);
-  hero = 0;
-  party_group = 0;
-  groups[0] = fixtures::party_group_record(2, 0, 0, 2);
-  groups[1] = fixtures::party_group_record(1, 0, 0, 2);
-  groups[1].first_member = 4;
-  characters[0] = fixtures::make_character();
-  characters[1] = fixtures::make_character();
-  characters[4] = fixtures::make_character({.group = 1});
-  characters[0].backpack[0] = 7;
   characters[1].backpack[0] = 9;
-  characters[4].backpack[0] = 8;
-  selected_character = character_number(0);
-  interlocutor = 4;
-  exchange_partner = kExchangePerson;
-  open_panel = PANEL_TRADE;
-  trade_lists[1][0] = 7;
-  trade_lists[2][0] = 8;
   click_portrait(1);
   ASSERT_EQ(selected_character, character_number(1));
   ASSERT_EQ(characters[0].backpack[0], 0) << "the offer left the hero's backpack";
@@ -252,9 +230,9 @@ TEST_F(GameTick, EscapeCancelsAnOpenExchangeSoAnOfferCarriedOverIsNotLost) {
   EXPECT_EQ(open_panel, PANEL_NONE);
   EXPECT_EQ(screen_state, SCREEN_GAME);
   EXPECT_NE(trace_index("restore_inventory_strip"), -1);
-  EXPECT_EQ(characters[1].backpack[0], 7);
+  EXPECT_EQ(characters[1].backpack[0], test::kOfferedBlade);
   EXPECT_EQ(characters[1].backpack[1], 9);
-  EXPECT_EQ(characters[4].backpack[0], 8);
+  EXPECT_EQ(characters[test::kVillager].backpack[0], test::kVillagersAxe);
   EXPECT_EQ(fixtures::item_census_faults(), "");
 }
 

@@ -17,6 +17,7 @@
 #include "services/video_clips.h"
 #include "shell/game_tick.h"
 #include "shell/screen_states.h"
+#include "open_trade_scene.h"
 #include "shell_fixture.h"
 #include "sound_test_support.h"
 #include "fixtures/item_census.h"
@@ -409,26 +410,9 @@ TEST_F(InGameTick, WhatAPickUpAsksForIsServedInTheSameTick) {
 // cancelled before the loot drops, and the tick brings back the strip that
 // the trade screen hid.
 TEST_F(InGameTick, AnExchangeCancelledByADeathBringsTheStripBack) {
-  items.fill(fixtures::item_of(ITEM_FREE, 0));
-  items[7] = fixtures::item_of(ITEM_BLADE, 0);
-  items[8] = fixtures::item_of(ITEM_AXE, 3);
-  hero = 0;
-  groups[party_group] = fixtures::party_group_record(2, 0, 0, 2);
-  groups[1] = fixtures::party_group_record(1, 0, 0, 2);
-  groups[1].first_member = 4;
-  characters[0] = fixtures::make_character();
-  characters[1] = fixtures::make_character({.row = 40, .col = 20});
-  characters[4] = fixtures::make_character({.group = 1});
-  characters[1].backpack[0] = 7;
-  characters[4].backpack[0] = 8;
+  test::open_trade_with_villager(1);
   strip_character = 0;  // the trade screen hides the strip
   remembered_strip_character = character_number(1);
-  selected_character = character_number(1);
-  interlocutor = 4;
-  exchange_partner = kExchangePerson;
-  open_panel = PANEL_TRADE;
-  trade_lists[1][0] = 7;
-  trade_lists[2][0] = 8;
   set_step_observer([](const std::string& e) {
     if (e == "update_groups") drop_character_loot(1, 0, 0);
   });
