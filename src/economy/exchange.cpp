@@ -37,6 +37,10 @@ void open_pile_exchange(const GroundPileRecord& pile) {
   trade_screen_request = 1;
 }
 
+bool is_side_of_open_exchange(int32_t character) {
+  return open_panel == PANEL_TRADE && (selected_character == character + 1 || interlocutor == character);
+}
+
 GroundPileRecord* exchange_pile() { return find_pile_at(exchange_pile_row, exchange_pile_col); }
 
 void reset_exchange() {

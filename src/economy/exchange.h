@@ -66,6 +66,10 @@ void open_pile_exchange(const GroundPileRecord& pile);
 /// The pile traded with, found again by its cell; null when none lies there.
 GroundPileRecord* exchange_pile();
 
+/// The character (an index) is a side of the open exchange: the one whose
+/// backpack is traded or the partner.
+bool is_side_of_open_exchange(int32_t character);
+
 /// An exchange left open when the world changes (a map change, a new or
 /// loaded game) is cancelled: every item goes back where it came from,
 /// whatever it weighs, and the trade panel closes.

@@ -196,6 +196,7 @@ int32_t finish_exchange(int32_t accept) {
 void cancel_open_exchange() {
   if (open_panel != PANEL_TRADE) return;
   open_panel = PANEL_NONE;
+  trade_screen_request = 0;  // an exchange opened in the same step is not drawn
   const int32_t ci = selected_character - 1;
   if (!is_character(ci)) return;
   CharacterRecord& c = characters[ci];

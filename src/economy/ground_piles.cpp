@@ -143,7 +143,7 @@ void pick_up_pile(int32_t character) {
   if (open_panel == PANEL_CHARACTER && selected_character == character + 1) return;
   // A side of an open trade: its backpack is rebuilt from the trade lists at
   // the end, and whatever it took meanwhile would be lost.
-  if (open_panel == PANEL_TRADE && (selected_character == character + 1 || interlocutor == character)) return;
+  if (is_side_of_open_exchange(character)) return;
   CharacterRecord& c = characters[character];
   int64_t carried = compute_carried_weight(c);
   GroundPileRecord* pile = find_pile_at(c.row, c.col);

@@ -16,6 +16,7 @@ namespace orveld {
 enum PileRequests : int32_t {
   PILE_REQUEST_VICTORY = 0x01,  // the victory pile was taken: the menu follows its clip
   PILE_REQUEST_STRIP = 0x02,    // the shown inventory strip is drawn again
+  PILE_REQUEST_EXCHANGE_CANCELLED = 0x04,  // a side of the open exchange died: the strip comes back
 };
 extern int32_t pile_requests;
 
@@ -54,7 +55,7 @@ void remove_pile(GroundPileRecord& pile);
 void pick_up_pile(int32_t character);
 
 /// Leaves the loot of a dead character (an index) on its cell; the pile, or
-/// null.
+/// null. An exchange the character was a side of is cancelled first.
 GroundPileRecord* drop_character_loot(int32_t corpse, int32_t gold_range, int32_t level);
 
 /// Stores the piles of the map being left.

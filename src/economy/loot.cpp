@@ -9,6 +9,7 @@
 
 #include "common/random.h"
 #include "economy/economy_tables.h"
+#include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/items.h"
 #include "economy/money_flows.h"
@@ -106,6 +107,13 @@ int16_t add_gold(int16_t gold, int64_t more) {
 
 GroundPileRecord* drop_character_loot(int32_t corpse, int32_t gold_range, int32_t level) {
   if (corpse < 0 || corpse >= kCharacterCount) return nullptr;
+  // The end of an open exchange fills the traded backpack again from the
+  // trade lists: once the backpack lies on the ground, that would hold its
+  // items twice. The exchange is cancelled while the backpack is whole.
+  if (is_side_of_open_exchange(corpse)) {
+    cancel_open_exchange();
+    pile_requests |= PILE_REQUEST_EXCHANGE_CANCELLED;
+  }
   CharacterRecord& c = characters[corpse];
   if (!(used_backpack_slots(c) > 0 || c.money != 0 || random_next() % 101 <= kLootRollChance ||
         c.venom != 0))

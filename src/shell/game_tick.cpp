@@ -2,6 +2,7 @@
 
 #include "common/step_trace.h"
 #include <iterator>
+#include "economy/exchange.h"
 #include "graphics/display_device.h"
 #include "interface/held_item.h"
 #include "interface/panel_buttons.h"
@@ -27,16 +28,22 @@ void serve_escape_in_game() {
   trace_step("return_held_item", 1);
   return_held_item(1);
   if (open_panel == PANEL_DIALOGUE) return;
-  if (open_panel != PANEL_NONE) {
-    open_panel = PANEL_NONE;
-    journal_scroll = 0;
-    trace_step("restore_inventory_strip");
-    restore_inventory_strip();
+  if (open_panel == PANEL_NONE) {
+    screen_state = SCREEN_ENTER_MENU;
+    game_in_progress = 1;
+    return_state = SCREEN_GAME;
     return;
   }
-  screen_state = SCREEN_ENTER_MENU;
-  game_in_progress = 1;
-  return_state = SCREEN_GAME;
+  if (open_panel == PANEL_TRADE) {
+    // Closing the trade screen cancels its exchange, as a map change does:
+    // an offer carried over from another member lies in nobody's backpack.
+    trace_step("cancel_open_exchange");
+    cancel_open_exchange();
+  }
+  open_panel = PANEL_NONE;
+  journal_scroll = 0;
+  trace_step("restore_inventory_strip");
+  restore_inventory_strip();
 }
 
 void serve_escape() {

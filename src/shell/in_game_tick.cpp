@@ -139,11 +139,17 @@ void serve_pending_redraw() {
   }
 }
 
-// What taking piles in this tick's world steps asked for: the menu after
-// the victory clip, the exchange with a pile too big to take, the reason a
+// What taking and dropping piles in this tick's world steps asked for: the
+// menu after the victory clip, the strip back after a death cancelled the
+// open exchange, the exchange with a pile too big to take, the reason a
 // pick-up stopped short, the strip again.
 void serve_pile_requests() {
   if (pile_requests & PILE_REQUEST_VICTORY) return_state = SCREEN_ENTER_MENU;
+  // Before a later exchange's screen, which the strip would take over.
+  if (pile_requests & PILE_REQUEST_EXCHANGE_CANCELLED) {
+    trace_step("restore_inventory_strip");
+    restore_inventory_strip();
+  }
   if (trade_screen_request != 0) {
     trace_step("draw_trade_screen", 0);
     serve_trade_screen_request();

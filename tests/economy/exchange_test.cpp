@@ -515,6 +515,64 @@ TEST_F(ExchangeTest, ACancelBeyondTheBackpacksRoomLeavesTheRestOnTheGround) {
   expect_census();
 }
 
+// --- a side dies while the screen is open ---
+
+constexpr int32_t kTrader = 1;  // a party member other than the hero
+
+struct DeathCase {
+  const char* name;
+  int32_t dead;
+  int32_t accept;  // the button clicked afterwards, while the screen shows
+  bool pile;       // the member trades with the pile it stands on
+};
+
+class SideDiesTest : public ExchangeTest, public ::testing::WithParamInterface<DeathCase> {};
+
+// The world steps on under the trade screen, and a side of the exchange
+// falls: its backpack drops into a pile. The exchange is cancelled first,
+// so no end of it fills the backpack again from the trade lists, and every
+// item is held once.
+TEST_P(SideDiesTest, CancelsTheExchangeBeforeTheLootDrops) {
+  const DeathCase& k = GetParam();
+  groups[0].member_count = 2;
+  characters[kTrader] = fixtures::make_character({.row = kPileRow, .col = kPileCol, .endurance = 30});
+  const uint16_t axe = new_item(ITEM_AXE, kAxe), blade = new_item(ITEM_BLADE, kGladius);
+  const uint16_t mace = new_item(ITEM_AXE, kMace);
+  give(characters[kTrader], {axe, blade});
+  partner().row = kPileRow + 4;
+  partner().col = kPileCol;
+  selected_character = character_number(kTrader);
+  if (k.pile) {
+    open_pile_exchange(lay_pile({mace}));
+  } else {
+    give(partner(), {mace});
+    open_with_partner();
+  }
+  offer(0, axe);
+  offer(2, mace);
+  hero_offer_money = 5000;  // enough for the mace: a confirm goes through
+  characters[k.dead].hit_points = 0;
+  drop_character_loot(k.dead, 0, 0);
+  EXPECT_EQ(open_panel, PANEL_NONE);
+  EXPECT_NE(pile_requests & PILE_REQUEST_EXCHANGE_CANCELLED, 0);
+  EXPECT_EQ(trade_screen_request, 0) << "an exchange cancelled in the step it opened is not drawn";
+  // The buttons answer only while the trade screen is shown.
+  if (open_panel == PANEL_TRADE) finish_exchange(k.accept);
+  expect_census();
+  const GroundPileRecord* loot = find_pile_at(characters[k.dead].row, characters[k.dead].col);
+  ASSERT_NE(loot, nullptr);
+  EXPECT_EQ(held(characters[k.dead]), std::vector<uint16_t>{});
+  EXPECT_NE(std::find(std::begin(loot->items), std::end(loot->items), k.dead == kTrader ? axe : mace),
+            std::end(loot->items));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SideDiesTest,
+                         ::testing::Values(DeathCase{"TraderThenCancel", kTrader, 0, false},
+                                           DeathCase{"TraderThenConfirm", kTrader, 1, false},
+                                           DeathCase{"TraderOnThePileThenConfirm", kTrader, 1, true},
+                                           DeathCase{"PartnerThenConfirm", kPartner, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- opened by a pick-up ---
 
 TEST_F(ExchangeTest, APileBiggerThanTheBagOpensItsExchange) {

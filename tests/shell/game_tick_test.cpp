@@ -1,6 +1,8 @@
 #include "shell/game_tick.h"
 
+#include "fixtures/item_census.h"
 #include "graphics/display_device.h"
+#include "interface/left_click_parts.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "interface/side_panel.h"
@@ -10,6 +12,7 @@
 #include "shell/screen_states.h"
 #include "shell/settings.h"
 #include "shell/window_procedure.h"
+#include "open_trade_scene.h"
 #include "shell_fixture.h"
 #include "world/character_values.h"
 #include "world/party.h"
@@ -209,6 +212,28 @@ TEST_F(GameTick, EscapeInGameReturnsTheHeldItemAndClosesAPanelButNotTheDialogue)
   run_game_tick();  // the second Escape goes to the menu, entered in the same tick
   EXPECT_EQ(screen_state, SCREEN_MAIN_MENU);
   EXPECT_EQ(game_in_progress, 1);
+}
+
+// The hero offered his blade to a villager, then a click on the second
+// member's portrait passed the trade to that member (the offer leaves the
+// hero's backpack): Escape cancels the exchange, as a map change does, and
+// the blade goes into the backpack of the member now trading.
+TEST_F(GameTick, EscapeCancelsAnOpenExchangeSoAnOfferCarriedOverIsNotLost) {
+  test::open_trade_with_villager(0);
+  items[9] = fixtures::item_of(ITEM_HELMET, 0);
+  characters[1].backpack[0] = 9;
+  click_portrait(1);
+  ASSERT_EQ(selected_character, character_number(1));
+  ASSERT_EQ(characters[0].backpack[0], 0) << "the offer left the hero's backpack";
+  key_down(platform::VK_ESCAPE);
+  run_game_tick();
+  EXPECT_EQ(open_panel, PANEL_NONE);
+  EXPECT_EQ(screen_state, SCREEN_GAME);
+  EXPECT_NE(trace_index("restore_inventory_strip"), -1);
+  EXPECT_EQ(characters[1].backpack[0], test::kOfferedBlade);
+  EXPECT_EQ(characters[1].backpack[1], 9);
+  EXPECT_EQ(characters[test::kVillager].backpack[0], test::kVillagersAxe);
+  EXPECT_EQ(fixtures::item_census_faults(), "");
 }
 
 TEST_F(GameTick, EscapeInTheMenuContinuesTheGame) {

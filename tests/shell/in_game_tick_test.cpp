@@ -17,6 +17,7 @@
 #include "services/video_clips.h"
 #include "shell/game_tick.h"
 #include "shell/screen_states.h"
+#include "open_trade_scene.h"
 #include "shell_fixture.h"
 #include "sound_test_support.h"
 #include "fixtures/item_census.h"
@@ -403,6 +404,24 @@ TEST_F(InGameTick, WhatAPickUpAsksForIsServedInTheSameTick) {
     EXPECT_EQ(pile_requests, 0);
     EXPECT_EQ(pile_refusal, PILE_TAKEN);
   }
+}
+
+// A member trading with a villager falls in the world step: the exchange is
+// cancelled before the loot drops, and the tick brings back the strip that
+// the trade screen hid.
+TEST_F(InGameTick, AnExchangeCancelledByADeathBringsTheStripBack) {
+  test::open_trade_with_villager(1);
+  strip_character = 0;  // the trade screen hides the strip
+  remembered_strip_character = character_number(1);
+  set_step_observer([](const std::string& e) {
+    if (e == "update_groups") drop_character_loot(1, 0, 0);
+  });
+  log_of_tick();
+  EXPECT_EQ(open_panel, PANEL_NONE);
+  EXPECT_EQ(traced("restore_inventory_strip"), Log{"restore_inventory_strip"});
+  EXPECT_EQ(strip_character, character_number(1));
+  EXPECT_EQ(pile_requests, 0);
+  EXPECT_EQ(fixtures::item_census_faults(), "");
 }
 
 TEST_F(InGameTick, APressedPanelButtonIsReleasedAfterTheCommandsUnlessPressedAgain) {

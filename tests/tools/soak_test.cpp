@@ -8,12 +8,17 @@
 #include <string>
 
 #include "economy/economy_tables.h"
+#include "economy/hand.h"
 #include "economy/item_record.h"
+#include "interface/hand_taking.h"
+#include "interface/held_item.h"
+#include "interface/item_clicks.h"
 #include "services/game_memory.h"
 #include "soak/soak_run.h"
 #include "test_support.h"
 #include "world/cell_grid.h"
 #include "world/party_members.h"
+#include "world/selection.h"
 #include "world/world_tables.h"
 
 namespace orveld {
@@ -138,6 +143,61 @@ const Breakage kBreakages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Breakages, SoakChecks, ::testing::ValuesIn(kBreakages),
+                         [](const auto& info) { return test::case_name(info.param.name); });
+
+// The hand between two checks. It keeps the number of the last item it held
+// after it let go, and only a hand that holds an item (neither empty nor in
+// the shovel's mode) holds that item: the census counts it then and only then.
+struct HandMove {
+  const char* name;
+  std::function<void()> move;
+};
+
+class SoakHand : public Soak, public ::testing::WithParamInterface<HandMove> {};
+
+TEST_P(SoakHand, CountsTheHandsItemOnlyWhileItHoldsOne) {
+  bool moved = false;
+  const soak::SoakResult result = soak::run_soak(
+      {.steps = 1000, .seed = 3, .check_every = 1000, .draw_frames = false}, dir.path(), [&] {
+        selected_character = character_number(hero);
+        ASSERT_NE(characters[hero].backpack[0], 0);
+        GetParam().move();
+        moved = true;
+      });
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(listed(result), "");
+}
+
+void take_first_backpack_item() { take_backpack_item_into_hand(hero, characters[hero].backpack[0]); }
+
+const HandMove kHandMoves[] = {
+    {"taken from the backpack and kept on the cursor",
+     [] {
+       take_first_backpack_item();
+       ASSERT_TRUE(hand_holds_item());
+     }},
+    {"taken from the backpack and put back", [] {
+       take_first_backpack_item();
+       ASSERT_EQ(put_held_item_into_backpack(hero), 1);
+     }},
+    {"taken off an equipment slot and clicked back onto it",
+     [] {
+       int32_t slot = 0;
+       while (slot < kEquipmentSlots && characters[hero].equipment[slot] == 0) ++slot;
+       ASSERT_LT(slot, kEquipmentSlots);
+       click_equipment_slot(slot);
+       ASSERT_TRUE(hand_holds_item());
+       click_equipment_slot(slot);  // worn again, or back in its slot when unusable
+       ASSERT_FALSE(hand_holds_item());
+     }},
+    {"laid into the hand slot of the sheet", [] {
+       take_first_backpack_item();
+       ASSERT_EQ(undo_last_item_move(), 1);
+       ASSERT_NE(hand_slot_item, 0);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, SoakHand, ::testing::ValuesIn(kHandMoves),
                          [](const auto& info) { return test::case_name(info.param.name); });
 
 }  // namespace

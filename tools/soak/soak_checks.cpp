@@ -68,8 +68,10 @@ void check_cell_grid(std::vector<std::string>& faults) {
 }
 
 void check_items(std::vector<std::string>& faults) {
-  std::istringstream lines(held_item != 0 ? fixtures::item_census_faults({held_item})
-                                          : fixtures::item_census_faults());
+  // The hand keeps the number of its last item after it let go of it (the
+  // item is back in a list then): only a hand that holds one holds it.
+  std::istringstream lines(hand_holds_item() ? fixtures::item_census_faults({held_item})
+                                             : fixtures::item_census_faults());
   for (std::string line; std::getline(lines, line);) faults.push_back(line);
 }
 

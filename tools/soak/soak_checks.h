@@ -18,7 +18,8 @@ namespace orveld::soak {
 /// member standing there.
 void check_cell_grid(std::vector<std::string>& faults);
 
-/// Every item in use held exactly once (the hand's item counting as held).
+/// Every item in use held exactly once (the hand's item counting as held
+/// while the hand holds one).
 void check_items(std::vector<std::string>& faults);
 
 /// The pool's live blocks lie back to back from its start and cover exactly
