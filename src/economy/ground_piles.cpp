@@ -162,6 +162,9 @@ void pick_up_pile(int32_t character) {
     // the last one must not be pushed out.
     const bool bag_full = c.backpack[kBackpackSlots - 1] != 0;
     if (carry_limit(c) < carried || bag_full) {
+      // Another exchange is on the screen: a second one would overwrite its
+      // lists and lose the offers on the table. The rest waits on the ground.
+      if (open_panel == PANEL_TRADE) return;
       selected_character = character + 1;
       open_pile_exchange(*pile);
       pile_refusal = bag_full ? PILE_REFUSED_BAG_FULL : PILE_REFUSED_TOO_HEAVY;

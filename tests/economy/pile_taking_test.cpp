@@ -195,6 +195,25 @@ TEST_F(GroundPileTest, AFullBackpackTakesWhatFitsAndOpensTheExchange) {
   EXPECT_EQ(pile_refusal, PILE_REFUSED_BAG_FULL);
 }
 
+TEST_F(GroundPileTest, AFullBackpackLeavesTheRestOnTheGroundWhileAnotherExchangeIsOpen) {
+  // Member 1 trades; member 2 walks onto a pile too big for its full bag.
+  stand_on(1, {90, 40});
+  const uint16_t offer = new_item(ITEM_ALCHEMY, kWhiteRoot);
+  open_panel = PANEL_TRADE;
+  selected_character = 2;
+  trade_lists[1][0] = offer;
+  CharacterRecord& c = stand_on(2, kCell);
+  c.endurance = 1000;
+  for (int j = 0; j < kBackpackSlots; ++j) c.backpack[j] = new_item(ITEM_ALCHEMY, kGroundNut);
+  const uint16_t put = new_item(ITEM_ALCHEMY, kWhiteRoot);
+  drop_item_at(kCell.row, kCell.col, put);
+  pick_up_pile(2);
+  EXPECT_EQ(trade_lists[1][0], offer) << "the offer on the table stays";
+  EXPECT_EQ(selected_character, 2);
+  EXPECT_EQ(exchange_partner, 0);
+  EXPECT_EQ(ground_piles[0].items[0], put) << "the item stays on the ground";
+}
+
 TEST_F(GroundPileTest, AnItemInTheLastBackpackSlotIsNeverPushedOut) {
   // A backpack with a gap: the last slot holds an item, slot 5 is empty.
   CharacterRecord& c = stand_on(2, kCell);
