@@ -134,7 +134,22 @@ bool placed_in_territory(const GroupRecord& g, const CharacterRecord& c, int32_t
          static_cast<int8_t>(g.kind) < 0x51;
 }
 
+// Villagers and the others who keep their cells stand on the grid before
+// anyone is placed or moves: a walk taken up again claims its next cell, and
+// a cell that a later member stands on must not look free to it (nor to a
+// member placed in its territory), or two characters would share one cell.
+void enter_members_kept_in_place(int32_t from_save) {
+  for (int32_t gi = 1; gi < kGroupCount; ++gi) {
+    const GroupRecord& g = groups[gi];
+    if (g.kind == GROUP_UNUSED || g.map != current_map || g.first_member < 0) continue;
+    const int32_t end = std::min<int32_t>(g.first_member + g.member_count, kCharacterCount);
+    for (int32_t index = g.first_member; index < end; ++index)
+      if (!placed_in_territory(g, characters[index], from_save)) enter_grid(index);
+  }
+}
+
 void bring_groups_onto_grid(LoadTally& tally, int32_t from_save) {
+  enter_members_kept_in_place(from_save);
   for (int32_t gi = 1; gi < kGroupCount; ++gi) {
     GroupRecord& g = groups[gi];
     if (g.kind == GROUP_UNUSED || g.map != current_map) continue;

@@ -123,6 +123,7 @@ void apply_quest_file(std::span<const uint8_t> bytes) {
   read_table_prefix(bytes_from(bytes, kQuestActionListsOffset), action_lists);
   read_table_prefix(bytes_from(bytes, kQuestTextWordListsOffset), text_word_lists);
   read_table_prefix(bytes_from(bytes, kQuestFlagsOffset), quest_flags);
+  measure_quest_lists();
 }
 
 namespace {

@@ -24,7 +24,7 @@ int32_t condition_term(uint16_t entry) {
 }  // namespace
 
 int32_t evaluate_condition_list(int32_t list) {
-  const auto entries = list_entries(condition_lists, list);
+  const auto entries = condition_list_entries(list);
   if (!entries) return 0;
   int32_t result = 1;
   for (const uint16_t entry : *entries) {
@@ -37,7 +37,7 @@ int32_t evaluate_condition_list(int32_t list) {
 }
 
 void run_action_list(int32_t list) {
-  const auto entries = list_entries(action_lists, list);
+  const auto entries = action_list_entries(list);
   if (!entries) return;
   for (const uint16_t entry : *entries) {
     if (entry & LIST_ENTRY_SCRIPT)

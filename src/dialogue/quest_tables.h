@@ -30,6 +30,19 @@ const DialogueRecord* find_dialogue_record(int32_t node);
 /// its end mark (or the table's end when it has none); nothing when `first`
 /// lies outside the table.
 std::optional<std::span<const uint16_t>> list_entries(std::span<const uint16_t> table, int32_t first);
+/// How far the condition and action lists reach: one past the last end mark
+/// of each table. A list that starts there or later has no end mark and is
+/// taken as no list at all, so a broken file cannot make every evaluation
+/// run through the rest of the table. Whoever fills the list tables
+/// measures them again (`measure_quest_lists`).
+extern int32_t condition_lists_extent;
+extern int32_t action_lists_extent;
+void measure_quest_lists();
+/// The condition list, or the action list, that starts at index `first`, up
+/// to its end mark; nothing when `first` lies outside the table or the list
+/// has no end mark.
+std::optional<std::span<const uint16_t>> condition_list_entries(int32_t first);
+std::optional<std::span<const uint16_t>> action_list_entries(int32_t first);
 /// Whether quest flag `index` is set; false for an index past the flags.
 bool is_quest_flag_set(int32_t index);
 /// Sets or clears the QUEST_FLAG_SET bit of quest flag `index`, leaving its

@@ -311,6 +311,89 @@ TEST_F(MapLoading, ADeadMemberIsLeftLyingAsItIs) {
   }
 }
 
+// Two villagers of map 1 left walking when the party went away: the first
+// is on its way to the second one's cell, the second to the cell beyond.
+GroupRecord& walking_villagers() {
+  GroupRecord& village = groups[2];
+  village = {};
+  village.kind = VILLAGE_GROUP | 1;
+  village.map = 1;
+  village.first_member = 10;
+  village.member_count = 2;
+  village.capacity = 5;
+  village.home_row_min = 8;
+  village.home_row_max = 22;
+  village.home_col_min = 2;
+  village.home_col_max = 12;
+  const struct {
+    uint16_t row;
+    uint8_t step;
+  } walkers[] = {{14, DIR_SW}, {15, DIR_S}};
+  for (int32_t k = 0; k < 2; ++k) {
+    CharacterRecord& c = characters[10 + k];
+    c = fixtures::make_character({.kind = 1, .group = 2, .row = walkers[k].row, .col = 7});
+    c.action = ACTION_WALK_UNARMED;
+    c.orders = ORDER_MOVE;
+    c.path[0] = walkers[k].step;
+  }
+  return village;
+}
+
+// Every living member of the map's groups stands on a cell of its own, and
+// no other cell names anyone.
+void expect_each_member_alone_on_its_cell() {
+  int32_t standing = 0;
+  for (int32_t g = 1; g < kGroupCount; ++g) {
+    const GroupRecord& group = groups[g];
+    if (group.kind == GROUP_UNUSED || group.map != current_map) continue;
+    for (int32_t i = group.first_member; i < group.first_member + group.member_count; ++i) {
+      const CharacterRecord& c = characters[i];
+      EXPECT_EQ(cell_occupant({c.row, c.col}), i + 1) << "character " << i;
+      ++standing;
+    }
+  }
+  int32_t named = 0;
+  for (int32_t r = 0; r < kGridRows; ++r)
+    for (int32_t k = 0; k < kGridCols; ++k) {
+      const int32_t n = cell_occupant({r, k});
+      if (n != 0 && n != CELL_BLOCKED) ++named;
+    }
+  EXPECT_EQ(named, standing);
+}
+
+// A walk taken up again at the load meets the cell of a villager entered
+// after it as taken: the walker stops where it is and decides anew, the
+// other walks on.
+TEST_F(MapLoading, AWalkTakenUpAgainDoesNotStepOntoTheCellOfALaterMember) {
+  walking_villagers();
+  write_map();
+  ASSERT_EQ(load_map(0), 1);
+  const CharacterRecord& first = characters[10];
+  const CharacterRecord& second = characters[11];
+  EXPECT_EQ((Cell{first.row, first.col}), (Cell{14, 7}));
+  EXPECT_EQ(first.path[0], DIR_NONE);
+  EXPECT_NE(first.orders & ORDER_THINK, 0);
+  EXPECT_EQ((Cell{second.row, second.col}), (Cell{17, 7}));
+  EXPECT_EQ(cell_occupant({15, 7}), 0);
+  expect_each_member_alone_on_its_cell();
+}
+
+// A monster group entered before the village, whose whole territory is the
+// cell a villager stands on, finds no cell there.
+TEST_F(MapLoading, AMemberPlacedInItsTerritoryDoesNotTakeTheCellOfALaterVillager) {
+  walking_villagers();
+  characters[11].action = ACTION_STAND_UNARMED;
+  characters[11].path[0] = DIR_NONE;
+  GroupRecord& monsters = creature_group(1, 'D', 20, 1, 40, 40, 3);
+  monsters.home_row_min = monsters.home_row_max = 15;
+  monsters.home_col_min = monsters.home_col_max = 7;
+  write_map();
+  ASSERT_EQ(load_map(0), 1);
+  EXPECT_EQ(groups[1].member_count, 0);
+  EXPECT_EQ(cell_occupant({15, 7}), 12);
+  expect_each_member_alone_on_its_cell();
+}
+
 TEST_F(MapLoading, AMissingMapFileFailsAfterTheMapIsMarkedVisitedAndTheQueuesDropped) {
   current_map = 3;
   sound_queue_count = 5;

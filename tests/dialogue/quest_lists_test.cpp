@@ -8,9 +8,11 @@
 #include <cstring>
 #include <vector>
 
+#include "data/world_files.h"
 #include "dialogue/quest_lists.h"
 #include "dialogue/quest_tables.h"
 #include "fixtures/quest_builder.h"
+#include "fixtures/quest_file_writer.h"
 #include "economy/economy_tables.h"
 #include "fixtures/records.h"
 #include "world/world_tables.h"
@@ -54,6 +56,7 @@ TEST_P(ConditionLists, HoldOrFail) {
   q.condition_list({script_holds(kProbe)});  // list 0, never looked at
   const uint16_t list = q.condition_list(k.terms);
   condition_lists = q.image().condition_lists;
+  measure_quest_lists();
   for (const int32_t f : k.set_flags) set_quest_flag(f, true);
   EXPECT_EQ(evaluate_condition_list(list), k.expected);
   EXPECT_EQ(groups[party_group].target_size != kUnasked, k.probe_asked);
@@ -108,13 +111,50 @@ TEST_F(QuestLists, AListNumberOutsideTheTableIsFalseAndRunsNothing) {
   }
 }
 
-TEST_F(QuestLists, AListWithoutItsEndMarkStopsAtTheTableEnd) {
-  condition_lists[kConditionListSize - 2] = flag_set(kA);
-  condition_lists[kConditionListSize - 1] = or_flag_set(kB);
-  set_quest_flag(kB, true);
-  EXPECT_EQ(evaluate_condition_list(kConditionListSize - 2), 1);
-  action_lists[kActionListSize - 1] = set_flag(kA);
-  run_action_list(kActionListSize - 1);
+// The tables as a quest file fills them: each list table's last end mark
+// sits at `last_mark`, every other entry is `filler`.
+void load_list_tables(int32_t last_condition_mark, uint16_t condition_filler, int32_t last_action_mark,
+                      uint16_t action_filler) {
+  const auto image = make_quest_image();
+  image->condition_lists.fill(condition_filler);
+  image->condition_lists[static_cast<size_t>(last_condition_mark)] = kListEnd;
+  image->action_lists.fill(action_filler);
+  image->action_lists[static_cast<size_t>(last_action_mark)] = kListEnd;
+  apply_quest_file(write_quest_file(*image));
+}
+
+// A list that starts after its table's last end mark runs on to the table's
+// end: it is no list, found once at the load, and nothing of it is looked at.
+// A list before the mark is whole, however long.
+TEST_F(QuestLists, AListWithoutItsEndMarkIsNoListAndOneWithItIsWhole) {
+  characters[hero] = make_character();
+  groups[party_group] = party_group_record(0, 10, 10, 1);
+  groups[party_group].target_size = kUnasked;
+  constexpr int32_t kConditionMark = 4000, kActionMark = 10;
+  load_list_tables(kConditionMark, script_holds(kProbe), kActionMark, set_flag(kA));
+  EXPECT_EQ(condition_lists_extent, kConditionMark + 1);
+  EXPECT_EQ(action_lists_extent, kActionMark + 1);
+
+  EXPECT_EQ(condition_list_entries(0)->size(), size_t{kConditionMark});
+  EXPECT_EQ(condition_list_entries(kConditionMark - 1)->size(), 1u);
+  EXPECT_TRUE(condition_list_entries(kConditionMark)->empty());
+  for (const int32_t list : {kConditionMark + 1, kConditionListSize - 1}) {
+    SCOPED_TRACE(list);
+    EXPECT_FALSE(condition_list_entries(list).has_value());
+    EXPECT_EQ(evaluate_condition_list(list), 0);
+    EXPECT_EQ(groups[party_group].target_size, kUnasked);
+  }
+  EXPECT_EQ(evaluate_condition_list(kConditionMark - 1), 0);  // the probe answers 0
+  EXPECT_NE(groups[party_group].target_size, kUnasked);
+
+  for (const int32_t list : {kActionMark + 1, kActionListSize - 1}) {
+    SCOPED_TRACE(list);
+    EXPECT_FALSE(action_list_entries(list).has_value());
+    run_action_list(list);
+    EXPECT_FALSE(is_quest_flag_set(kA));
+  }
+  EXPECT_EQ(action_list_entries(0)->size(), size_t{kActionMark});
+  run_action_list(0);
   EXPECT_TRUE(is_quest_flag_set(kA));
 }
 
@@ -130,6 +170,7 @@ TEST_F(QuestLists, ActionsSetAndClearOnlyTheFlagBitAndCallScriptsInOrder) {
   const uint16_t list = q.action_list(
       {set_flag(1), clear_flag(2), call_script(kReceive100), set_flag(299), call_script(kPay120), clear_flag(1)});
   action_lists = q.image().action_lists;
+  measure_quest_lists();
   quest_flags[1] = {0x01, 0, 40};
   quest_flags[2] = {0x81, 5, 41};
   run_action_list(list);
@@ -145,6 +186,7 @@ TEST_F(QuestLists, AnActionOnAFlagPastTheTableChangesNothing) {
   QuestBuilder q;
   const uint16_t list = q.action_list({set_flag(300), set_flag(LIST_ENTRY_INDEX_MASK), clear_flag(400)});
   action_lists = q.image().action_lists;
+  measure_quest_lists();
   const std::vector<uint8_t> before = flag_bytes();
   run_action_list(list);
   EXPECT_EQ(flag_bytes(), before);

@@ -150,6 +150,7 @@ TEST_F(PanelsTest, ALeftClickOnADrawnAnswerChoosesIt) {
   constexpr int32_t kFlag = 5;
   action_lists[0] = LIST_ENTRY_NEGATE | kFlag;  // set the flag
   action_lists[1] = kListEnd;
+  measure_quest_lists();
   for (const int32_t r : {10, 11}) {
     dialogue_records[static_cast<size_t>(r)].next_node = kDialogueEnd;
     dialogue_records[static_cast<size_t>(r)].action_list = r == 11 ? 0 : kNoList;
