@@ -8,6 +8,7 @@
 #include "data/map_files.h"
 #include "data/map_loading.h"
 #include "data/save_slot_names.h"
+#include "data/saved_world_indexes.h"
 #include "data/screen_pictures.h"
 #include "data/world_files.h"
 #include "dialogue/quest_tables.h"
@@ -206,7 +207,7 @@ SaveFault check_save_file(std::span<const uint8_t> save, std::span<const uint8_t
     const GroundPileRecord p = overlaid(ground_piles[i], save, kSaveGroundPilesOffset, i);
     if (!is_cell_on_grid({p.row, p.col})) return SAVE_BAD_PILE;
   }
-  return SAVE_USABLE;
+  return check_saved_indexes(save, world);
 }
 
 SaveWritten save_game() {

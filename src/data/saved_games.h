@@ -56,9 +56,11 @@ enum SaveFault : int32_t {
   SAVE_NO_HERO,           // too short to hold its head and the saved hero's record
   SAVE_BAD_HERO,          // the hero index names no character, or the hero no people
   SAVE_BAD_COUNT,         // missile_count or pile_count past its table
-  SAVE_BAD_PARTY,         // the hero's group unused or past the table, or its members past the characters
+  SAVE_BAD_PARTY,         // the hero's group unused or past the table, its members past the characters, not
+                          // led by the hero, or a member off the grid
   SAVE_BAD_MAP,           // the party's map is no map number
   SAVE_BAD_PILE,          // a pile of the map lies off the grid
+  SAVE_BAD_INDEX,         // a record names what lies past its table (data/saved_world_indexes.h)
 };
 
 /// Checks what of a save file needs no world file: its head and the saved
