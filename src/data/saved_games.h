@@ -81,8 +81,9 @@ enum SaveWritten : int32_t {
 /// Writes the save file of save_slot, then the slot names. Each goes to a
 /// temporary file first that then takes the old file's place, so a failed
 /// write leaves the file it was to replace as it was; the names are written
-/// only once the save they name is in place. The caller tells the player
-/// of a failure.
+/// only once the save they name is in place; the temporary files a save
+/// killed part-way left behind, of any slot, are removed first. The caller
+/// tells the player of a failure.
 SaveWritten save_game();
 
 /// Loads the save file of save_slot (0 to 9) over fresh world and quest

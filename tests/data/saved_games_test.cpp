@@ -335,6 +335,18 @@ TEST_F(SavedGames, ASaveCutShortLeavesThePreviousSaveLoadable) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "ORVELD.SAV.NEW"));
 }
 
+// A save killed part-way leaves its temporary file behind; the next save,
+// of whatever slot, clears every one of them.
+TEST_F(SavedGames, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
+  const std::vector<std::string> leftovers = {save_file_name(3) + ".NEW", save_file_name(kSlot) + ".NEW",
+                                              std::string(kSaveSlotNamesFileName) + ".NEW"};
+  for (const std::string& name : leftovers) dir.write(name, std::vector<uint8_t>(100, 7));
+  save_slot = kSlot;
+  ASSERT_EQ(save_game(), SAVE_WRITTEN);
+  for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+  EXPECT_EQ(dir.read(save_file_name(kSlot)).size(), kSaveFileSize);
+}
+
 // The fuzz target's seeds start from a save that loads whole, so that the
 // fuzzer reaches every step of the load.
 TEST_F(SavedGames, TheFuzzTargetsBaseSaveLoads) {
