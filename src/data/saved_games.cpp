@@ -218,7 +218,7 @@ SaveFault check_save_file(std::span<const uint8_t> save, std::span<const uint8_t
     const GroundPileRecord p = overlaid(ground_piles[i], save, kSaveGroundPilesOffset, i);
     if (!is_cell_on_grid({p.row, p.col})) return SAVE_BAD_PILE;
   }
-  return check_saved_indexes(save, world);
+  return check_saved_indexes(save, world, head);
 }
 
 SaveWritten save_game() {

@@ -111,7 +111,7 @@ bool party_in_place(const SavedTables& t, int32_t hero_index) {
   const int32_t group = t.characters[hero_index].group;
   if (group >= kGroupCount) return false;
   const GroupRecord party = t.groups[group];
-  if (party.first_member != hero_index) return false;
+  if (party.first_member != hero_index || hero_index + party.member_count > kCharacterCount) return false;
   for (int32_t i = hero_index; i < hero_index + party.member_count; ++i)
     if (!is_cell_on_grid(cell_of(t.characters[i]))) return false;
   return true;
@@ -119,13 +119,12 @@ bool party_in_place(const SavedTables& t, int32_t hero_index) {
 
 }  // namespace
 
-SaveFault check_saved_indexes(std::span<const uint8_t> save, std::span<const uint8_t> world) {
-  ByteReader head(bytes_from(save, kSaveHeroOffset));
-  const int32_t hero_index = head.i32();
-  head.i32();  // the arrows in flight: the map's load ends their flight
-  const int32_t shown_piles = head.i32();
+SaveFault check_saved_indexes(std::span<const uint8_t> save, std::span<const uint8_t> world, const SaveHead& head) {
+  if (head.hero < 0 || head.hero >= kCharacterCount) return SAVE_BAD_HERO;
+  // The arrows in flight are not looked at: entering the map ends their flight.
+  const int32_t shown_piles = std::clamp(head.pile_count, 0, kGroundPileCount);
   const std::unique_ptr<SavedTables> t = saved_tables(save, world);
-  if (!party_in_place(*t, hero_index)) return SAVE_BAD_PARTY;
+  if (!party_in_place(*t, head.hero)) return SAVE_BAD_PARTY;
   if (!groups_in_table(*t) || !piles_in_table(*t, shown_piles)) return SAVE_BAD_INDEX;
   for (const VillageRecord& v : t->villages)
     if (v.map != 0 && !village_in_table(v)) return SAVE_BAD_INDEX;
