@@ -8,6 +8,7 @@
 #include "data/map_files.h"
 #include "data/map_loading.h"
 #include "data/save_slot_names.h"
+#include "data/saved_world_indexes.h"
 #include "data/screen_pictures.h"
 #include "data/world_files.h"
 #include "dialogue/quest_tables.h"
@@ -38,15 +39,26 @@ constexpr size_t kSaveHeadBytes = kSaveQuestFlagsOffset;
 
 std::string local_path(std::string_view name) { return std::string(local_data_dir) + std::string(name); }
 
+// The file a save writes first, beside the one it replaces.
+std::string temporary_of(const std::string& path) { return path + ".NEW"; }
+
 // Writes a whole file beside the old one and then puts it in its place: a
 // write that fails part-way leaves the old file whole.
 bool replace_file(const std::string& path, std::span<const uint8_t> bytes) {
-  const std::string temporary = path + ".NEW";
+  const std::string temporary = temporary_of(path);
   if (platform::file_write_all(temporary, bytes.data(), bytes.size()) &&
       platform::file_rename(temporary, path))
     return true;
   platform::file_remove(temporary);
   return false;
+}
+
+// A save killed part-way leaves its temporary file beside the file it was
+// to replace: the next save clears every slot's and the names'.
+void remove_unfinished_saves() {
+  for (int32_t slot = 0; slot < kSaveSlotCount; ++slot)
+    platform::file_remove(temporary_of(local_path(save_file_name(slot))));
+  platform::file_remove(temporary_of(local_path(kSaveSlotNamesFileName)));
 }
 
 std::vector<uint8_t> slot_names_image() {
@@ -206,11 +218,12 @@ SaveFault check_save_file(std::span<const uint8_t> save, std::span<const uint8_t
     const GroundPileRecord p = overlaid(ground_piles[i], save, kSaveGroundPilesOffset, i);
     if (!is_cell_on_grid({p.row, p.col})) return SAVE_BAD_PILE;
   }
-  return SAVE_USABLE;
+  return check_saved_indexes(save, world, head);
 }
 
 SaveWritten save_game() {
   if (save_slot < 0 || save_slot >= kSaveSlotCount) return SAVE_NOT_WRITTEN;
+  remove_unfinished_saves();
   if (!replace_file(local_path(save_file_name(save_slot)), write_save_image())) return SAVE_NOT_WRITTEN;
   return replace_file(local_path(kSaveSlotNamesFileName), slot_names_image()) ? SAVE_WRITTEN
                                                                              : SAVE_NAMES_NOT_WRITTEN;

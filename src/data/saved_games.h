@@ -56,9 +56,11 @@ enum SaveFault : int32_t {
   SAVE_NO_HERO,           // too short to hold its head and the saved hero's record
   SAVE_BAD_HERO,          // the hero index names no character, or the hero no people
   SAVE_BAD_COUNT,         // missile_count or pile_count past its table
-  SAVE_BAD_PARTY,         // the hero's group unused or past the table, or its members past the characters
+  SAVE_BAD_PARTY,         // the hero's group unused or past the table, its members past the characters, not
+                          // led by the hero, or a member off the grid
   SAVE_BAD_MAP,           // the party's map is no map number
   SAVE_BAD_PILE,          // a pile of the map lies off the grid
+  SAVE_BAD_INDEX,         // a record names what lies past its table (data/saved_world_indexes.h)
 };
 
 /// Checks what of a save file needs no world file: its head and the saved
@@ -79,8 +81,9 @@ enum SaveWritten : int32_t {
 /// Writes the save file of save_slot, then the slot names. Each goes to a
 /// temporary file first that then takes the old file's place, so a failed
 /// write leaves the file it was to replace as it was; the names are written
-/// only once the save they name is in place. The caller tells the player
-/// of a failure.
+/// only once the save they name is in place; the temporary files a save
+/// killed part-way left behind, of any slot, are removed first. The caller
+/// tells the player of a failure.
 SaveWritten save_game();
 
 /// Loads the save file of save_slot (0 to 9) over fresh world and quest

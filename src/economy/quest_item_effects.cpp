@@ -284,9 +284,12 @@ bool take_effect(int32_t character, uint16_t other_item, ItemRecord& item) {
     case APPLE_OF_KNOWLEDGE: add_experience(c, 200); break;
     case WINE: drink_wine(c); break;
     case GREAT_MAGNET: pull_with_magnet(c); break;
+    // The orb and the shovel sound their own spell, and the use sounds it
+    // once more as for every relic.
     case JUMP_ORB:
       strip_character = 0;
       quest_item_opens_travel_map = true;
+      play_sound_effect(SOUND_MAGIC, 0, 0, 0);
       return true;
     case UNDERGROUND_ORB: travel_to(kUndergroundOrbArrival); return true;
     case SWORD_HILT:
@@ -297,6 +300,7 @@ bool take_effect(int32_t character, uint16_t other_item, ItemRecord& item) {
     case SHOVEL:
       open_panel = PANEL_NONE;
       cursor_mode = CURSOR_PICK_UP;
+      play_sound_effect(SOUND_MAGIC, 0, 0, 0);
       return true;
     case AMULET_RIGHT:
     case AMULET_LEFT:

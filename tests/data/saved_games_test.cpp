@@ -192,6 +192,36 @@ TEST_F(SavedGames, ASaveThatNamesWhatIsNotThereIsRefusedWithTheGameUntouched) {
       {"map 0", [](SaveImage& s) { s.groups[0].map = 0; }, 0, SAVE_BAD_MAP},
       {"map 57", [](SaveImage& s) { s.groups[0].map = 57; }, 0, SAVE_BAD_MAP},
       {"a pile off the grid", [](SaveImage& s) { s.ground_piles[0].row = kGridRows; }, 0, SAVE_BAD_PILE},
+      {"a party member off the grid", [](SaveImage& s) { s.characters[1].row = 400; }, 0, SAVE_BAD_PARTY},
+      {"a party not led by the hero", [](SaveImage& s) { s.hero = 1; }, 0, SAVE_BAD_PARTY},
+      {"members from a negative index", [](SaveImage& s) { s.groups[3].first_member = -3; }, 0, SAVE_BAD_INDEX},
+      {"members past the characters",
+       [](SaveImage& s) {
+         s.groups[3].first_member = kCharacterCount - 1;
+         s.groups[3].member_count = 2;
+       },
+       0, SAVE_BAD_INDEX},
+      {"a member of another group", [](SaveImage& s) { s.characters[40].group = 0; }, 0, SAVE_BAD_INDEX},
+      {"a group in use on no map", [](SaveImage& s) { s.groups[3].map = 0; }, 0, SAVE_BAD_INDEX},
+      {"a carried item past the table", [](SaveImage& s) { s.characters[0].backpack[1] = kItemCount; }, 0,
+       SAVE_BAD_INDEX},
+      {"a quiver past the table", [](SaveImage& s) { s.characters[40].quiver = 0xFFFF; }, 0, SAVE_BAD_INDEX},
+      {"a target past the characters", [](SaveImage& s) { s.characters[40].target = kCharacterCount + 1; }, 0,
+       SAVE_BAD_INDEX},
+      {"a target past the map objects",
+       [](SaveImage& s) { s.characters[40].target = -(kMapObjectsInUse + 1); }, 0, SAVE_BAD_INDEX},
+      {"a pile of a stored record not in use", [](SaveImage& s) { s.ground_piles[0].stored_index = 1; }, 0,
+       SAVE_BAD_INDEX},
+      {"a pile's item past the table", [](SaveImage& s) { s.ground_piles[0].items[0] = kItemCount; }, 0,
+       SAVE_BAD_INDEX},
+      {"a stored pile's item past the table", [](SaveImage& s) { s.stored_piles[3].items[0] = 9000; }, 0,
+       SAVE_BAD_INDEX},
+      {"a village group past the table", [](SaveImage& s) { s.villages[2].group = kGroupCount; }, 0,
+       SAVE_BAD_INDEX},
+      {"a role holder past the characters",
+       [](SaveImage& s) { s.villages[2].roles[ROLE_SMITH].holder = kCharacterCount; }, 0, SAVE_BAD_INDEX},
+      {"a shop's item past the table", [](SaveImage& s) { s.villages[2].merchant_stock[5] = 0xFFFF; }, 0,
+       SAVE_BAD_INDEX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -208,6 +238,34 @@ TEST_F(SavedGames, ASaveThatNamesWhatIsNotThereIsRefusedWithTheGameUntouched) {
     EXPECT_EQ(current_map, map_before);
     EXPECT_EQ(hero, hero_before);
     EXPECT_EQ(quit_requested, 0);
+  }
+}
+
+// What is odd but names nothing past its table loads: another program's
+// save may hold it, and the game copes with each.
+TEST_F(SavedGames, ASaveThatIsOddButSafeLoads) {
+  struct Case {
+    const char* what;
+    void (*change)(SaveImage&);
+  };
+  const Case cases[] = {
+      {"an item held twice", [](SaveImage& s) { s.characters[1].backpack[0] = 7; }},
+      {"a target past the map's objects", [](SaveImage& s) { s.characters[40].target = -500; }},
+      {"the victory pile's stored record", [](SaveImage& s) { s.ground_piles[0].stored_index = kVictoryPile; }},
+      {"a pile made before another", [](SaveImage& s) { s.ground_piles[0].stored_index = -7; }},
+      {"numbers after a pile's last item", [](SaveImage& s) { s.ground_piles[0].items[5] = 0xFFFF; }},
+      {"a free stored pile's leftovers", [](SaveImage& s) { s.stored_piles[4].items[0] = 0xFFFF; }},
+      {"a healer's brewing quota", [](SaveImage& s) { s.villages[2].healer_slots[0] = 0xFFFF; }},
+      {"an unused group's members", [](SaveImage& s) { s.groups[9].first_member = -40; }},
+      {"a vacant post", [](SaveImage& s) { s.villages[2].roles[ROLE_SMITH].holder = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto odd = std::make_unique<SaveImage>(*save);
+    c.change(*odd);
+    write_save(fixtures::write_save_file(*odd));
+    EXPECT_EQ(load_game(), 1);
+    EXPECT_EQ(save_refused, SAVE_USABLE);
   }
 }
 
@@ -275,6 +333,18 @@ TEST_F(SavedGames, ASaveCutShortLeavesThePreviousSaveLoadable) {
   EXPECT_TRUE(dir.read(save_file_name(kSlot)) == write_save_image());
   EXPECT_TRUE(dir.read(kSaveSlotNamesFileName) == names);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "ORVELD.SAV.NEW"));
+}
+
+// A save killed part-way leaves its temporary file behind; the next save,
+// of whatever slot, clears every one of them.
+TEST_F(SavedGames, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
+  const std::vector<std::string> leftovers = {save_file_name(3) + ".NEW", save_file_name(kSlot) + ".NEW",
+                                              std::string(kSaveSlotNamesFileName) + ".NEW"};
+  for (const std::string& name : leftovers) dir.write(name, std::vector<uint8_t>(100, 7));
+  save_slot = kSlot;
+  ASSERT_EQ(save_game(), SAVE_WRITTEN);
+  for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+  EXPECT_EQ(dir.read(save_file_name(kSlot)).size(), kSaveFileSize);
 }
 
 // The fuzz target's seeds start from a save that loads whole, so that the

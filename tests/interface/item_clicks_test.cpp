@@ -440,8 +440,8 @@ TEST_F(UseHeldItemTest, ADrunkPotionLeavesItsJarWhereItCameFrom) {
 }
 
 // A special item used on a member: the bar shows a book's message, the jump
-// orb opens the travel map, and each use sounds its spell; what is left goes
-// back to the backpack.
+// orb opens the travel map, and each use sounds its spell (the jump orb and
+// the shovel theirs as well); what is left goes back to the backpack.
 TEST_F(UseHeldItemTest, ASpecialItemTakesEffectWithItsMessageOrPanel) {
   struct Case {
     const char* name;
@@ -449,12 +449,14 @@ TEST_F(UseHeldItemTest, ASpecialItemTakesEffectWithItsMessageOrPanel) {
     const char* message;  // UTF-8, "" none
     test::Panels panels;
     bool used_up;
+    size_t spells;  // sound 10 played
   };
   const Case cases[] = {
-      {"the healer's book", 1, "Ты открыл для себя секреты древних целителей", {}, true},
-      {"the birch letter", 28, "Ты прочитал Берестяную Грамоту", {}, true},
-      {"the jump orb", 20, "", {"travel map"}, false},
-      {"the torch", 31, "", {}, false},
+      {"the healer's book", 1, "Ты открыл для себя секреты древних целителей", {}, true, 1},
+      {"the birch letter", 28, "Ты прочитал Берестяную Грамоту", {}, true, 1},
+      {"the jump orb", 20, "", {"travel map"}, false, 2},
+      {"the torch", 31, "", {}, false, 1},
+      {"the shovel", 24, "", {}, false, 2},
   };
   for (const Case& k : cases) {
     SetUp();
@@ -467,7 +469,7 @@ TEST_F(UseHeldItemTest, ASpecialItemTakesEffectWithItsMessageOrPanel) {
     EXPECT_EQ(test::queued_panels(), k.panels) << k.name;
     const std::vector<int32_t> heard_now = heard();
     EXPECT_EQ(std::vector<int32_t>(heard_now.begin() + static_cast<std::ptrdiff_t>(heard_before), heard_now.end()),
-              std::vector<int32_t>{SOUND_MAGIC})
+              std::vector<int32_t>(k.spells, SOUND_MAGIC))
         << k.name;
     EXPECT_EQ(cursor_mode, CURSOR_NORMAL) << k.name;
     EXPECT_EQ(c().backpack[0], k.used_up ? 0 : number) << k.name;
