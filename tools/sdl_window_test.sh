@@ -96,8 +96,10 @@ wait "$game_pid" 2>/dev/null
 
 # Full screen: 640 x 480 doubled to 1280 x 960, with borders of 60 pixels
 # left and right and 20 above and below; the screen's (260, 220) is the
-# game's (100, 100). This run has no sound device.
-start_game 1400x1000 SDL_AUDIODRIVER=none
+# game's (100, 100). This run has no sound device: SDL's ALSA driver with an
+# empty ALSA configuration, which knows no output on any machine.
+: >"$work/no-sound-card.conf"
+start_game 1400x1000 SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$work/no-sound-card.conf"
 xdotool mousemove 260 220
 sleep 0.3
 xdotool mousedown 1
@@ -139,8 +141,11 @@ done
 [ "$verdict" = crisp ] || fail "the full-screen picture is not scaled crisply: $verdict"
 # Without a sound device the game says so once, whatever wanted sound (the
 # effects, the music of the sample set), and the music is not said missing.
+# The audio library's own complaints do not reach the player.
 said=$(grep -c '^orveld: no sound device' "$work/game.log")
 [ "$said" = 1 ] || fail "without a sound device the game said so $said times"
+! grep -q '^ALSA lib' "$work/game.log" ||
+  fail "the audio library wrote its own lines: $(grep -m1 '^ALSA lib' "$work/game.log")"
 [ -z "$sample_writer" ] || ! grep -q '^orveld: no disc music$' "$work/game.log" ||
   fail "without a sound device the game said there is no disc music"
 kill "$game_pid"

@@ -99,7 +99,7 @@ std::vector<Probe> strip_probes(int32_t layout, bool wrapped) {
       {"first slot's frame", first, slot_y, art::kSlotFrame},
       {"first slot's inside, beside the icon", first + 3, slot_y + 3, art::kSlotInside},
   };
-  // Scroll 0: slots 0 (ring), 1 (axe), 2 (a herb), 3 (the hand slot's ring:
+  // Scroll 0: slots 0 (ring), 1 (axe), 2 (a sting), 3 (the hand slot's ring:
   // shown empty), 4 (empty). Scroll 30: slots 30 (special), 31 (bow), 0, ...
   const int32_t hand_position = wrapped ? 5 : 3, empty_position = wrapped ? 6 : 4;
   // Each icon shows its kind of thing: a point of each picture (on a 32 x 32
@@ -109,9 +109,9 @@ std::vector<Probe> strip_probes(int32_t layout, bool wrapped) {
     uint8_t index;
   };
   namespace item = fixtures::item_colours;
-  const IconPoint ring{16, 7, item::GEM}, axe{14, 18, item::WOOD}, herb{16, 22, item::LEAF};
+  const IconPoint ring{16, 7, item::RED}, axe{14, 18, item::WOOD}, sting{7, 27, item::GOLD};
   const IconPoint scroll{16, 19, item::PARCHMENT}, bow{8, 16, item::STRING};
-  const std::array<IconPoint, 3> shown = wrapped ? std::array{scroll, bow, ring} : std::array{ring, axe, herb};
+  const std::array<IconPoint, 3> shown = wrapped ? std::array{scroll, bow, ring} : std::array{ring, axe, sting};
   for (int32_t k : {0, 1, 2}) {
     const IconPoint& l = shown[static_cast<size_t>(k)];
     p.push_back({"icon in shown slot " + std::to_string(k), centre(k).x - icon / 2 + l.x * icon / 32,
@@ -184,10 +184,10 @@ TEST_F(SidePanelGoldenTest, ButtonPicturesMatchTheirHitZones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, SidePanelGoldenTest,
-                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0x26517EBADEDB1FCE},
-                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0xABE85427F7AD1314},
-                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x8C7E7ED77BC71DAC},
-                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0x49A87868065616C2}),
+                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0x8516A4A56D62D178},
+                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0x0A8427A7BBEC4ED9},
+                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0xD05F25225C37AF09},
+                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0x493BBBD15663E283}),
                          test::golden_case_name);
 
 }  // namespace

@@ -42,14 +42,14 @@ TEST_P(TradeScreenGoldenTest, MatchesItsGoldenFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, TradeScreenGoldenTest,
-                         ::testing::Values(GoldenCase{"trade_shop", 0, PIXEL_FORMAT_565, 0xE115F593121EB798},
-                                           GoldenCase{"trade_shop", 1, PIXEL_FORMAT_555, 0xF7D050080D4E6888},
-                                           GoldenCase{"trade_specialist", 0, PIXEL_FORMAT_555, 0xDBCDC5B9908DFC33},
-                                           GoldenCase{"trade_specialist", 1, PIXEL_FORMAT_565, 0x58AD806736577F9B},
-                                           GoldenCase{"trade_member", 0, PIXEL_FORMAT_565, 0x660EBFDD2F667608},
-                                           GoldenCase{"trade_member", 1, PIXEL_FORMAT_565, 0x22802C481CACE933},
-                                           GoldenCase{"trade_pile", 0, PIXEL_FORMAT_555, 0x86B359AC3F5E988C},
-                                           GoldenCase{"trade_pile", 1, PIXEL_FORMAT_565, 0x819E044F4E6C0FEC}),
+                         ::testing::Values(GoldenCase{"trade_shop", 0, PIXEL_FORMAT_565, 0x2613226710DD52F6},
+                                           GoldenCase{"trade_shop", 1, PIXEL_FORMAT_555, 0x9A078154294E42B1},
+                                           GoldenCase{"trade_specialist", 0, PIXEL_FORMAT_555, 0xC1A2B775B3FE7AE8},
+                                           GoldenCase{"trade_specialist", 1, PIXEL_FORMAT_565, 0xDEF2B6DBC5DDE39F},
+                                           GoldenCase{"trade_member", 0, PIXEL_FORMAT_565, 0xACC3B24B374A3F89},
+                                           GoldenCase{"trade_member", 1, PIXEL_FORMAT_565, 0xF161C181DCB48568},
+                                           GoldenCase{"trade_pile", 0, PIXEL_FORMAT_555, 0x3A2BAA6204931EBE},
+                                           GoldenCase{"trade_pile", 1, PIXEL_FORMAT_565, 0x5DCB0FB03B4B2A89}),
                          test::golden_case_name);
 
 }  // namespace

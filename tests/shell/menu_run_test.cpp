@@ -43,9 +43,9 @@ TEST_F(MenuRun, OptionsChangedInTheMenuAreWrittenAndExitEndsTheRun) {
     const auto golden = [&](const char* name, uint64_t stored) {
       test::expect_golden_frame(name, screen, PIXEL_FORMAT_565, stored);
     };
-    if (tick == 3) golden("menu_640_565", 0x19EF225656BC8A95ull);     // Options lit
-    if (tick == 7) golden("options_640_565", 0x635FDAD07AD4EE52ull);  // shadows off
-    if (tick == 11) golden("menu_after_options_640_565", 0x23E1B61C06E4C14Cull);
+    if (tick == 3) golden("menu_640_565", 0x6C80FC3D2451D864ull);     // Options lit
+    if (tick == 7) golden("options_640_565", 0xFEA1DC11A7D32452ull);  // shadows off
+    if (tick == 11) golden("menu_after_options_640_565", 0xB5742C0C7907D77Dull);
   });
 
   EXPECT_EQ(WinMain(0, 0, "", 1), 1);

@@ -24,7 +24,7 @@ namespace {
 
 using NewGameRun = test::ShellTest;
 
-constexpr uint64_t kHeroCreationGolden = 0x0AE990177675548C;
+constexpr uint64_t kHeroCreationGolden = 0x21A5E0FC6511A0AA;
 constexpr uint64_t kFirstGameFrameGolden = 0xAE777604D0FC9505;
 
 // A script line clicking the middle of a button (640 x 480).

@@ -1,6 +1,7 @@
 // The sample's items can be told apart at a glance: in the inventory strip
-// every class of item has an icon of its own, and on the ground every pile
-// of one thing shows what it is, apart from the heap of gold.
+// every class of item has an icon of its own, and every kind within it too
+// where the kind tables give it a slot of its own, and on the ground every
+// pile of one thing shows what it is, apart from the heap of gold.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,11 @@
 #include "common/rle_sprite.h"
 #include "data/screen_pictures.h"
 #include "economy/economy_tables.h"
+#include "economy/item_kinds.h"
 #include "economy/items.h"
 #include "economy/pile_pictures.h"
 #include "fixtures/records.h"
+#include "fixtures/settings_file_writer.h"
 #include "graphics/interface_images.h"
 #include "interface/item_icons.h"
 #include "sample_data/sample_data_set.h"
@@ -76,6 +79,57 @@ TEST_F(SampleItemPictures, EachClassHasAnIconOfItsOwnAndAPictureOnTheGround) {
   gold.gold = 10;
   ground["gold"] = get_pile_image(gold);
   expect_pairwise_different(icons);
+  expect_pairwise_different(ground);
+}
+
+// Every kind row of the four tables by its icon slot; kinds that share a
+// slot in the tables (the maps and scrolls, the seers' orbs, the chain mails)
+// share their picture in any data set.
+std::map<std::string, int32_t> icon_slots_of_every_kind() {
+  std::map<std::string, int32_t> slots;
+  const auto add = [&](const char* table_name, KindTable table, size_t rows) {
+    for (size_t row = 0; row < rows; ++row) {
+      const int32_t slot = find_kind_row(table, static_cast<int>(row)).icon();
+      const std::string name = std::string(table_name) + " " + std::to_string(row);
+      bool shared = false;
+      for (const auto& [other, other_slot] : slots) shared = shared || other_slot == slot;
+      if (!shared) slots[name] = slot;
+    }
+  };
+  add("equipment", KindTable::EQUIPMENT, equipment_kinds.size());
+  add("jewel", KindTable::JEWELS, jewel_kinds.size());
+  add("potion", KindTable::POTIONS, potion_kinds.size());
+  add("special item", KindTable::SPECIAL_ITEMS, special_item_kinds.size());
+  return slots;
+}
+
+class SampleKindPictures : public test::ShellTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(SampleKindPictures, EveryKindWithASlotOfItsOwnHasAnIconUnlikeAnyOther) {
+  sample_data::write_sample_data_set(dir.path());
+  dir.write("ORVELD.CFG", fixtures::write_settings_cfg({.display_mode = GetParam()}));
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  ASSERT_EQ(load_interface_images(), 1);
+  const std::map<std::string, int32_t> slots = icon_slots_of_every_kind();
+  // Some 110 kinds with slots of their own: fewer would mean the tables
+  // were not walked.
+  ASSERT_GT(slots.size(), 100u);
+  expect_pairwise_different(slots);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, SampleKindPictures, ::testing::Values(0x111, 0x114));
+
+TEST_F(SampleItemPictures, TheHerbsAndTheStingLieOnTheGroundEachInAPictureOfItsOwn) {
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  ASSERT_EQ(load_interface_images(), 1);
+  std::map<std::string, int32_t> ground;
+  for (const auto& [name, kind] : {std::pair{"sting", POTION_STING}, {"nut", POTION_NUT}, {"root", POTION_ROOT}}) {
+    items[1] = fixtures::item_of(ITEM_ALCHEMY, kind);
+    GroundPileRecord pile{};
+    pile.items[0] = 1;
+    ground[name] = get_pile_image(pile);
+  }
   expect_pairwise_different(ground);
 }
 

@@ -15,6 +15,10 @@
 #include "economy/building_looks.h"
 #include "economy/item_kinds.h"
 #include "fixtures/item_census.h"
+#include "graphics/fonts.h"
+#include "interface/assembled_text.h"
+#include "interface/character_descriptions.h"
+#include "interface/word_wrap.h"
 #include "sample_data/sample_art.h"
 #include "sample_data/sample_data_set.h"
 #include "sample_data/sample_world.h"
@@ -22,6 +26,7 @@
 #include "shell/shell_fixture.h"
 #include "world/animation_set.h"
 #include "world/party_leader.h"
+#include "world/view.h"
 #include "world/object_type.h"
 #include "world/world_step.h"
 #include "world/world_tables.h"
@@ -64,6 +69,37 @@ TEST_F(SampleVillage, ItsMerchantsShopIsStockedAtTheMapLoadAndItHasAHealer) {
     EXPECT_EQ(items[v.healer_slots[3]].item_class, ITEM_ALCHEMY);
     EXPECT_EQ(items[v.healer_slots[3]].kind, POTION_EMPTY_JAR);
     EXPECT_EQ(fixtures::item_census_faults(), "");
+  }
+}
+
+// The villagers without a post are the ones the healer takes as apprentices
+// and the party takes in. A party member's hint ends in his four values: a
+// worker's, with his name, his class, level and health, fits one line of
+// the message bar at 640 x 480 in every people's village.
+TEST_F(SampleVillage, AWorkerTakenIntoThePartyIsDescribedOnOneLineOfTheMessageBar) {
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  ASSERT_EQ(screen_width, 640);
+  const int32_t line_width = view_right - view_left - 15;
+  for (uint8_t people = 0; people < 3; ++people) {
+    SCOPED_TRACE("people " + std::to_string(people));
+    ASSERT_EQ(load_first_map(people), 1);
+    const VillageRecord& v = villages[current_village];
+    const GroupRecord& g = groups[v.group];
+    int32_t workers = 0;
+    for (int32_t m = g.first_member; m < g.first_member + g.member_count; ++m) {
+      bool has_post = false;
+      for (const auto& role : v.roles) has_post = has_post || role.holder == m;
+      if (has_post) continue;
+      ++workers;
+      characters[m].group = static_cast<uint8_t>(party_group);
+      AssembledText text;
+      describe_character(text, m);
+      int32_t lines = 0;
+      wrap_text(text.c_str(), font_small, line_width, [&](const char*) { ++lines; });
+      EXPECT_EQ(lines, 1) << text.c_str();
+    }
+    EXPECT_EQ(workers, 2);
   }
 }
 

@@ -325,12 +325,15 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
     uint8_t name, byname;
   };
   // The elder, the merchant, the healer and the two workers: Ратибор Мудрый,
-  // Садко Щедрый, Добрыня Храбрый, Микула Сильный, Забава; Гостомысл Старый,
-  // Ждан Рыжий, Ослябя Удалой, Томило Тихий, Любава; Колыван Бородатый,
-  // Купава, Стоян Грозный, Вятко Русый, Млада.
-  constexpr Name kNames[3][kVillagers] = {{{17, 2}, {46, 19}, {19, 1}, {43, 5}, {18, 0}},
-                                          {{98, 3}, {47, 10}, {68, 6}, {59, 8}, {15, 0}},
-                                          {{116, 12}, {87, 0}, {139, 13}, {92, 11}, {96, 0}}};
+  // Садко Щедрый, Добрыня Храбрый, Микула, Забава; Гостомысл Старый, Ждан
+  // Рыжий, Ослябя Удалой, Томило, Любава; Колыван Бородатый, Купава, Стоян
+  // Грозный, Вятко, Млада. The workers go by their names alone: the first
+  // becomes the healer's apprentice and may join the party, and a party
+  // member's hint, which ends in his four attributes, then keeps to one
+  // line of the message bar at 640 x 480.
+  constexpr Name kNames[3][kVillagers] = {{{17, 2}, {46, 19}, {19, 1}, {43, 0}, {18, 0}},
+                                          {{98, 3}, {47, 10}, {68, 6}, {59, 0}, {15, 0}},
+                                          {{116, 12}, {87, 0}, {139, 13}, {92, 0}, {96, 0}}};
   // Towards the fire (east, west, south), and the workers towards the ruin.
   constexpr int8_t kFacingsRound[kVillagers] = {4, 0, 6, 6, 6};
   for (int32_t i = 0; i < kVillagers; ++i) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/sdl/audio_library_messages.h"
+
 namespace platform {
 namespace {
 
@@ -18,6 +20,7 @@ bool no_sound_device = false;
 SDL_AudioDeviceID open_audio_output(const SDL_AudioSpec& want, SDL_AudioSpec* have,
                                     int allowed_changes) {
   if (no_sound_device) return 0;
+  quiet_audio_library();
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (started) {
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, have, allowed_changes);
