@@ -397,7 +397,8 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
   w->groups[0].capacity = kPartyRecords;
   CharacterRecord& hero = w->characters[0];
   hero.palette = human_palette(people);
-  hero.flags = ARMED;
+  // Weapons sheathed: a new player's first right click on a villager talks.
+  hero.flags = 0;
   hero.weapon_slot = 2;
   hero.money = 50;
   namespace items = item_numbers;
