@@ -32,6 +32,7 @@
 #include "sample_data/sample_data_set.h"
 #include "sample_data/sample_world.h"
 #include "services/shutdown_request.h"
+#include "services/video_clips.h"
 #include "shell/entry_point.h"
 #include "shell/screen_states.h"
 #include "shell/shell_fixture.h"
@@ -278,6 +279,18 @@ TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZeroAndTheCaveHoldsPotions) {
     EXPECT_EQ(ordinary, 4) << "people " << int{people};
     EXPECT_EQ(potions, leavings) << "people " << int{people};
     EXPECT_EQ(victory, 1) << "people " << int{people};
+  }
+}
+
+// The start-up, the victory and the hero's death each show their clip: a
+// missing one would drop the player at the menu without a word.
+TEST_F(SampleWorld, EveryClipTheGameAsksForPlays) {
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  for (const char* name : {"POSTER.FLM", "WIN.FLM", "GAMEOVER.FLM"}) {
+    EXPECT_EQ(play_video_clip(name), 1) << name;
+    EXPECT_EQ(video_playing, 1) << name;
+    end_video_clip();
   }
 }
 
