@@ -328,9 +328,9 @@ std::vector<std::vector<uint8_t>> objects_res_entries() {
                                     art::ruined_hut_art(),
                                     art::campfire_art(),
                                     art::torch_art(),
-                                    signpost_art(cp866_view(kWood), Pointing::left),
-                                    signpost_art(cp866_view(kVillage), Pointing::left),
-                                    signpost_art(cp866_view(kCave), Pointing::right),
+                                    signpost_art(cp866_view(kWood)),
+                                    signpost_art(cp866_view(kVillage)),
+                                    signpost_art(cp866_view(kCave)),
                                     beacon_art()};
   static_assert(std::size(objects) == object_kinds::kObjectTypes);
   int32_t type = 0;

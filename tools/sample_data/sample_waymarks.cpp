@@ -14,22 +14,15 @@ constexpr int32_t kBoardTop = 2, kBoardBottom = 20, kPostHeight = 52, kPoint = 9
 
 }  // namespace
 
-fixtures::kit_art::ObjectArt signpost_art(std::string_view name, Pointing pointing) {
+fixtures::kit_art::ObjectArt signpost_art(std::string_view name) {
   const int32_t board_width = fixtures::small_text_width(name) + 12;
   fixtures::Canvas c{board_width + kPoint, kPostHeight};
-  const int32_t left = pointing == Pointing::left ? kPoint : 0, right = left + board_width - 1;
-  const int32_t post = (left + right) / 2;
+  const int32_t left = kPoint, right = left + board_width - 1, post = (left + right) / 2;
   c.fill_rect(post - 2, kBoardTop, post + 1, kPostHeight - 1, 1);
-  // The board, its one end an arrow's point towards the way.
   const int32_t middle = (kBoardTop + kBoardBottom) / 2, half = middle - kBoardTop;
   c.fill_rect(left, kBoardTop, right, kBoardBottom, 2);
-  for (int32_t y = kBoardTop; y <= kBoardBottom; ++y) {
-    const int32_t reach = (half - std::abs(y - middle)) * kPoint / half;
-    if (pointing == Pointing::left)
-      c.fill_rect(left - reach, y, left - 1, y, 2);
-    else
-      c.fill_rect(right + 1, y, right + reach, y, 2);
-  }
+  for (int32_t y = kBoardTop; y <= kBoardBottom; ++y)
+    c.fill_rect(left - (half - std::abs(y - middle)) * kPoint / half, y, left - 1, y, 2);
   c.outline(1);
   c.write(name, left + 6, kBoardTop + 4, 3);
   return {c.sprite(), {}, {}};

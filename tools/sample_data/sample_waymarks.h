@@ -13,13 +13,10 @@
 
 namespace orveld::sample_data {
 
-/// Where a signpost points: the board's pointed end towards the screen's
-/// left or right, the name of the place on it.
-enum class Pointing { left, right };
-
-/// A signpost: a post (1) with a board (2) edged darker (1) and a name in
-/// dark letters (3); the name in code page 866.
-fixtures::kit_art::ObjectArt signpost_art(std::string_view name, Pointing pointing);
+/// A signpost, which stands right of its exit: a post (1) with a board (2)
+/// edged darker (1), its left end an arrow's point towards the exit, and a
+/// name in dark letters (3); the name in code page 866.
+fixtures::kit_art::ObjectArt signpost_art(std::string_view name);
 /// The beacon: a pole (1) carrying a basket (2) with a fire (3 to 5) in it.
 fixtures::kit_art::ObjectArt beacon_art();
 

@@ -201,8 +201,9 @@ void write_neighbour_map(const std::filesystem::path& dir, int32_t number) {
   m.object(object_kinds::kTorch, {70, 10});
   m.light({70, 10}, kTorchLight);
   m.exit_marks(object_kinds::kSignpostToVillage, {5, 17}, {5, 11}, {3, 13});
-  // The cave's mouth has the torch for its fire, and its light.
-  m.object(object_kinds::kSignpostToCave, {72, 7});
+  // The cave's mouth has the torch for its fire, and its light; its
+  // signpost stands by the path, where it is seen from there.
+  m.object(object_kinds::kSignpostToCave, {73, 12});
   m.light({75, 10}, kCampfireLight);
   m.write(dir, number);
 }
