@@ -83,9 +83,9 @@ void add_merchant(fixtures::QuestBuilder& q) {
 }
 
 // Taking an apprentice wants the hero to have 100 coins in an independent
-// village, which the healer tells a hero with less (the village stays
-// independent, so a purse short of them is all that withholds the answer);
-// the answer back leads to the healing, which is paid after.
+// village (the sample's stays so), which the healer tells a hero with less;
+// the apprentice himself costs nothing. The answer back leads to the
+// healing, which is paid after.
 void add_healer(fixtures::QuestBuilder& q) {
   using namespace fixtures;
   const Terms can_pay = {script_holds(calls::kHeroWounded), script_holds(calls::kHasMoney30)};
