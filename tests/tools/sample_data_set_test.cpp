@@ -29,9 +29,11 @@
 #include "graphics/interface_images.h"
 #include "interface/character_descriptions.h"
 #include "data/world_files.h"
+#include "sample_data/sample_art.h"
 #include "sample_data/sample_data_set.h"
 #include "sample_data/sample_world.h"
 #include "services/shutdown_request.h"
+#include "services/video_clips.h"
 #include "shell/entry_point.h"
 #include "shell/screen_states.h"
 #include "shell/shell_fixture.h"
@@ -124,6 +126,44 @@ TEST_F(SampleWorld, EveryExitLeadsOntoAFreeCellOfAMapThatExists) {
       const std::vector<uint8_t> own = dir.read(map_file_name(z.map));
       for (int32_t r = z.row_min; r <= z.row_max; ++r)
         for (int32_t c = z.col_min; c <= z.col_max; ++c) EXPECT_EQ(cell_byte(own, r, c), 0) << r << ", " << c;
+    }
+  }
+}
+
+// A player finds every exit by eye: beside it stand a signpost naming where
+// it leads and a fire, and its ground is lit at night.
+TEST_F(SampleWorld, EveryExitHasASignpostToWhereItLeadsAndAFireThatLightsIt) {
+  namespace kinds = sample_data::object_kinds;
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  for (uint8_t people = 0; people < 3; ++people) {
+    enter_world(people);
+    const std::vector<ExitZoneRecord> zones(exit_zones.begin(), exit_zones.begin() + exit_zone_count);
+    for (const ExitZoneRecord& z : zones) {
+      SCOPED_TRACE("people " + std::to_string(people) + ", exit from map " + std::to_string(z.map) + " to map " +
+                   std::to_string(z.target_map));
+      const int32_t signpost = z.target_map == sample_data::kCaveMap                  ? kinds::kSignpostToCave
+                               : z.target_map == sample_data::first_map(people) ? kinds::kSignpostToVillage
+                                                                                      : kinds::kSignpostToWood;
+      ASSERT_EQ(load_party_map(z.map), 1);
+      // Marks stand within a few steps of the zone's edge.
+      const auto near_the_zone = [&](const MapObjectRecord& m) {
+        const int32_t row = m.pixel_y / kCellHalfHeight, col = (m.pixel_x + (row & 1) * kCellHalfWidth) / kCellWidth;
+        return row >= z.row_min - 4 && row <= z.row_max + 4 && col >= z.col_min - 3 && col <= z.col_max + 3;
+      };
+      int32_t signposts = 0, wrong_signposts = 0, fires = 0;
+      for (int32_t o = 0; o < map_object_count; ++o) {
+        if (!near_the_zone(map_objects[o])) continue;
+        const int32_t type = map_objects[o].type;
+        signposts += type == signpost;
+        wrong_signposts += type != signpost && type >= kinds::kSignpostToWood && type <= kinds::kSignpostToCave;
+        fires += type == kinds::kBeacon || type == kinds::kTorch;
+      }
+      EXPECT_EQ(signposts, 1);
+      EXPECT_EQ(wrong_signposts, 0);
+      EXPECT_GE(fires, 1);
+      const Cell middle = find_tile_at_pixel(get_cell_centre_pixel({(z.row_min + z.row_max) / 2, (z.col_min + z.col_max) / 2}));
+      EXPECT_NE(tile_light_index[static_cast<size_t>(middle.row * kTileCols + middle.col)], 0) << "lit at night";
     }
   }
 }
@@ -278,6 +318,18 @@ TEST_F(SampleWorld, OnlyTheVictoryPileIsStoredPileZeroAndTheCaveHoldsPotions) {
     EXPECT_EQ(ordinary, 4) << "people " << int{people};
     EXPECT_EQ(potions, leavings) << "people " << int{people};
     EXPECT_EQ(victory, 1) << "people " << int{people};
+  }
+}
+
+// The start-up, the victory and the hero's death each show their clip: a
+// missing one would drop the player at the menu without a word.
+TEST_F(SampleWorld, EveryClipTheGameAsksForPlays) {
+  sample_data::write_sample_data_set(dir.path());
+  ASSERT_TRUE(start_up(platform::SW_SHOWNORMAL));
+  for (const char* name : {"POSTER.FLM", "WIN.FLM", "GAMEOVER.FLM"}) {
+    EXPECT_EQ(play_video_clip(name), 1) << name;
+    EXPECT_EQ(video_playing, 1) << name;
+    end_video_clip();
   }
 }
 

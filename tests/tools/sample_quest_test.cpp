@@ -5,15 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "data/map_loading.h"
 #include "data/world_files.h"
 #include "dialogue/conversation.h"
 #include "dialogue/dialogue_state.h"
 #include "dialogue/quest_tables.h"
+#include "dialogue/text_assembly.h"
 #include "economy/economy_tables.h"
+#include "economy/exchange.h"
 #include "graphics/fonts.h"
+#include "graphics/world_view.h"
+#include "interface/hotspot_codes.h"
+#include "interface/mouse_command_parts.h"
 #include "interface/panels.h"
 #include "sample_data/sample_data_set.h"
 #include "sample_data/sample_quest.h"
@@ -61,6 +68,16 @@ class SampleQuest : public test::ShellTest {
   static int32_t answer(int32_t i) {
     choose_dialogue_answer(i);
     return open_panel == PANEL_DIALOGUE ? dialogue_answer_count : 0;
+  }
+  // Whether a line the talk shows names the coins an apprentice wants.
+  static bool apprentice_terms_told() {
+    const std::string amount = std::to_string(kApprenticeMoney) + " ";
+    for (int32_t i = 0; i < dialogue_line_count; ++i) {
+      std::array<char, 512> text{};
+      assemble_text_from_words(text, dialogue_lines[static_cast<size_t>(i)].text_number);
+      if (std::string_view(text.data()).find(amount) != std::string_view::npos) return true;
+    }
+    return false;
   }
   static std::vector<int32_t> quest_flags_set() {
     std::vector<int32_t> out;
@@ -110,8 +127,8 @@ TEST_F(SampleQuest, TheHealerHealsAWoundedHeroWhoCanPay) {
     int32_t money;
     bool heal_offered;
   };
-  // Below 100 coins the healer takes no apprentice: the answers are the
-  // healing, when offered, and the farewell.
+  // Below 100 coins the healer takes no apprentice, and says what it wants:
+  // the answers are the healing, when offered, and the farewell.
   const Case cases[] = {{"healthy", 1600, 50, false},
                         {"wounded and short of the fee", 900, kHealingFee - 1, false},
                         {"wounded with the fee exactly", 900, kHealingFee, true}};
@@ -120,7 +137,8 @@ TEST_F(SampleQuest, TheHealerHealsAWoundedHeroWhoCanPay) {
     the_hero().hit_points = c.hit_points;
     the_hero().money = c.money;
     ASSERT_GE(talk(healer), 1);
-    EXPECT_EQ(dialogue_line_count, 2) << "the greeting and what he sees";
+    EXPECT_EQ(dialogue_line_count, 3) << "the greeting, what he sees and what an apprentice wants";
+    EXPECT_TRUE(apprentice_terms_told());
     const bool offered = dialogue_answer_count == 2;
     EXPECT_EQ(offered, c.heal_offered);
     if (!offered) {
@@ -143,13 +161,17 @@ TEST_F(SampleQuest, AnApprenticeJoinsAPartyWithRoomAndSettlesAtHomeAgain) {
 
   // The healer takes him as apprentice only from a hero with 100 coins; the
   // answer back leads to the healer's greeting.
-  the_hero().money = 99;
+  // The healer tells a poorer hero so, and only him.
+  the_hero().money = kApprenticeMoney - 1;
   ASSERT_EQ(talk(holder(ROLE_HEALER)), 1);
+  EXPECT_TRUE(apprentice_terms_told());
   answer(0);
-  the_hero().money = 100;
+  the_hero().money = kApprenticeMoney;
   ASSERT_EQ(talk(holder(ROLE_HEALER)), 2);
+  EXPECT_FALSE(apprentice_terms_told());
   EXPECT_EQ(answer(0), 1);
   EXPECT_EQ(characters[worker].kind & KIND_CRAFT_MASK, CRAFT_HEALER << 3);
+  EXPECT_EQ(the_hero().money, kApprenticeMoney) << "he takes no fee, as he says";
   EXPECT_EQ(answer(0), 2) << "back at the healer";
   EXPECT_EQ(answer(1), 0);
 
@@ -187,6 +209,30 @@ TEST_F(SampleQuest, EveryLetterOfTheVillageHasAGlyph) {
     EXPECT_NE(find_glyph(font_small, code), nullptr) << "code " << int{code};
   }
   EXPECT_GT(letters, 300);
+}
+
+// A new game keeps the world file's flags for its hero: with weapons drawn,
+// a new player's first right click on the elder would be an attack.
+TEST_F(SampleQuest, ANewHerosFirstRightClickOnTheElderTalks) {
+  const int32_t elder = holder(ROLE_ELDER);
+  selection.fill(kNoCharacter);
+  selection[0] = hero;
+  hovered_character = &characters[elder];
+  serve_right_click(HOT_MAP);
+  hovered_character = nullptr;
+  EXPECT_EQ(interlocutor, elder);
+  EXPECT_EQ(open_panel, PANEL_DIALOGUE);
+  EXPECT_EQ(the_hero().target, 0) << "no attack ordered";
+  EXPECT_EQ(groups[village().group].mode, 0) << "the village stays calm";
+}
+
+TEST(SampleQuestWorld, EveryPeoplesHeroSetsOutWithWeaponsSheathed) {
+  test::ScratchDir dir;
+  write_sample_world(dir.path());
+  for (uint8_t people = 0; people < 3; ++people) {
+    apply_world_file(dir.read(world_file_name(people)));
+    EXPECT_EQ(characters[groups[0].first_member].flags & ARMED, 0) << "people " << int{people};
+  }
 }
 
 TEST(SampleQuestWorld, EveryPeoplesFirstVillageHasItsTalkers) {

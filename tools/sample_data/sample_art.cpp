@@ -6,6 +6,7 @@
 #include <span>
 #include <type_traits>
 
+#include "common/cp866.h"
 #include "common/rle_sprite.h"
 #include "economy/item_kinds.h"
 #include "economy/pile_pictures.h"
@@ -24,6 +25,7 @@
 #include "graphics/ground_passes.h"
 #include "graphics/interface_images.h"
 #include "graphics/palette_bank.h"
+#include "sample_data/sample_waymarks.h"
 #include "world/character_record.h"
 #include "world/missile_record.h"
 
@@ -107,7 +109,7 @@ void add_world_palettes(std::vector<uint16_t>& bank) {
   constexpr uint16_t kTimber = fixtures::rgb(17, 10, 4), kFooting = fixtures::rgb(14, 14, 13);
   const std::array<uint16_t, 5> going_up = {colours::kHutWall, colours::kHutRoof, kTimber, kFooting,
                                             fixtures::rgb(28, 26, 18)};
-  const std::array<std::array<uint16_t, 5>, 9> objects = {{
+  const std::array<std::array<uint16_t, 5>, object_kinds::kObjectTypes> objects = {{
       going_up,
       going_up,
       going_up,
@@ -117,8 +119,13 @@ void add_world_palettes(std::vector<uint16_t>& bank) {
       {colours::kHutWall},
       {colours::kStoneRing},
       {colours::kTorchPost},
+      signpost_colours(),
+      signpost_colours(),
+      signpost_colours(),
+      beacon_colours(),
   }};
-  static_assert(object_kinds::kCampfire == 7 && object_kinds::kTorch == 8);
+  static_assert(object_kinds::kCampfire == 7 && object_kinds::kTorch == 8 && object_kinds::kSignpostToWood == 9 &&
+                object_kinds::kBeacon == 12);
   for (size_t t = 0; t < objects.size(); ++t)
     set_colours(bank, kFirstObjectPalette + static_cast<int32_t>(t), 1, objects[t]);
   fixtures::write_interface_art_palette(bank.data(), [](uint16_t colour) { return colour; });
@@ -307,10 +314,25 @@ std::vector<std::vector<uint8_t>> objects_res_entries() {
   for (int32_t s = 0; s < kCreatureAnimSets; ++s) entries.push_back(fixtures::write_animation_set_entry(beast, data));
   // Types 0 to 6 are the looks of the village's buildings (animal pens,
   // whose stage s shows type s): going up (0 to 2), complete (3), ageing
-  // (4, 5) and fallen in (6); the campfire and the torch come after them.
-  const art::ObjectArt objects[] = {art::hut_going_up_art(0), art::hut_going_up_art(1), art::hut_going_up_art(2),
-                                    art::hut_art(),           art::ageing_hut_art(1),   art::ageing_hut_art(2),
-                                    art::ruined_hut_art(),    art::campfire_art(),      art::torch_art()};
+  // (4, 5) and fallen in (6); the campfire and the torch come after them,
+  // then the signposts to the wood, the village and the cave, and the beacon.
+  static constexpr auto kWood = u8"ЛЕС"_cp866;
+  static constexpr auto kVillage = u8"ДЕРЕВНЯ"_cp866;
+  static constexpr auto kCave = u8"ПЕЩЕРА"_cp866;
+  const art::ObjectArt objects[] = {art::hut_going_up_art(0),
+                                    art::hut_going_up_art(1),
+                                    art::hut_going_up_art(2),
+                                    art::hut_art(),
+                                    art::ageing_hut_art(1),
+                                    art::ageing_hut_art(2),
+                                    art::ruined_hut_art(),
+                                    art::campfire_art(),
+                                    art::torch_art(),
+                                    signpost_art(cp866_view(kWood)),
+                                    signpost_art(cp866_view(kVillage)),
+                                    signpost_art(cp866_view(kCave)),
+                                    beacon_art()};
+  static_assert(std::size(objects) == object_kinds::kObjectTypes);
   int32_t type = 0;
   for (const art::ObjectArt& o : objects) {
     ObjectType t{};

@@ -21,8 +21,11 @@ inline constexpr int32_t kGrass = 0, kSand = 1, kWater = 2, kStone = 3, kRoad = 
 /// Map-object types of the sample world.
 namespace object_kinds {
 // The village's buildings take types 0 to 6 by stage (the map lists the
-// complete hut, 3); the campfire and the torch follow them.
+// complete hut, 3); the campfire and the torch follow them, then the marks
+// of the exits: a signpost to each place and the beacon.
 inline constexpr int32_t kHut = 3, kCampfire = 7, kTorch = 8;
+inline constexpr int32_t kSignpostToWood = 9, kSignpostToVillage = 10, kSignpostToCave = 11, kBeacon = 12;
+inline constexpr int32_t kObjectTypes = 13;
 }  // namespace object_kinds
 
 /// Palette byte offsets the world's characters are drawn with: the heroes'
@@ -43,7 +46,7 @@ TileArt tile_art();
 
 /// Body sets 0 to 2, then equipment sets 0 to 23, as "GRAPH.RES" entries.
 std::vector<std::vector<uint8_t>> human_set_entries();
-/// Creature sets 0 to 29 and map-object types 0 to 8, as "OBJECTS.RES" entries.
+/// Creature sets 0 to 29 and the map-object types, as "OBJECTS.RES" entries.
 std::vector<std::vector<uint8_t>> objects_res_entries();
 /// The 74 flame pictures.
 std::vector<std::vector<uint8_t>> flame_pictures();

@@ -49,6 +49,25 @@ fixtures::Rgb victory(int32_t x, int32_t y, int32_t picture) {
   return {10, 10, level(50 + picture * 3)};
 }
 
+constexpr int32_t kGameOverPictures = 30;  // two and a half seconds
+
+// The game over: at dusk the red sun sinks behind a hill with a grave on its
+// top, a cross over a mound black against the sky, which fades to night.
+fixtures::Rgb game_over(int32_t x, int32_t y, int32_t picture) {
+  const int32_t dark = picture * 100 / kGameOverPictures;  // 0 to 100
+  const int32_t middle = kClipWidth / 2, dx = x - middle;
+  const int32_t hill = kHorizon - 6 + dx * dx / 160;  // the hill's top edge, lowest at the sides
+  const bool mound = y >= kHorizon - 12 && y < hill && dx * dx * 4 + (y - kHorizon + 6) * (y - kHorizon + 6) * 36 < 36 * 36;
+  const bool cross = (dx >= -1 && dx <= 1 && y >= kHorizon - 34 && y < kHorizon - 10) ||
+                     (dx >= -8 && dx <= 8 && y >= kHorizon - 28 && y <= kHorizon - 26);
+  if (y >= hill || mound || cross) return {level(24 - dark / 5), level(14 - dark / 8), 10};
+  const int32_t sun_x = middle + 34, sun_y = kHorizon - 30 + picture * 40 / kGameOverPictures;
+  const int32_t sx = x - sun_x, sy = y - sun_y;
+  if (sx * sx + sy * sy <= 12 * 12) return {level(230 - dark), level(60 - dark / 2), 20};
+  const int32_t height = kHorizon - y;  // the sky reddens towards the hill
+  return {level(200 - height * 2 - dark * 2), level(60 - height - dark), level(50 - dark / 3)};
+}
+
 }  // namespace
 
 void write_sample_media(const std::filesystem::path& dir) {
@@ -64,6 +83,10 @@ void write_sample_media(const std::filesystem::path& dir) {
   clip.tone_hz = 220;
   clip.painter = victory;
   fixtures::write_data_file(dir, "ORVELD/VIDEO/WIN.FLM", fixtures::write_clip(clip));
+  clip.pictures = kGameOverPictures;
+  clip.tone_hz = 98;
+  clip.painter = game_over;
+  fixtures::write_data_file(dir, "ORVELD/VIDEO/GAMEOVER.FLM", fixtures::write_clip(clip));
 
   // Three tunes of eight notes, six seconds each.
   const std::vector<std::vector<int32_t>> tunes = {{262, 330, 392, 523, 392, 330, 294, 262},

@@ -18,6 +18,7 @@ inline constexpr int32_t kApprenticeJoinsParty = 291;
 inline constexpr int32_t kReceive50 = 296;
 inline constexpr int32_t kExperience20 = 300;
 inline constexpr int32_t kHasMoney30 = 305;
+inline constexpr int32_t kHasMoney100 = 308;
 inline constexpr int32_t kHeroWounded = 330;
 inline constexpr int32_t kSettleInVillage = 332;
 inline constexpr int32_t kHealHero = 334;
@@ -28,7 +29,7 @@ inline constexpr int32_t kInTraining = 353;
 inline constexpr int32_t kTakeApprentice = 354;
 }  // namespace calls
 
-static_assert(kHealingFee == 10 + 20 && kPackReward == 50 && kPackRewardExperience == 20);
+static_assert(kHealingFee == 10 + 20 && kPackReward == 50 && kPackRewardExperience == 20 && kApprenticeMoney == 100);
 
 // One quest file serves the three peoples, whose packs live on three maps:
 // a map of another people's world has no pack and counts as wiped out, so
@@ -82,7 +83,9 @@ void add_merchant(fixtures::QuestBuilder& q) {
 }
 
 // Taking an apprentice wants the hero to have 100 coins in an independent
-// village, so the answer back leads to the healing, which is paid after.
+// village (the sample's stays so), which the healer tells a hero with less;
+// the apprentice himself costs nothing. The answer back leads to the
+// healing, which is paid after.
 void add_healer(fixtures::QuestBuilder& q) {
   using namespace fixtures;
   const Terms can_pay = {script_holds(calls::kHeroWounded), script_holds(calls::kHasMoney30)};
@@ -92,7 +95,9 @@ void add_healer(fixtures::QuestBuilder& q) {
        {u8"Вижу, ты ранен. За 30 монет залечу твои раны.", can_pay},
        {u8"Вижу, ты ранен, да денег у тебя маловато: лечение стоит 30 монет.",
         {script_holds(calls::kHeroWounded), script_fails(calls::kHasMoney30)}},
-       {u8"Ты здоров, лечить нечего.", {script_fails(calls::kHeroWounded)}}},
+       {u8"Ты здоров, лечить нечего.", {script_fails(calls::kHeroWounded)}},
+       {u8"Ученика из наших дам тому, у кого в кошеле не меньше 100 монет, а платы за него не возьму.",
+        {script_fails(calls::kHasMoney100)}}},
       {{u8"Вот 30 монет, лечи.", "healed", can_pay,
         {call_script(calls::kPay10), call_script(calls::kPay20), call_script(calls::kHealHero)}},
        {u8"Возьми в ученики кого из ваших.", "apprentice taken", {script_holds(calls::kVillagerFree)},

@@ -22,6 +22,9 @@ inline constexpr uint8_t kWorkerDialogue = 4;
 inline constexpr int32_t kHealingFee = 30;
 inline constexpr int32_t kPackReward = 50;
 inline constexpr int32_t kPackRewardExperience = 20;
+/// The coins the hero must hold for the healer to give him an apprentice
+/// (the healer says so to a poorer hero; the apprentice costs nothing).
+inline constexpr int32_t kApprenticeMoney = 100;
 
 /// The quest's flags, each with a journal text.
 enum SampleQuestFlag : int32_t {

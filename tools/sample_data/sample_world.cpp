@@ -111,6 +111,14 @@ class MapBuilder {
     return objects_++;
   }
 
+  // The marks of an exit: a signpost and a beacon beside it, and the light
+  // of a fire over its ground at night.
+  void exit_marks(int32_t signpost, Spot signpost_at, Spot beacon_at, Spot middle) {
+    object(signpost, signpost_at);
+    object(object_kinds::kBeacon, beacon_at);
+    light(middle, kCampfireLight);
+  }
+
   // A light round a flame of `kind`: the tile under it and the eight round
   // it lit at night, each by the terrain light map of its place beside the
   // flame, and the characters on the cells beside it drawn unlit.
@@ -148,7 +156,8 @@ struct FirstMapObjects {
 };
 
 // Grass with a sandy clearing for the village at the top, a pond in the
-// middle, a road across, trees along the sides and the exit at the bottom.
+// middle, a road across, trees along the sides and the exit at the bottom,
+// to which a sandy track leads down from the road.
 FirstMapObjects write_first_map(const std::filesystem::path& dir, int32_t number) {
   namespace cells = first_map_cells;
   MapBuilder m(tiles::kGrass);
@@ -156,6 +165,7 @@ FirstMapObjects write_first_map(const std::filesystem::path& dir, int32_t number
   m.ground(14, 9, 18, 11, tiles::kWater, true);
   m.road_along_tile_row(12);
   m.ground(31, 1, 34, 5, tiles::kStone, false);  // the stony ground of the exit
+  m.ground(13, 3, 30, 3, tiles::kSand, false);  // the track down to it
   FirstMapObjects objects{};
   objects.huts[0] = m.object(object_kinds::kHut, {11, 4});
   objects.huts[1] = m.object(object_kinds::kHut, {11, 11});
@@ -172,27 +182,40 @@ FirstMapObjects write_first_map(const std::filesystem::path& dir, int32_t number
   for (Spot s : {Spot{30, 20}, Spot{46, 16}, Spot{56, 22}, Spot{72, 12}}) m.rock(s);
   for (Spot s : {Spot{44, 24}, Spot{52, 14}, Spot{60, 20}}) m.tree(s);
   static_assert(cells::kExitRowMax < kRows - 2);
+  // The beacon and the signpost to the wood flank the track's end like a gate.
+  m.exit_marks(object_kinds::kSignpostToWood, {cells::kExitRowMin - 1, cells::kExitColMax},
+               {cells::kExitRowMin - 1, cells::kExitColMin + 2}, {65, 6});
   m.write(dir, number);
   return objects;
 }
 
-// A wood: grass under many trees, a path of stone from the entry in the
-// north to the mouth of the cave in the south, marked by a torch.
+// A wood: grass under many trees, a path of stone from the exit to the
+// village in the north to the stony mouth of the cave in the south, marked
+// by a torch; a signpost by each exit.
 void write_neighbour_map(const std::filesystem::path& dir, int32_t number) {
   MapBuilder m(tiles::kGrass);
   m.ground(2, 6, 37, 7, tiles::kStone, false);
+  m.ground(36, 4, 38, 5, tiles::kStone, false);
   for (int32_t r = 6; r < kRows - 6; r += 5)
     for (int32_t c : {3, 7, 10, 18, 21, 25}) m.tree({r + (c % 4), c});
   m.object(object_kinds::kTorch, {70, 10});
   m.light({70, 10}, kTorchLight);
+  m.exit_marks(object_kinds::kSignpostToVillage, {5, 17}, {5, 11}, {3, 13});
+  // The cave's mouth has the torch for its fire, and its light; its
+  // signpost stands by the path, where it is seen from there.
+  m.object(object_kinds::kSignpostToCave, {73, 12});
+  m.light({75, 10}, kCampfireLight);
   m.write(dir, number);
 }
 
-// The cave: a floor of dark ground between walls of stone, lit by torches.
+// The cave: a floor of dark ground between walls of stone, lit by torches;
+// at its mouth, the way back up to the wood, the grass of the daylight.
 void write_cave_map(const std::filesystem::path& dir) {
   MapBuilder m(tiles::kCaveFloor);
   m.ground(0, 0, kTileRowsUsed - 1, 1, tiles::kStone, true);
   m.ground(0, 12, kTileRowsUsed - 1, 13, tiles::kStone, true);
+  m.ground(0, 4, 2, 8, tiles::kGrass, false);
+  m.exit_marks(object_kinds::kSignpostToWood, {6, 15}, {6, 9}, {3, 12});
   m.ground(16, 2, 20, 6, tiles::kStone, true);
   for (Spot s : {Spot{12, 6}, Spot{30, 18}, Spot{50, 8}, Spot{66, 16}}) {
     m.object(object_kinds::kTorch, s);
@@ -397,7 +420,8 @@ void write_world(const std::filesystem::path& dir, int32_t people, const FirstMa
   w->groups[0].capacity = kPartyRecords;
   CharacterRecord& hero = w->characters[0];
   hero.palette = human_palette(people);
-  hero.flags = ARMED;
+  // Weapons sheathed: a new player's first right click on a villager talks.
+  hero.flags = 0;
   hero.weapon_slot = 2;
   hero.money = 50;
   namespace items = item_numbers;
