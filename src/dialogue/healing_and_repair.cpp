@@ -7,6 +7,7 @@
 #include "dialogue/party_services.h"
 #include "dialogue/script_context.h"
 #include "economy/economy_tables.h"
+#include "economy/items.h"
 #include "world/party.h"
 #include "world/party_members.h"
 #include "world/world_tables.h"
@@ -69,9 +70,9 @@ int32_t script_repair_party_weapons() {
   for (int32_t i = party.first; i < party.end; ++i) {
     const CharacterRecord& c = characters[i];
     if (!is_alive(c)) continue;
-    for (const uint16_t n : c.equipment)
+    for (const uint16_t n : equipment_items(c))
       if (is_repairable(n)) repair(items[n], s);
-    for (const uint16_t n : c.backpack)
+    for (const uint16_t n : backpack_items(c))
       if (is_repairable(n)) repair(items[n], s);
   }
   smith->smithing_skill = saturate_to_skill(s);

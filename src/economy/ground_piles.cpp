@@ -97,6 +97,13 @@ GroundPileRecord* append_pile(int32_t row, int32_t col) {
   return &pile;
 }
 
+std::array<uint16_t, kPileItemSlots> pile_items(const GroundPileRecord& pile) {
+  std::array<uint16_t, kPileItemSlots> numbers{};
+  // By index: a packed record's arrays may lie at odd addresses.
+  for (int32_t i = 0; i < kPileItemSlots; ++i) numbers[i] = pile.items[i];
+  return numbers;
+}
+
 int32_t first_free_pile_slot(const GroundPileRecord& pile) {
   int32_t slot = 0;
   while (slot < kPileItemSlots && pile.items[slot] != 0) ++slot;
