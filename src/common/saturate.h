@@ -26,6 +26,24 @@ constexpr int32_t count_down(int32_t clock) {
   return clock > std::numeric_limits<int32_t>::min() ? clock - 1 : clock;
 }
 
+/// One step up for a clock that counts toward a limit; a clock read from a
+/// file at the top of the range stays there instead of wrapping round.
+constexpr int32_t count_up(int32_t clock) {
+  return clock < std::numeric_limits<int32_t>::max() ? clock + 1 : clock;
+}
+
+/// The next value of a 32-bit step counter, which runs round from the top of
+/// the range to its bottom as the unsigned sum does.
+constexpr int32_t next_step(int32_t step) {
+  return static_cast<int32_t>(static_cast<uint32_t>(step) + 1u);
+}
+
+/// The steps from `earlier` to `later` of such a counter, counted round its
+/// wrap as the unsigned difference does.
+constexpr int32_t steps_between(int32_t earlier, int32_t later) {
+  return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
+}
+
 /// A 64-bit sum brought back into int32_t, stopping at the range ends.
 constexpr int32_t saturate_to_int(int64_t v) {
   if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();

@@ -34,7 +34,9 @@ void learn_craft(CharacterRecord& c) {
   // Without a village there is no master and no record of the start.
   const VillageRecord* v = current_village_record();
   const int32_t days =
-      v == nullptr ? 0 : ((world_step_counter - v->apprentice_start[craft - 1]) / kUpkeepPeriod) / kVillageDaySteps;
+      v == nullptr ? 0
+                   : (steps_between(v->apprentice_start[craft - 1], world_step_counter) / kUpkeepPeriod) /
+                         kVillageDaySteps;
   const CharacterRecord* master = v == nullptr ? nullptr : find_role_holder(*v, static_cast<VillageRole>(craft));
   switch (craft) {
     case CRAFT_HEALER:

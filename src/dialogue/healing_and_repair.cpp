@@ -36,7 +36,8 @@ bool is_repairable(uint16_t number) {
 // Repairs one piece; the smith's skill `s` grows with the wear mended.
 void repair(ItemRecord& item, int32_t& s) {
   const float w0 = item.wear;
-  const float limit = static_cast<float>(s * kRepairPerSkill);
+  // The skill grows without bound with a piece's wear from a file.
+  const float limit = static_cast<float>(int64_t{s} * kRepairPerSkill);
   if (item.wear_max > limit) item.wear_max = static_cast<float>(limit + (double{item.wear_max} - limit) * kRepairBeyondSkill);
   item.wear = item.wear_max;
   if (s == 0) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/saturate.h"
 #include "common/state_registry.h"
 #include "economy/carrying.h"
 #include "economy/economy_tables.h"
@@ -46,7 +47,8 @@ bool is_wild_herb(uint16_t number) {
 void release_stored_pile(GroundPileRecord& s) {
   if (s.items[1] == 0 && is_wild_herb(s.items[0])) {
     if (ItemRecord* fresh = allocate_item()) {
-      s.regrow_stamp = -world_step_counter;
+      // Minus the step, taken round the counter's wrap: the bottom step has no opposite.
+      s.regrow_stamp = steps_between(world_step_counter, 0);
       s.regrow_stamp_copy = s.regrow_stamp;
       *fresh = items[s.items[0]];
       s.items[0] = item_number(*fresh);

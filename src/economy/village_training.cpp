@@ -40,15 +40,15 @@ void train(CharacterRecord& m, CharacterRecord& voivode) {
   int32_t sum = 0;
   level_up_when_allowed(m);
   for (const int code : kTrainedAttributes) {
-    int16_t& base = *attribute_base(m, code);
-    const int16_t target = *attribute_base(voivode, code);
+    const int16_t base = attribute_base(m, code);
+    const int16_t target = attribute_base(voivode, code);
     if (base >= target) continue;
     sum += target - base;
     m.experience = wrapping_add(m.experience, kTrialExperience);
     const int32_t cost = compute_advancement_cost(m, code);
     if (cost != 0) {
       m.experience_spent = wrapping_add(m.experience_spent, cost);
-      ++base;
+      set_attribute_base(m, code, static_cast<int16_t>(base + 1));
     }
     m.experience = wrapping_add(m.experience, -kTrialExperience);
   }

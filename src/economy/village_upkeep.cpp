@@ -90,7 +90,8 @@ double root_of_trade_skill() {
 
 void collect_income(VillageRecord& v, const GroupRecord& g) {
   if (v.flags & VILLAGE_INDEPENDENT) return;
-  if (++v.week_clock < kIncomeWeek) return;
+  v.week_clock = count_up(v.week_clock);
+  if (v.week_clock < kIncomeWeek) return;
   v.treasury = truncate_to_int(v.extra_buildings * kIncomePerBuilding * root_of_trade_skill() +
                                g.member_count * kIncomePerMember + 1 + v.treasury);
   v.week_clock = 0;

@@ -134,9 +134,15 @@ void note_developed(const CharacterRecord& c) {
 
 }  // namespace
 
-int16_t* attribute_base(CharacterRecord& c, int code) {
+// By value: a packed record's fields are never reached through pointers.
+int16_t attribute_base(const CharacterRecord& c, int code) {
   const int a = attribute_position(code);
-  return a < 0 ? nullptr : &(c.*kBaseField[a]);
+  return a < 0 ? int16_t{0} : c.*kBaseField[a];
+}
+
+void set_attribute_base(CharacterRecord& c, int code, int16_t value) {
+  const int a = attribute_position(code);
+  if (a >= 0) c.*kBaseField[a] = value;
 }
 
 int add_experience(CharacterRecord& c, int32_t amount) {
