@@ -32,10 +32,10 @@ constexpr int32_t count_up(int32_t clock) {
   return clock < std::numeric_limits<int32_t>::max() ? clock + 1 : clock;
 }
 
-/// The next value of a 32-bit step counter, which runs round from the top of
-/// the range to its bottom as the unsigned sum does.
-constexpr int32_t next_step(int32_t step) {
-  return static_cast<int32_t>(static_cast<uint32_t>(step) + 1u);
+/// A sum for the game's 32-bit counters (the world's step, experience), which
+/// run round past the range ends as the unsigned sum does.
+constexpr int32_t wrapping_add(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
 /// The steps from `earlier` to `later` of such a counter, counted round its

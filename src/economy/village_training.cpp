@@ -20,11 +20,6 @@ constexpr uint8_t kFirstCreatureSet = 3;    // body sets below it are people
 // The order the attributes are trained in.
 constexpr int kTrainedAttributes[] = {ATTR_AGILITY, ATTR_CHARISMA, ATTR_STRENGTH, ATTR_ENDURANCE};
 
-// Experience wraps like the stored 32-bit field.
-int32_t wrapping_add(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
 void level_up_when_allowed(CharacterRecord& m) {
   if (compute_advancement_cost(m, 0) != 0) ++m.level;
 }

@@ -34,12 +34,12 @@ TEST(Saturate, ClocksStopAtTheTopAndTheStepCounterRunsRound) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
   struct Case {
     int32_t value;
-    int32_t count_up, next_step;
+    int32_t count_up, one_step_on;
   };
   const Case cases[] = {{0, 1, 1}, {-1, 0, 0}, {kMin, kMin + 1, kMin + 1}, {kMax - 1, kMax, kMax}, {kMax, kMax, kMin}};
   for (const Case& c : cases) {
     EXPECT_EQ(count_up(c.value), c.count_up) << c.value;
-    EXPECT_EQ(next_step(c.value), c.next_step) << c.value;
+    EXPECT_EQ(wrapping_add(c.value, 1), c.one_step_on) << c.value;
   }
   struct Span {
     int32_t earlier, later, steps;
