@@ -2,7 +2,6 @@
 // later joins the party with what the master taught in the days between.
 
 #include <algorithm>
-#include <optional>
 
 #include "common/saturate.h"
 #include "dialogue/party_services.h"
@@ -22,11 +21,11 @@ constexpr double kDailyLesson = 0.03;
 constexpr int32_t kHealingSkillCap = 500;
 constexpr int32_t kTradeSkillCap = 100;
 
-// What `days` with a master of `master_skill` (none: no master) teach:
+// What `days` with a master of `master_skill` (null: no master) teach:
 // the master's lead closes by 3 hundredths a day; alone, hardly anything.
-int16_t learned(int16_t skill, std::optional<int16_t> master_skill, int32_t days) {
-  if (!master_skill) return saturate_to_skill(truncate_to_int(skill + days * kDailyLesson));
-  return saturate_to_skill(truncate_to_int(skill + (*master_skill - skill) * kDailyLesson * days));
+int16_t learned(int16_t skill, const CharacterRecord* master, int32_t master_skill, int32_t days) {
+  if (master == nullptr) return saturate_to_skill(truncate_to_int(skill + days * kDailyLesson));
+  return saturate_to_skill(truncate_to_int(skill + (master_skill - skill) * kDailyLesson * days));
 }
 
 void learn_craft(CharacterRecord& c) {
@@ -42,8 +41,7 @@ void learn_craft(CharacterRecord& c) {
   switch (craft) {
     case CRAFT_HEALER:
       c.healing_skill = std::min<int16_t>(
-          learned(c.healing_skill, master ? std::optional<int16_t>{master->healing_skill} : std::nullopt, days),
-          kHealingSkillCap);
+          learned(c.healing_skill, master, master != nullptr ? master->healing_skill : 0, days), kHealingSkillCap);
       break;
     case CRAFT_MERCHANT: {
       int32_t trade = c.trade_skill + days;
@@ -52,8 +50,7 @@ void learn_craft(CharacterRecord& c) {
       break;
     }
     default:
-      c.smithing_skill =
-          learned(c.smithing_skill, master ? std::optional<int16_t>{master->smithing_skill} : std::nullopt, days);
+      c.smithing_skill = learned(c.smithing_skill, master, master != nullptr ? master->smithing_skill : 0, days);
       break;
   }
 }
