@@ -44,6 +44,13 @@ constexpr int32_t steps_between(int32_t earlier, int32_t later) {
   return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
 }
 
+/// The place of such a counter's value in a cycle of `period` (> 0) steps,
+/// read as unsigned: the cycle runs on past the wrap and over a negative
+/// count from a file, as over any other.
+constexpr int32_t place_in_cycle(int32_t step, int32_t period) {
+  return static_cast<int32_t>(static_cast<uint32_t>(step) % static_cast<uint32_t>(period));
+}
+
 /// A 64-bit sum brought back into int32_t, stopping at the range ends.
 constexpr int32_t saturate_to_int(int64_t v) {
   if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();

@@ -137,7 +137,7 @@ void keep_villages() {
 }  // namespace
 
 void update_world_upkeep() {
-  const int32_t phase = world_step_counter % kUpkeepPeriod;
+  const int32_t phase = place_in_cycle(world_step_counter, kUpkeepPeriod);
   if (phase == kGroupPhase)
     keep_groups();
   else if (phase == kVillagePhase)

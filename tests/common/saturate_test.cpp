@@ -47,6 +47,12 @@ TEST(Saturate, ClocksStopAtTheTopAndTheStepCounterRunsRound) {
   const Span spans[] = {{1000, 24040, 23040}, {24040, 1000, -23040}, {kMax - 100, kMin + 99, 200},
                         {kMin, 0, kMin}, {0, kMin, kMin}, {kMin, kMax, -1}};
   for (const Span& s : spans) EXPECT_EQ(steps_between(s.earlier, s.later), s.steps) << s.earlier << " " << s.later;
+  // 2^32 is a multiple of 16: the cycle runs on seamlessly past the wrap.
+  struct Place {
+    int32_t step, period, place;
+  };
+  const Place places[] = {{25, 16, 9}, {0, 16, 0}, {kMax, 16, 15}, {kMin, 16, 0}, {-7, 16, 9}, {-1, 21600, 1695}};
+  for (const Place& p : places) EXPECT_EQ(place_in_cycle(p.step, p.period), p.place) << p.step << " " << p.period;
 }
 
 }  // namespace

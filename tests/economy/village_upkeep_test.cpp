@@ -151,17 +151,19 @@ TEST_F(VillageUpkeep, AWeekClockAtTheTopOfItsRangePaysAndStartsAgain) {
 }
 
 // The step counter is 32 bits, as in a saved game's head, and runs round from
-// its top to its bottom; the upkeep keeps its phases across the wrap (the
-// bottom is a multiple of 16: the groups' phase).
+// its top to its bottom; the upkeep keeps its phases across the wrap, read
+// from the unsigned count (the bottom is a multiple of 16: the groups' phase,
+// and the villages' nine steps on).
 TEST_F(VillageUpkeep, TheStepCounterRunsRoundFromItsTopAndKeepsItsPhases) {
+  constexpr int32_t kBottom = std::numeric_limits<int32_t>::min();
   world_step_counter = std::numeric_limits<int32_t>::max();
-  run_world_step();
-  EXPECT_EQ(world_step_counter, std::numeric_limits<int32_t>::min());
-  EXPECT_TRUE(noted("update_member_upkeep 0"));
-  steps.clear();
-  run_world_step();
-  EXPECT_EQ(world_step_counter, std::numeric_limits<int32_t>::min() + 1);
-  EXPECT_FALSE(noted("update_member_upkeep 0"));
+  for (int32_t n = 0; n <= 9; ++n) {
+    steps.clear();
+    run_world_step();
+    EXPECT_EQ(world_step_counter, kBottom + n);
+    EXPECT_EQ(noted("update_member_upkeep 0"), n == 0) << n;
+    EXPECT_EQ(noted("update_village_healer 0"), n == 9) << n;
+  }
 }
 
 // Without living people a village is nobody's enemy and pays the prince
