@@ -26,6 +26,31 @@ constexpr int32_t count_down(int32_t clock) {
   return clock > std::numeric_limits<int32_t>::min() ? clock - 1 : clock;
 }
 
+/// One step up for a clock that counts toward a limit; a clock read from a
+/// file at the top of the range stays there instead of wrapping round.
+constexpr int32_t count_up(int32_t clock) {
+  return clock < std::numeric_limits<int32_t>::max() ? clock + 1 : clock;
+}
+
+/// A sum for the game's 32-bit counters (the world's step, experience), which
+/// run round past the range ends as the unsigned sum does.
+constexpr int32_t wrapping_add(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+/// The steps from `earlier` to `later` of such a counter, counted round its
+/// wrap as the unsigned difference does.
+constexpr int32_t steps_between(int32_t earlier, int32_t later) {
+  return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
+}
+
+/// The place of such a counter's value in a cycle of `period` (> 0) steps,
+/// read as unsigned: the cycle runs on past the wrap and over a negative
+/// count from a file, as over any other.
+constexpr int32_t place_in_cycle(int32_t step, int32_t period) {
+  return static_cast<int32_t>(static_cast<uint32_t>(step) % static_cast<uint32_t>(period));
+}
+
 /// A 64-bit sum brought back into int32_t, stopping at the range ends.
 constexpr int32_t saturate_to_int(int64_t v) {
   if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();

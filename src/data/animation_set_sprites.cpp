@@ -44,7 +44,7 @@ void accept_animation_set_sprites(const CreatureAnimationSet& set, std::span<uin
 
 void accept_object_type_sprites(const ObjectType& type, std::span<uint8_t> data) {
   std::set<std::pair<int32_t, RlePayload>> seen;
-  const int frames = std::clamp<int32_t>(type.frames, 1, kObjectFrames);
+  const int frames = std::clamp<int32_t>(int32_t{type.frames}, 1, kObjectFrames);
   for (int n = 0; n < frames; ++n) {
     accept_at(data, type.frame_images[n].sprite_offset, RLE_PAYLOAD_RLE8, seen);
     accept_at(data, type.frame_images[n].shadow_offset, RLE_PAYLOAD_MASK, seen);

@@ -120,7 +120,7 @@ bool load_tiles(GraphReader& in) {
     // bank falls back to the first.
     if (tile.offset < 0 || tile.offset >= pack_size) tile.offset = kNoImage;
     if (!is_palette_offset(tile.palette)) tile.palette = 0;
-    if (tile.offset != kNoImage && accepted.insert(tile.offset).second)
+    if (tile.offset != kNoImage && accepted.insert(int32_t{tile.offset}).second)
       accept_rle_sprite(pack.subspan(static_cast<size_t>(tile.offset)), RLE_PAYLOAD_RLE8);
   }
   return true;

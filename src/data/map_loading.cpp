@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "common/saturate.h"
 #include "common/state_registry.h"
 #include "data/graph_resource.h"
 #include "data/map_files.h"
@@ -265,10 +266,11 @@ void resolve_map_objects(LoadTally& tally) {
   }
 }
 
-// A pile whose herb was taken stays hidden until it has grown again.
+// A pile whose herb was taken stays hidden until it has grown again; the
+// steps since are counted round the step counter's wrap.
 bool is_pile_hidden(const GroundPileRecord& p) {
   return p.regrow_stamp < 0 && p.regrow_stamp == p.regrow_stamp_copy &&
-         static_cast<int64_t>(world_step_counter) + p.regrow_stamp < kHiddenPileSteps;
+         wrapping_add(world_step_counter, p.regrow_stamp) < kHiddenPileSteps;
 }
 
 // The piles of this map that are to be seen; a pile past the visible table,

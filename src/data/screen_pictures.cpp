@@ -52,10 +52,10 @@ InterfaceSlotKind check_paletted_slot(const ImageRef& ref, size_t data_size, std
   if (!is_palette_offset(ref.palette) || ref.offset < 0 ||
       static_cast<size_t>(ref.offset) >= data_size)
     return InterfaceSlotKind::none;
-  if (accepted.contains(ref.offset)) return InterfaceSlotKind::paletted;
+  if (accepted.contains(int32_t{ref.offset})) return InterfaceSlotKind::paletted;
   const size_t offset = static_cast<size_t>(ref.offset);
   if (accept_rle_sprite({interface_pictures + offset, data_size - offset}, RLE_PAYLOAD_RLE8)) {
-    accepted.insert(ref.offset);
+    accepted.insert(int32_t{ref.offset});
     return InterfaceSlotKind::paletted;
   }
   blanked = true;

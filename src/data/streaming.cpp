@@ -84,8 +84,8 @@ void load_next_queued_sprite_set() {
   if (!is_creature_set(set)) object_type_of_set(set).flags &= OBJECT_TYPE_FLAGS_KEPT_ON_LOAD;
 
   const ResourceDirEntry entry = objects_res_directory[set];
-  int32_t& handle = sprite_set_pool_block(set);
-  handle = allocate_pool_block(entry.size);
+  const int32_t handle = allocate_pool_block(entry.size);
+  set_sprite_set_pool_block(set, handle);
   const std::span<uint8_t> data = pool_block_bytes(handle);
   if (data.empty()) {
     // Only a map load that skipped its room check gets here: the set stays

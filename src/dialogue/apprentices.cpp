@@ -23,9 +23,9 @@ constexpr int32_t kTradeSkillCap = 100;
 
 // What `days` with a master of `master_skill` (null: no master) teach:
 // the master's lead closes by 3 hundredths a day; alone, hardly anything.
-int16_t learned(int16_t skill, const CharacterRecord* master, int16_t CharacterRecord::*field, int32_t days) {
+int16_t learned(int16_t skill, const CharacterRecord* master, int32_t master_skill, int32_t days) {
   if (master == nullptr) return saturate_to_skill(truncate_to_int(skill + days * kDailyLesson));
-  return saturate_to_skill(truncate_to_int(skill + (master->*field - skill) * kDailyLesson * days));
+  return saturate_to_skill(truncate_to_int(skill + (master_skill - skill) * kDailyLesson * days));
 }
 
 void learn_craft(CharacterRecord& c) {
@@ -34,12 +34,14 @@ void learn_craft(CharacterRecord& c) {
   // Without a village there is no master and no record of the start.
   const VillageRecord* v = current_village_record();
   const int32_t days =
-      v == nullptr ? 0 : ((world_step_counter - v->apprentice_start[craft - 1]) / kUpkeepPeriod) / kVillageDaySteps;
+      v == nullptr ? 0
+                   : (steps_between(v->apprentice_start[craft - 1], world_step_counter) / kUpkeepPeriod) /
+                         kVillageDaySteps;
   const CharacterRecord* master = v == nullptr ? nullptr : find_role_holder(*v, static_cast<VillageRole>(craft));
   switch (craft) {
     case CRAFT_HEALER:
-      c.healing_skill = std::min<int16_t>(learned(c.healing_skill, master, &CharacterRecord::healing_skill, days),
-                                          kHealingSkillCap);
+      c.healing_skill = std::min<int16_t>(
+          learned(c.healing_skill, master, master != nullptr ? master->healing_skill : 0, days), kHealingSkillCap);
       break;
     case CRAFT_MERCHANT: {
       int32_t trade = c.trade_skill + days;
@@ -48,7 +50,7 @@ void learn_craft(CharacterRecord& c) {
       break;
     }
     default:
-      c.smithing_skill = learned(c.smithing_skill, master, &CharacterRecord::smithing_skill, days);
+      c.smithing_skill = learned(c.smithing_skill, master, master != nullptr ? master->smithing_skill : 0, days);
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include "dialogue/party_services.h"
 #include "dialogue/script_context.h"
 #include "economy/economy_tables.h"
+#include "economy/items.h"
 #include "world/party.h"
 #include "world/party_members.h"
 #include "world/world_tables.h"
@@ -35,7 +36,8 @@ bool is_repairable(uint16_t number) {
 // Repairs one piece; the smith's skill `s` grows with the wear mended.
 void repair(ItemRecord& item, int32_t& s) {
   const float w0 = item.wear;
-  const float limit = static_cast<float>(s * kRepairPerSkill);
+  // The skill grows without bound with a piece's wear from a file.
+  const float limit = static_cast<float>(int64_t{s} * kRepairPerSkill);
   if (item.wear_max > limit) item.wear_max = static_cast<float>(limit + (double{item.wear_max} - limit) * kRepairBeyondSkill);
   item.wear = item.wear_max;
   if (s == 0) return;
@@ -69,9 +71,9 @@ int32_t script_repair_party_weapons() {
   for (int32_t i = party.first; i < party.end; ++i) {
     const CharacterRecord& c = characters[i];
     if (!is_alive(c)) continue;
-    for (const uint16_t n : c.equipment)
+    for (const uint16_t n : equipment_items(c))
       if (is_repairable(n)) repair(items[n], s);
-    for (const uint16_t n : c.backpack)
+    for (const uint16_t n : backpack_items(c))
       if (is_repairable(n)) repair(items[n], s);
   }
   smith->smithing_skill = saturate_to_skill(s);

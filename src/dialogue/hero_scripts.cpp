@@ -74,15 +74,15 @@ int32_t script_identify_hero_items() {
 int32_t script_give_ring() {
   CharacterRecord* h = hero_record();
   if (h == nullptr) return 0;
-  for (uint16_t& slot : h->backpack) {
-    if (checked_item_number(slot) != 0) continue;
+  for (int32_t j = 0; j < kBackpackSlots; ++j) {
+    if (checked_item_number(h->backpack[j]) != 0) continue;
     // The slot is known to be free before a record is taken, so that a full
     // backpack never leaves a new ring that nobody holds.
     ItemRecord* ring = allocate_item();
     if (ring == nullptr) return 0;
     ring->item_class = ITEM_RING;
     ring->kind = kQuestRingKind;
-    slot = item_number(*ring);
+    h->backpack[j] = item_number(*ring);
     return 1;
   }
   return 0;

@@ -3,6 +3,7 @@
 #include "common/saturate.h"
 #include "economy/economy_tables.h"
 #include "economy/exchange.h"
+#include "economy/items.h"
 #include "economy/trade_shops.h"
 #include "world/selection.h"
 #include "world/village_roles.h"
@@ -21,7 +22,7 @@ int32_t hero_purse() {
   if (hero < 0 || hero >= kCharacterCount) return 0;
   const CharacterRecord& h = characters[hero];
   int64_t purse = h.money;
-  for (const uint16_t number : h.backpack) {
+  for (const uint16_t number : backpack_items(h)) {
     const uint16_t item = checked_item_number(number);
     if (item != 0 && items[item].item_class == ITEM_SPECIAL && items[item].kind == kEndlessCoinKind)
       purse += kEndlessCoinMoney;

@@ -74,8 +74,8 @@ std::vector<uint16_t> sorted_goods(std::span<const uint16_t> slots, bool up_to_g
 bool partner_unchanged(const GroundPileRecord* pile) {
   std::vector<uint16_t> listed = one_after_other(trade_lists[2], trade_lists[3]);
   std::sort(listed.begin(), listed.end());
-  if (!is_character(interlocutor)) return pile != nullptr && sorted_goods(pile->items, true) == listed;
-  if (!is_shop()) return sorted_goods(characters[interlocutor].backpack, false) == listed;
+  if (!is_character(interlocutor)) return pile != nullptr && sorted_goods(pile_items(*pile), true) == listed;
+  if (!is_shop()) return sorted_goods(backpack_items(characters[interlocutor]), false) == listed;
   VillageRecord* village = village_of(interlocutor);
   if (village == nullptr) return false;
   const std::vector<uint16_t> stock = sorted_goods(shop_goods(*village, std::abs(exchange_partner)), false);
@@ -85,7 +85,7 @@ bool partner_unchanged(const GroundPileRecord* pile) {
 // The weight of what the character wears, with the backpack left out.
 int64_t weight_outside_backpack(const CharacterRecord& c) {
   CharacterRecord without = c;
-  std::fill(std::begin(without.backpack), std::end(without.backpack), uint16_t{0});
+  for (int32_t j = 0; j < kBackpackSlots; ++j) without.backpack[j] = 0;
   return compute_carried_weight(without);
 }
 
@@ -108,12 +108,8 @@ void raise_trade_skill(CharacterRecord& c, int64_t gain) {
 // what he sold is gone.
 void settle_shop() {
   if (VillageRecord* village = village_of(interlocutor)) {
-    const std::span<uint16_t> slots = shop_goods(*village, std::abs(exchange_partner));
-    for (const uint16_t item : trade_lists[3]) {
-      if (item == 0) continue;
-      const auto slot = std::find(slots.begin(), slots.end(), item);
-      if (slot != slots.end()) *slot = 0;
-    }
+    for (const uint16_t item : trade_lists[3])
+      if (item != 0) take_from_shop(*village, std::abs(exchange_partner), item);
   }
   for (const uint16_t item : trade_lists[1])
     if (checked_item_number(item) != 0) free_item(items[item]);
@@ -163,8 +159,8 @@ int32_t finish_exchange(int32_t accept) {
   }
   fill_backpack(c, goods);
   if (pile != nullptr && accept) {
-    std::fill(std::begin(pile->items), std::end(pile->items), uint16_t{0});
-    std::copy(partner_goods.begin(), partner_goods.end(), pile->items);
+    for (int32_t j = 0; j < kPileItemSlots; ++j)
+      pile->items[j] = j < std::ssize(partner_goods) ? partner_goods[static_cast<size_t>(j)] : 0;
     if (partner_goods.empty()) {
       remove_pile(*pile);
       exchange_partner = 0;

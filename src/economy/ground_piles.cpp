@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/saturate.h"
 #include "common/state_registry.h"
 #include "economy/carrying.h"
 #include "economy/economy_tables.h"
@@ -46,7 +47,8 @@ bool is_wild_herb(uint16_t number) {
 void release_stored_pile(GroundPileRecord& s) {
   if (s.items[1] == 0 && is_wild_herb(s.items[0])) {
     if (ItemRecord* fresh = allocate_item()) {
-      s.regrow_stamp = -world_step_counter;
+      // Minus the step, taken round the counter's wrap: the bottom step has no opposite.
+      s.regrow_stamp = steps_between(world_step_counter, 0);
       s.regrow_stamp_copy = s.regrow_stamp;
       *fresh = items[s.items[0]];
       s.items[0] = item_number(*fresh);
@@ -95,6 +97,13 @@ GroundPileRecord* append_pile(int32_t row, int32_t col) {
   pile.stored_index = kPileMadeThisVisit;
   cell_word({row, col}) |= CELL_PILE;
   return &pile;
+}
+
+std::array<uint16_t, kPileItemSlots> pile_items(const GroundPileRecord& pile) {
+  std::array<uint16_t, kPileItemSlots> numbers{};
+  // By index: a packed record's arrays may lie at odd addresses.
+  for (int32_t i = 0; i < kPileItemSlots; ++i) numbers[i] = pile.items[i];
+  return numbers;
 }
 
 int32_t first_free_pile_slot(const GroundPileRecord& pile) {

@@ -4,6 +4,7 @@
 // an item down or by a death, and written back to the stored piles of every
 // map when the party leaves.
 
+#include <array>
 #include <cstdint>
 
 #include "economy/ground_pile_record.h"
@@ -39,6 +40,9 @@ GroundPileRecord* pile_on_cell(int32_t row, int32_t col);
 /// A new empty pile of this visit on the cell, with the cell's pile bit set;
 /// null when the visible table is full.
 GroundPileRecord* append_pile(int32_t row, int32_t col);
+
+/// The pile's item slots, copied out.
+std::array<uint16_t, kPileItemSlots> pile_items(const GroundPileRecord& pile);
 
 /// The first empty item slot of a pile; kPileItemSlots when it is full.
 int32_t first_free_pile_slot(const GroundPileRecord& pile);

@@ -18,6 +18,7 @@ struct MemberAverages {
 MemberAverages average_members(const GroupRecord& g) {
   const int32_t n = g.member_count < 1 ? 1 : g.member_count;
   MemberAverages a;
+  int64_t money = 0;  // the members' purses from a file may sum past 32 bits
   for (int32_t i = 0; i < n; ++i) {
     const CharacterRecord& m = characters[g.first_member + i];
     a.agility += m.agility;
@@ -25,13 +26,13 @@ MemberAverages average_members(const GroupRecord& g) {
     a.strength += m.strength;
     a.endurance += m.endurance;
     a.level += m.level;
-    a.money += m.money;
+    money += m.money;
     a.natural_armour += m.natural_armour;
     a.venom += m.venom;
     a.speed_mask += m.speed_mask;
   }
   return {a.agility / n, a.charisma / n, a.strength / n, a.endurance / n, a.level / n,
-          a.money / n, a.natural_armour / n, a.venom / n, a.speed_mask / n};
+          static_cast<int32_t>(money / n), a.natural_armour / n, a.venom / n, a.speed_mask / n};
 }
 
 

@@ -169,6 +169,19 @@ std::array<uint16_t, kCarriedItemSlots> carried_items(const CharacterRecord& cha
   return numbers;
 }
 
+std::array<uint16_t, kBackpackSlots> backpack_items(const CharacterRecord& character) {
+  std::array<uint16_t, kBackpackSlots> numbers{};
+  // By index: a packed record's arrays may lie at odd addresses.
+  for (int i = 0; i < kBackpackSlots; ++i) numbers[i] = character.backpack[i];
+  return numbers;
+}
+
+std::array<uint16_t, kEquipmentSlots> equipment_items(const CharacterRecord& character) {
+  std::array<uint16_t, kEquipmentSlots> numbers{};
+  for (int i = 0; i < kEquipmentSlots; ++i) numbers[i] = character.equipment[i];
+  return numbers;
+}
+
 void identify_character_items(CharacterRecord& character) {
   CharacterRecord& lore_keeper = characters[hero];
   auto identify = [&](uint16_t number) {
@@ -179,7 +192,7 @@ void identify_character_items(CharacterRecord& character) {
     ++lore_keeper.lore_skill;
   };
   for (const uint16_t number : carried_items(character)) identify(number);
-  lore_keeper.lore_skill = std::min<int16_t>(lore_keeper.lore_skill, 100);
+  if (lore_keeper.lore_skill > 100) lore_keeper.lore_skill = 100;
 }
 
 int get_enchantment_power_limit(int level) {

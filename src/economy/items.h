@@ -64,6 +64,10 @@ inline constexpr int kCarriedItemSlots = kEquipmentSlots + 1 + kBackpackSlots + 
 /// empty slot): the six equipment slots, the quiver, the backpack, the
 /// jewellery.
 std::array<uint16_t, kCarriedItemSlots> carried_items(const CharacterRecord& character);
+/// The character's backpack slots, copied out.
+std::array<uint16_t, kBackpackSlots> backpack_items(const CharacterRecord& character);
+/// The character's equipment slots, copied out.
+std::array<uint16_t, kEquipmentSlots> equipment_items(const CharacterRecord& character);
 
 /// Identifies everything the character carries; the hero's lore grows by one
 /// for each item identified, up to 100.

@@ -111,12 +111,14 @@ void save_bases(CharacterRecord& c) {
 
 bool effect_runs(const CharacterRecord& c) { return c.effect_timer > 0; }
 
-void start_effect(CharacterRecord& c, int32_t steps, int32_t hit_bonus) {
+// A potency from a file may be any size: the steps and changes are reckoned in
+// 64 bits and kept to the stored 16 bits as an ordinary one is.
+void start_effect(CharacterRecord& c, int64_t steps, int32_t hit_bonus) {
   c.effect_timer = static_cast<int16_t>(steps);
   c.timed_hit_bonus = static_cast<int16_t>(hit_bonus);
 }
 
-int16_t raised(int16_t base, int32_t by) { return static_cast<int16_t>(base + by); }
+int16_t raised(int16_t base, int64_t by) { return static_cast<int16_t>(base + by); }
 
 // The potion's effect on the drinker or on the target item (0: none); false
 // when it refuses, having changed nothing.
@@ -153,8 +155,8 @@ bool take_effect(int32_t character, ItemRecord* target, const ItemRecord& potion
       const int32_t third = c.agility_base / 3;
       const int32_t b = third <= p ? third : truncate_to_int(p);
       save_bases(c);
-      start_effect(c, 30 * b, 0);
-      c.agility_base = raised(c.agility_base, -3 * b);
+      start_effect(c, 30 * int64_t{b}, 0);
+      c.agility_base = raised(c.agility_base, -3 * int64_t{b});
       c.charisma_base = raised(c.charisma_base, b);
       c.strength_base = raised(c.strength_base, b);
       c.endurance_base = raised(c.endurance_base, b);
@@ -164,7 +166,7 @@ bool take_effect(int32_t character, ItemRecord* target, const ItemRecord& potion
       if (effect_runs(c)) return false;
       const int32_t a = truncate_to_int(p);
       save_bases(c);
-      start_effect(c, 30 * a, 0);
+      start_effect(c, 30 * int64_t{a}, 0);
       c.agility_base = raised(c.agility_base, a);
       c.strength_base = raised(c.strength_base, a);
       c.endurance_base = raised(c.endurance_base, a);
@@ -175,7 +177,7 @@ bool take_effect(int32_t character, ItemRecord* target, const ItemRecord& potion
       piles_glow = 1;
       const int32_t x = truncate_to_int(p);
       if (!effect_runs(c)) save_bases(c);
-      start_effect(c, 30 * x, truncate_to_int(std::sqrt(static_cast<double>(x)) * 0.1));
+      start_effect(c, 30 * int64_t{x}, truncate_to_int(std::sqrt(static_cast<double>(x)) * 0.1));
       return true;
     }
     case POTION_WISDOM_ELIXIR: {
@@ -183,9 +185,10 @@ bool take_effect(int32_t character, ItemRecord* target, const ItemRecord& potion
       if (a < 6) return false;
       add_experience(c, truncate_to_int(std::sqrt(static_cast<double>(a - 5)) * 100));
       if (!effect_runs(c)) save_bases(c);
-      start_effect(c, 60 * a, 0);
-      c.strength_base = static_cast<int16_t>(std::max(c.strength_base - 5 * a, 1));
-      c.hit_points = static_cast<int16_t>(std::max(c.hit_points - kHealthPerPotency * a, kHealthPerPotency));
+      start_effect(c, 60 * int64_t{a}, 0);
+      c.strength_base = static_cast<int16_t>(std::max<int64_t>(c.strength_base - 5 * int64_t{a}, 1));
+      c.hit_points =
+          static_cast<int16_t>(std::max<int64_t>(c.hit_points - kHealthPerPotency * int64_t{a}, kHealthPerPotency));
       return true;
     }
     case POTION_LIVING_WATER:

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/random.h"
+#include "common/saturate.h"
 #include "common/state_registry.h"
 #include "dialogue/quest_tables.h"
 #include "economy/economy_tables.h"
@@ -177,7 +178,7 @@ void drink_wine(CharacterRecord& c) {
 void pull_with_magnet(CharacterRecord& user) {
   for_each_other_member(user, [&](int32_t, int32_t m) {
     CharacterRecord& other = characters[m];
-    characters[hero].money += other.money;
+    characters[hero].money = saturate_to_int(int64_t{characters[hero].money} + other.money);
     other.money = 0;
     for (int slot = kBackpackSlots - 1; slot >= 0; --slot) {
       const uint16_t item = other.backpack[slot];

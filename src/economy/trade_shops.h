@@ -3,7 +3,7 @@
 // of the village where the trading character lives.
 
 #include <cstdint>
-#include <span>
+#include <vector>
 
 #include "economy/village_record.h"
 
@@ -19,7 +19,10 @@ inline constexpr int32_t kHealerGoodsCount = 24;
 /// The village of the character's (an index) group, or null.
 VillageRecord* village_of(int32_t character);
 
-/// The goods slots of a shop (kHealerShop to kSmithShop) of the village.
-std::span<uint16_t> shop_goods(VillageRecord& village, int32_t shop);
+/// A copy of the item numbers in the goods slots of a shop (kHealerShop to
+/// kSmithShop) of the village, in slot order.
+std::vector<uint16_t> shop_goods(const VillageRecord& village, int32_t shop);
+/// Empties the first goods slot of the shop that holds the item, if any.
+void take_from_shop(VillageRecord& village, int32_t shop, uint16_t item);
 
 }  // namespace orveld

@@ -49,15 +49,14 @@ struct Mix {
 constexpr Mix kMixes[] = {{19, 20}, {19, 21}, {19, 23}, {20, 21}, {20, 23}, {21, 22}};
 
 void wind_clock(VillageRecord& v) {
-  uint16_t* quota = v.healer_slots;
   v.healer_clock = count_down(v.healer_clock);
   if (v.healer_clock <= 0) {
     v.healer_clock = kVillageDaySteps;
-    quota[QUOTA_POISON] = quota[QUOTA_OIL] = quota[QUOTA_BALM] = 1;
+    v.healer_slots[QUOTA_POISON] = v.healer_slots[QUOTA_OIL] = v.healer_slots[QUOTA_BALM] = 1;
   } else if (v.healer_clock == kHalfDay) {
-    quota[QUOTA_OIL] = quota[QUOTA_BALM] = 1;
+    v.healer_slots[QUOTA_OIL] = v.healer_slots[QUOTA_BALM] = 1;
   } else if (v.healer_clock == kFirstQuarter || v.healer_clock == kLastQuarter) {
-    quota[QUOTA_BALM] = 1;
+    v.healer_slots[QUOTA_BALM] = 1;
   }
 }
 

@@ -46,14 +46,6 @@ struct Stocking {
   int32_t level;
 };
 
-// A new item whose number goes into the slot; null when the item table is
-// full, which ends the whole stocking.
-ItemRecord* take_new_item(uint16_t& slot) {
-  ItemRecord* item = allocate_item();
-  if (item != nullptr) slot = item_number(*item);
-  return item;
-}
-
 // Tiers and properties open up with the hero's level.
 int32_t hero_level() { return hero >= 0 && hero < kCharacterCount ? characters[hero].level : 0; }
 
@@ -131,8 +123,10 @@ bool stock_healer_jars(const Stocking& st) {
   for (const int32_t s : kHealerJarSlots) {
     if (jars <= 0) break;
     if (!is_empty(st.v.healer_slots[s])) continue;
-    ItemRecord* jar = take_new_item(st.v.healer_slots[s]);
+    // A null item means the item table is full, which ends the whole stocking.
+    ItemRecord* jar = allocate_item();
     if (jar == nullptr) return false;
+    st.v.healer_slots[s] = item_number(*jar);
     jar->item_class = ITEM_ALCHEMY;
     jar->kind = POTION_EMPTY_JAR;
     --jars;
@@ -146,8 +140,9 @@ template <typename Make>
 bool stock_by_chance(const Stocking& st, int32_t first, int32_t last, int32_t chance, Make make) {
   for (int32_t s = first; s <= last; ++s) {
     if (!is_empty(st.v.merchant_stock[s]) || random_next() % 100 <= chance) continue;
-    ItemRecord* item = take_new_item(st.v.merchant_stock[s]);
+    ItemRecord* item = allocate_item();
     if (item == nullptr) return false;
+    st.v.merchant_stock[s] = item_number(*item);
     make(*item);
   }
   return true;
@@ -215,8 +210,9 @@ bool stock_assortment(const Stocking& st) {
   const int32_t columns[] = {get_culture_column(st.culture), get_culture_column(st.culture + 1)};
   for (int32_t s = kFirstAssortmentSlot; s < kMerchantStock; ++s) {
     const AssortmentRow& row = kAssortment[s - kFirstAssortmentSlot];
-    ItemRecord* item = take_new_item(st.v.merchant_stock[s]);
+    ItemRecord* item = allocate_item();
     if (item == nullptr) return false;
+    st.v.merchant_stock[s] = item_number(*item);
     if (row.piece <= Piece::RING) {
       make_jewel(*item, row.piece, st);
     } else {

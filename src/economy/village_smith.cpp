@@ -68,11 +68,11 @@ bool hand_over(VillageRecord& v, int32_t k) {
       if (checked_item_number(m.quiver) != 0) return;
       m.quiver = number;
     } else {
-      uint16_t& slot = m.equipment[stock_class(k)];
-      const uint16_t worn = checked_item_number(slot);
+      const int32_t slot = stock_class(k);
+      const uint16_t worn = checked_item_number(m.equipment[slot]);
       if (worn != 0 && items[worn].kind >= item.kind) return;
       if (worn != 0) free_item(items[worn]);
-      slot = number;
+      m.equipment[slot] = number;
     }
     taken = true;
   });

@@ -20,11 +20,6 @@ constexpr uint8_t kFirstCreatureSet = 3;    // body sets below it are people
 // The order the attributes are trained in.
 constexpr int kTrainedAttributes[] = {ATTR_AGILITY, ATTR_CHARISMA, ATTR_STRENGTH, ATTR_ENDURANCE};
 
-// Experience wraps like the stored 32-bit field.
-int32_t wrapping_add(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
 void level_up_when_allowed(CharacterRecord& m) {
   if (compute_advancement_cost(m, 0) != 0) ++m.level;
 }
@@ -40,15 +35,15 @@ void train(CharacterRecord& m, CharacterRecord& voivode) {
   int32_t sum = 0;
   level_up_when_allowed(m);
   for (const int code : kTrainedAttributes) {
-    int16_t& base = *attribute_base(m, code);
-    const int16_t target = *attribute_base(voivode, code);
+    const int16_t base = attribute_base(m, code);
+    const int16_t target = attribute_base(voivode, code);
     if (base >= target) continue;
     sum += target - base;
     m.experience = wrapping_add(m.experience, kTrialExperience);
     const int32_t cost = compute_advancement_cost(m, code);
     if (cost != 0) {
       m.experience_spent = wrapping_add(m.experience_spent, cost);
-      ++base;
+      set_attribute_base(m, code, static_cast<int16_t>(base + 1));
     }
     m.experience = wrapping_add(m.experience, -kTrialExperience);
   }

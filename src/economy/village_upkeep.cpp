@@ -90,7 +90,8 @@ double root_of_trade_skill() {
 
 void collect_income(VillageRecord& v, const GroupRecord& g) {
   if (v.flags & VILLAGE_INDEPENDENT) return;
-  if (++v.week_clock < kIncomeWeek) return;
+  v.week_clock = count_up(v.week_clock);
+  if (v.week_clock < kIncomeWeek) return;
   v.treasury = truncate_to_int(v.extra_buildings * kIncomePerBuilding * root_of_trade_skill() +
                                g.member_count * kIncomePerMember + 1 + v.treasury);
   v.week_clock = 0;
@@ -136,7 +137,7 @@ void keep_villages() {
 }  // namespace
 
 void update_world_upkeep() {
-  const int32_t phase = world_step_counter % kUpkeepPeriod;
+  const int32_t phase = place_in_cycle(world_step_counter, kUpkeepPeriod);
   if (phase == kGroupPhase)
     keep_groups();
   else if (phase == kVillagePhase)

@@ -94,7 +94,7 @@ SkyLight sky_light_at(int32_t t) {
 
 LightValue compute_ambient_light() {
   is_night = 0;
-  const int32_t t = world_step_counter % kDaySteps;
+  const int32_t t = place_in_cycle(world_step_counter, kDaySteps);
   // The sky is rolled only by a frame drawn at the day's very first step.
   if (t == 0) clear_sky = random_next() % 100 < 90 ? 1 : 0;
   if (fixed_light_map != 0) return current_map >= 0 && current_map < kMapCount ? cave_light[current_map] : 0;

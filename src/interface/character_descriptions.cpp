@@ -42,10 +42,10 @@ constexpr int kLastFightingCreature = 'P';
 // A party member shows four of its values: charisma, strength, agility, endurance.
 AssembledText& append_attributes(AssembledText& text, const CharacterRecord& c) {
   const std::array<std::pair<int32_t, int16_t>, 4> shown = {{
-      {ATTR_CHARISMA, c.charisma},
-      {ATTR_STRENGTH, c.strength},
-      {ATTR_AGILITY, c.agility},
-      {ATTR_ENDURANCE, c.endurance},
+      {ATTR_CHARISMA, int16_t{c.charisma}},
+      {ATTR_STRENGTH, int16_t{c.strength}},
+      {ATTR_AGILITY, int16_t{c.agility}},
+      {ATTR_ENDURANCE, int16_t{c.endurance}},
   }};
   for (const auto& [code, value] : shown)
     text.append(attribute_abbreviation(code)).append(":").append_decimal(value);

@@ -4,6 +4,7 @@
 #include "economy/economy_tables.h"
 #include "economy/hand.h"
 #include "economy/item_record.h"
+#include "economy/items.h"
 #include "economy/potions.h"
 #include "interface/panel_buttons.h"
 #include "interface/held_item.h"
@@ -46,8 +47,8 @@ bool use_held_item_on_hand_slot() {
 bool copy_left_without_room() {
   if (is_item_free(items[checked_item_number(held_item)])) return false;
   if (held_item_source < 0 || held_item_source >= kCharacterCount) return true;
-  const auto& backpack = characters[static_cast<size_t>(held_item_source)].backpack;
-  return std::ranges::find(backpack, held_item) == std::end(backpack);
+  const auto backpack = backpack_items(characters[static_cast<size_t>(held_item_source)]);
+  return std::ranges::find(backpack, held_item) == backpack.end();
 }
 
 }  // namespace

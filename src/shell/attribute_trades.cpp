@@ -1,23 +1,29 @@
 #include "shell/attribute_trades.h"
 
+#include "economy/item_kinds.h"
 #include "world/character_values.h"
 
 namespace orveld {
 
 namespace {
 
-struct AttributeFields {
-  int code;  // of compute_advancement_cost
-  int16_t CharacterRecord::*base;
-  int16_t CharacterRecord::*current;
-};
+// The code of each row's attribute for compute_advancement_cost and its base.
+constexpr int kCodes[kTradedAttributeCount] = {ATTR_CHARISMA, ATTR_STRENGTH, ATTR_AGILITY, ATTR_ENDURANCE};
 
-constexpr AttributeFields kFields[kTradedAttributeCount] = {
-    {3, &CharacterRecord::charisma_base, &CharacterRecord::charisma},
-    {5, &CharacterRecord::strength_base, &CharacterRecord::strength},
-    {2, &CharacterRecord::agility_base, &CharacterRecord::agility},
-    {6, &CharacterRecord::endurance_base, &CharacterRecord::endurance},
-};
+// Moves the current value with the base, by field name: a packed record's
+// fields are never reached through pointers.
+void move_current(CharacterRecord& hero, TradedAttribute attribute, int by) {
+  switch (attribute) {
+    case TRADED_CHARISMA: hero.charisma = static_cast<int16_t>(hero.charisma + by); break;
+    case TRADED_STRENGTH: hero.strength = static_cast<int16_t>(hero.strength + by); break;
+    case TRADED_AGILITY: hero.agility = static_cast<int16_t>(hero.agility + by); break;
+    default: hero.endurance = static_cast<int16_t>(hero.endurance + by); break;
+  }
+}
+
+void move_base(CharacterRecord& hero, int code, int by) {
+  set_attribute_base(hero, code, static_cast<int16_t>(attribute_base(hero, code) + by));
+}
 
 constexpr int32_t kFirstAttributeHelp = 7;
 // More than any step of the cost table, so that the price asked on a step
@@ -29,28 +35,28 @@ constexpr int32_t kPriceProbe = 1000;
 int32_t traded_attribute_help(TradedAttribute attribute) { return kFirstAttributeHelp + attribute; }
 
 bool raise_attribute(CharacterRecord& hero, TradedAttribute attribute) {
-  const AttributeFields& f = kFields[attribute];
-  const int32_t price = compute_advancement_cost(hero, f.code);
+  const int code = kCodes[attribute];
+  const int32_t price = compute_advancement_cost(hero, code);
   if (price == 0) return false;
-  ++(hero.*f.current);
-  ++(hero.*f.base);
+  move_current(hero, attribute, 1);
+  move_base(hero, code, 1);
   hero.experience -= price;
   return true;
 }
 
 bool lower_attribute(CharacterRecord& hero, TradedAttribute attribute) {
-  const AttributeFields& f = kFields[attribute];
-  if (hero.*f.base == 0) return false;
-  --(hero.*f.base);
+  const int code = kCodes[attribute];
+  if (attribute_base(hero, code) == 0) return false;
+  move_base(hero, code, -1);
   hero.experience += kPriceProbe;
-  const int32_t price = compute_advancement_cost(hero, f.code);
+  const int32_t price = compute_advancement_cost(hero, code);
   hero.experience -= kPriceProbe;
   if (price == 0) {
-    ++(hero.*f.base);
+    move_base(hero, code, 1);
     return false;
   }
   hero.experience += price;
-  --(hero.*f.current);
+  move_current(hero, attribute, -1);
   return true;
 }
 

@@ -27,12 +27,30 @@ constexpr uint8_t kPrimaryCap[kMaxLevel] = {19, 26, 34, 43, 53, 63, 74, 80, 90, 
 constexpr uint8_t kOtherMinimum[kMaxLevel] = {3, 5, 8, 12, 16, 20, 24, 28, 31, 34, 36, 38, 40};
 constexpr uint8_t kOtherCap[kMaxLevel] = {7, 10, 14, 18, 22, 26, 30, 32, 35, 37, 39, 41, 120};
 
-// The four attributes in the order of the level table, with their bases.
+// The four attributes in the order of the level table.
 constexpr uint8_t kAttributeOrder[kAdvancedAttributes] = {ATTR_AGILITY, ATTR_CHARISMA,
                                                           ATTR_STRENGTH, ATTR_ENDURANCE};
-constexpr int16_t CharacterRecord::*kBaseField[kAdvancedAttributes] = {
-    &CharacterRecord::agility_base, &CharacterRecord::charisma_base,
-    &CharacterRecord::strength_base, &CharacterRecord::endurance_base};
+
+// The base of the attribute at a position of that order, by field name: a
+// packed record may lie at an odd address, and its fields are never reached
+// through pointers (nor pointers to members).
+int16_t base_at(const CharacterRecord& c, int a) {
+  switch (a) {
+    case 0: return c.agility_base;
+    case 1: return c.charisma_base;
+    case 2: return c.strength_base;
+    default: return c.endurance_base;
+  }
+}
+
+void set_base_at(CharacterRecord& c, int a, int16_t value) {
+  switch (a) {
+    case 0: c.agility_base = value; break;
+    case 1: c.charisma_base = value; break;
+    case 2: c.strength_base = value; break;
+    default: c.endurance_base = value; break;
+  }
+}
 
 constexpr LevelTable build_level_table() {
   LevelTable table{};
@@ -108,12 +126,12 @@ int32_t compute_advancement_cost(const CharacterRecord& c, int code) {
   if (code == 0) {
     if (level >= kMaxLevel) return 0;
     for (int a = 0; a < kAdvancedAttributes; ++a)
-      if (c.*kBaseField[a] < level_table[cls][a][level].minimum) return 0;
+      if (base_at(c, a) < level_table[cls][a][level].minimum) return 0;
     return 1;
   }
   const int a = attribute_position(code);
   if (a < 0) return 0;
-  const int32_t v = c.*kBaseField[a];
+  const int32_t v = base_at(c, a);
   if (v >= level_table[cls][a][level - 1].cap) return 0;
   const bool primary = code == primary_attribute[cls];
   for (const AdvancementCost& row : advancement_costs) {
@@ -134,15 +152,19 @@ void note_developed(const CharacterRecord& c) {
 
 }  // namespace
 
-int16_t* attribute_base(CharacterRecord& c, int code) {
+int16_t attribute_base(const CharacterRecord& c, int code) {
   const int a = attribute_position(code);
-  return a < 0 ? nullptr : &(c.*kBaseField[a]);
+  return a < 0 ? int16_t{0} : base_at(c, a);
+}
+
+void set_attribute_base(CharacterRecord& c, int code, int16_t value) {
+  const int a = attribute_position(code);
+  if (a >= 0) set_base_at(c, a, value);
 }
 
 int add_experience(CharacterRecord& c, int32_t amount) {
   // 32-bit experience wraps like the stored field instead of overflowing.
-  c.experience = static_cast<int32_t>(static_cast<uint32_t>(c.experience) +
-                                      static_cast<uint32_t>(amount));
+  c.experience = wrapping_add(c.experience, amount);
   if ((c.flags & AUTO_DEVELOP) == 0) return 0;
   // Endurance first, then strength, agility and charisma.
   constexpr int kBuyingOrder[kAdvancedAttributes] = {ATTR_ENDURANCE, ATTR_STRENGTH,
@@ -158,8 +180,8 @@ int add_experience(CharacterRecord& c, int32_t amount) {
       const int32_t cost = compute_advancement_cost(c, code);
       if (cost == 0) continue;
       c.experience -= cost;
-      c.experience_spent += cost;
-      ++(c.*kBaseField[attribute_position(code)]);
+      c.experience_spent = wrapping_add(c.experience_spent, cost);
+      set_attribute_base(c, code, static_cast<int16_t>(attribute_base(c, code) + 1));
       bought = true;
     }
     bought_any = bought_any || bought;

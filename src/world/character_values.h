@@ -65,9 +65,11 @@ int class_table_index(const CharacterRecord& c);
 /// be bought. Any other code: 0.
 int32_t compute_advancement_cost(const CharacterRecord& c, int code);
 
-/// The base field of an advancing attribute (codes 2, 3, 5 and 6); null for
-/// any other code.
-int16_t* attribute_base(CharacterRecord& c, int code);
+/// The base value of an advancing attribute (codes 2, 3, 5 and 6); 0 for any
+/// other code.
+int16_t attribute_base(const CharacterRecord& c, int code);
+/// Sets the base value of an advancing attribute; any other code changes nothing.
+void set_attribute_base(CharacterRecord& c, int code, int16_t value);
 
 /// Adds experience; a character with AUTO_DEVELOP then buys levels and
 /// attribute points while it can. 1 when anything was bought (a character

@@ -15,13 +15,13 @@ int32_t random_below(int32_t n) { return n >= 2 ? random_next() % n : 0; }
 
 void start_map_object_animation(MapObjectRecord& m, const ObjectType& t) {
   if (t.frame_delay > 0) {
-    m.frame = static_cast<uint8_t>(random_below(std::clamp(t.frames, 0, kObjectFrames)));
+    m.frame = static_cast<uint8_t>(random_below(std::clamp(int32_t{t.frames}, 0, kObjectFrames)));
     m.countdown = static_cast<uint16_t>(t.frame_delay);
   } else {
     m.countdown = 0;
     m.frame = 0;
   }
-  const int32_t parts = std::clamp(t.parts, 0, kMaxFlameParts);
+  const int32_t parts = std::clamp(int32_t{t.parts}, 0, kMaxFlameParts);
   for (int32_t p = 0; p < parts; ++p) {
     const uint8_t range = t.part_list[p].flame_range;
     if (range >= flame_frame_ranges.size()) {

@@ -12,8 +12,16 @@ std::array<int32_t, kSpriteSetCount> sprite_set_refs{};
 
 ObjectType& object_type_of_set(int32_t set) { return object_types[set - kCreatureSetEntries]; }
 
-int32_t& sprite_set_pool_block(int32_t set) {
+int32_t sprite_set_pool_block(int32_t set) {
   return is_creature_set(set) ? creature_anim_sets[set].pool_block : object_type_of_set(set).pool_block;
+}
+
+void set_sprite_set_pool_block(int32_t set, int32_t handle) {
+  // Not through a reference: an object type's header is a packed record.
+  if (is_creature_set(set))
+    creature_anim_sets[set].pool_block = handle;
+  else
+    object_type_of_set(set).pool_block = handle;
 }
 
 std::span<uint8_t> pool_block_bytes(int32_t handle) {

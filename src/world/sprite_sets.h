@@ -33,7 +33,8 @@ constexpr bool is_creature_set(int32_t set) { return set >= 0 && set < kCreature
 /// The header of an object type's set (30 to 511).
 ObjectType& object_type_of_set(int32_t set);
 /// The pool handle that holds the set's data.
-int32_t& sprite_set_pool_block(int32_t set);
+int32_t sprite_set_pool_block(int32_t set);
+void set_sprite_set_pool_block(int32_t set, int32_t handle);
 /// The live bytes of a pool block; empty for a handle that holds none.
 std::span<uint8_t> pool_block_bytes(int32_t handle);
 

@@ -3,6 +3,7 @@
 
 #include "economy/economy_tables.h"
 #include "economy/item_record.h"
+#include "economy/items.h"
 #include "world/monster_targets.h"
 #include "world/party_members.h"
 #include "world/village_ai.h"
@@ -24,7 +25,7 @@ bool carries_weapon(const CharacterRecord& c) {
   for (const int32_t slot : {ITEM_AXE, ITEM_BOW, ITEM_BLADE}) {
     if (c.equipment[slot] != 0) return true;
   }
-  for (const uint16_t item : c.backpack) {
+  for (const uint16_t item : backpack_items(c)) {
     if (is_weapon(item)) return true;
   }
   return false;

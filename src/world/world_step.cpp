@@ -1,5 +1,6 @@
 #include "world/world_step.h"
 
+#include "common/saturate.h"
 #include "common/state_registry.h"
 #include "common/step_trace.h"
 #include "economy/village_upkeep.h"
@@ -12,7 +13,7 @@ namespace orveld {
 int32_t world_step_counter = 0;
 
 void run_world_step() {
-  ++world_step_counter;
+  world_step_counter = wrapping_add(world_step_counter, 1);
   trace_step("update_missiles");
   update_missiles();
   trace_step("update_groups");

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
+#include "common/saturate.h"
 #include "data/map_files.h"
 #include "data/objects_resource.h"
 #include "data/resource_files.h"
@@ -476,6 +478,21 @@ TEST_F(MapLoading, AHerbPileStaysHiddenUntilItHasGrownAgain) {
     EXPECT_EQ(pile_count, shown) << step;
   }
   EXPECT_EQ(cell_grid[30][10] & CELL_PILE, 0);
+}
+
+// The steps since a herb was taken are counted round the step counter's wrap:
+// taken just below the top, it grows again 5400 steps later as anywhere else.
+TEST_F(MapLoading, AHerbTakenBeforeTheStepCountersWrapGrowsAgainAfterIt) {
+  const int32_t taken = std::numeric_limits<int32_t>::max() - 100;
+  stored_piles[0] = fixtures::stored_pile(1, 10, 10, 1);
+  stored_piles[0].regrow_stamp = stored_piles[0].regrow_stamp_copy = -taken;
+  stored_pile_count = 1;
+  write_map();
+  for (const int32_t later : {5399, 5400}) {
+    world_step_counter = wrapping_add(taken, later);
+    ASSERT_EQ(load_map(0), 1);
+    EXPECT_EQ((cell_grid[10][10] & CELL_PILE) != 0, later == 5400) << later;
+  }
 }
 
 // A nut taken at step 1000 is written back as a fresh nut that the map

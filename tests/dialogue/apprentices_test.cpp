@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dialogue/dialogue_requests.h"
 #include "dialogue/script_functions.h"
 #include "economy/exchange.h"
@@ -102,6 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Lesson{"trade without a master stops at 100", CRAFT_MERCHANT, 0, 95, 10 * kDay, 100},
                       Lesson{"smithing has no limit", CRAFT_SMITH, 2000, 900, 10 * kDay, 1230}),
     [](const auto& info) { return case_name(info.param.description); });
+
+// The step counter is 32 bits and runs round from its top to its bottom; a
+// day that spans the wrap (from a saved game near the top) is still a day.
+TEST_F(Apprentices, ADayAcrossTheStepCountersWrapIsADay) {
+  village().roles[ROLE_HEALER].holder = 21;
+  characters[21].healing_skill = 300;
+  characters[22].kind |= CRAFT_HEALER << kKindCraftShift;
+  characters[22].healing_skill = 100;
+  village().apprentice_start[CRAFT_HEALER - 1] = std::numeric_limits<int32_t>::max() - 100;
+  world_step_counter = std::numeric_limits<int32_t>::min() + kDay - 101;
+  interlocutor = 22;
+  ASSERT_EQ(call_script_function(291), 1);
+  EXPECT_EQ(characters[5].healing_skill, 106) << "as a day with the healer anywhere else";
+}
 
 TEST_F(Apprentices, TheApprenticeJoinsThePartyAndThePostsAfterHimFollow) {
   village().roles[ROLE_SMITH].holder = 23;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/economy_tables.h"
 #include "script_fixture.h"
 #include "world/party.h"
@@ -110,6 +112,21 @@ TEST_F(HealingAndRepair, AnUnskilledSmithAndAHardlyWornPiece) {
   items[axe].wear_max = 150;
   call_script_function(362);
   EXPECT_EQ(items[axe].wear, 135.0f);
+}
+
+// A piece from a saved game may hold any wear: one beyond measure teaches
+// the smith all a skill can hold, and the next piece is repaired in full.
+TEST_F(HealingAndRepair, APieceOfBoundlessWearLeavesTheSmithAtTheTopOfHisSkill) {
+  for (const float boundless : {std::numeric_limits<float>::infinity(), 3e38f}) {
+    SCOPED_TRACE(boundless);
+    master().smithing_skill = 10;
+    characters[hero].equipment[ITEM_AXE] = piece(ITEM_AXE, 0, boundless);
+    const uint16_t helmet = piece(ITEM_HELMET, 0, 100);
+    characters[hero].backpack[0] = helmet;
+    EXPECT_EQ(call_script_function(362), 1);
+    EXPECT_EQ(float{items[helmet].wear}, 100.0f);
+    EXPECT_EQ(int32_t{master().smithing_skill}, std::numeric_limits<int16_t>::max());
+  }
 }
 
 TEST_F(HealingAndRepair, WithoutAnInterlocutorNobodyWorks) {

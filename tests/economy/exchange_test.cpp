@@ -351,6 +351,46 @@ TEST_F(ExchangeTest, AShopLosesWhatItSellsAndWhatItBuysIsGone) {
   expect_census();
 }
 
+// The slots of every other village lie at odd addresses (a village record is
+// 1205 bytes long): each shop of such a village lists its goods and gives up
+// what it sells as any other, with no misaligned access (which the sanitizer
+// build stops at).
+TEST_F(ExchangeTest, EachShopOfAVillageAtAnOddIndexSellsFromItsSlots) {
+  struct Case {
+    VillageRole role;
+    int32_t shop;
+    void (*stock)(VillageRecord&, uint16_t);
+  };
+  const Case cases[] = {
+      {ROLE_HEALER, kHealerShop, [](VillageRecord& v, uint16_t ware) { v.healer_slots[kHealerGoodsFirst + 5] = ware; }},
+      {ROLE_MERCHANT, 3, [](VillageRecord& v, uint16_t ware) { v.merchant_stock[20] = ware; }},
+      {ROLE_SMITH, kSmithShop, [](VillageRecord& v, uint16_t ware) { v.smith_stock[12] = ware; }},
+  };
+  c().money = 5000;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.shop);
+    villages.fill(fixtures::unused_village());
+    villages[1] = fixtures::village_on(kMap, 1);
+    villages[1].flags = VILLAGE_INDEPENDENT;
+    villages[1].roles[k.role].holder = kPartner;
+    const uint16_t ware = new_item(ITEM_HELMET, 41);
+    k.stock(villages[1], ware);
+    open_with_partner();
+    ASSERT_EQ(exchange_partner, k.shop);
+    EXPECT_EQ(trade_lists[2][0], ware);
+    EXPECT_EQ(trade_lists[2][1], 0);
+    offer(2, ware);
+    const int32_t price = compute_buying_price(trader_offer_value);
+    hero_trade_purse -= price;
+    hero_offer_money = price;
+    EXPECT_EQ(finish_exchange(1), 1);
+    const std::vector<uint16_t> left = shop_goods(villages[1], k.shop);
+    EXPECT_EQ(std::count(left.begin(), left.end(), uint16_t{0}), std::ssize(left)) << "the ware left its slot";
+    EXPECT_EQ(std::ranges::count(held(c()), ware), 1);
+  }
+  expect_census();
+}
+
 // --- a pile ---
 
 TEST_F(ExchangeTest, APileTakesTheOfferAndIsRemovedWhenEmptied) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/group_upkeep.h"
 #include "fixtures/records.h"
 #include "test_support.h"
@@ -57,6 +59,26 @@ TEST_F(GroupSpawning, TheNewMemberIsTheAverageOfTheGroupWithFullHealth) {
   EXPECT_GE(c.row, 40);
   EXPECT_LE(c.row, 48);
   EXPECT_EQ(cell_occupant({c.row, c.col}), 0);  // the caller enters it into the grid
+}
+
+// Purses from a saved game may be anything: their sum goes past 32 bits
+// and the average is still the plain one.
+TEST_F(GroupSpawning, TheAverageOfPursesNearTheRangeEndsIsExact) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    int32_t purses[3];
+    int32_t average;
+  };
+  const Case cases[] = {
+      {{kMax, kMax, kMax - 3}, kMax - 1},
+      {{kMin, kMin, 0}, -1431655765},  // -2^32 / 3, toward zero
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    for (int32_t i = 0; i < 3; ++i) characters[100 + i].money = k.purses[i];
+    ASSERT_EQ(spawn_group_member(3), 103);
+    EXPECT_EQ(int32_t{characters[103].money}, k.average);
+  }
 }
 
 TEST_F(GroupSpawning, NoFreeCellOrNoRecordSpawnsNobody) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "economy/economy_tables.h"
 #include "economy/exchange.h"
@@ -323,6 +324,20 @@ TEST_F(GroundPileTest, ATakenSingleHerbGrowsAgainAndTwoHerbsFreeTheRecord) {
   EXPECT_EQ(stored_piles[2].map, 0);
   EXPECT_EQ(stored_pile_count, 2);
   EXPECT_EQ(pile_count, 0);
+}
+
+// The step counter runs round from its top to its bottom; the bottom step
+// has no opposite, and its stamp is taken round the wrap as the counter's
+// steps are: the bottom again, still the negative mark of a taken herb.
+TEST_F(GroundPileTest, AHerbTakenAtTheStepCountersBottomIsStampedRoundTheWrap) {
+  stored_piles[1] = fixtures::stored_pile(4, kCell.row, kCell.col, new_item(ITEM_ALCHEMY, kGroundNut));
+  stored_pile_count = 2;
+  world_step_counter = std::numeric_limits<int32_t>::min();
+  show_stored(1);
+  stand_on(0, kCell);
+  pick_up_pile(0);
+  EXPECT_EQ(int32_t{stored_piles[1].regrow_stamp}, std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(int32_t{stored_piles[1].regrow_stamp_copy}, std::numeric_limits<int32_t>::min());
 }
 
 TEST_F(GroundPileTest, AFreedStoredRecordShortensTheCountPastEveryFreeRecordBelowIt) {

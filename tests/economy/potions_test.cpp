@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,37 @@ TEST_F(PotionTest, TheWisdomElixirTeachesAndWeakens) {
   }
   for (int32_t step = 0; step < 360; ++step) update_member_upkeep(0);
   EXPECT_EQ(m.strength_base, 60);
+}
+
+// A potency from a saved game may be any size: the effect's steps and the
+// bases are reckoned in full and kept to their stored 16 bits, as an
+// ordinary potency's are.
+TEST_F(PotionTest, APotencyOfAnySizeTakesEffectWithinTheStoredBits) {
+  constexpr int64_t kHuge = 1000000000, kTop = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const char* name;
+    uint8_t kind;
+    float potency;
+    int64_t steps, strength;  // before they are kept to 16 bits
+  };
+  const Case cases[] = {
+      {"draught", POTION_DRAUGHT, 1e9f, 30 * kHuge, 12 + kHuge},
+      {"boundless draught", POTION_DRAUGHT, std::numeric_limits<float>::infinity(), 30 * kTop, 12 + kTop},
+      {"brew below nothing", POTION_BREW, -1e9f, 30 * -kHuge, 12 - kHuge},
+      {"clear tear", POTION_CLEAR_TEAR, 1e9f, 30 * kHuge, 12},
+      {"wisdom elixir", POTION_WISDOM_ELIXIR, 1e9f, 60 * kHuge, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    c().flags = 0;  // no automatic development
+    c().effect_timer = 0;
+    c().hit_points = 1000;
+    set_bases(20, 11, 12, 13);
+    hold(k.kind, k.potency);
+    EXPECT_EQ(drink(), 1);
+    EXPECT_EQ(int32_t{c().effect_timer}, static_cast<int16_t>(k.steps));
+    EXPECT_EQ(int32_t{c().strength_base}, static_cast<int16_t>(k.strength));
+  }
 }
 
 TEST_F(PotionTest, TheClearTearLightsThePilesAndRestartsTheTimer) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "dialogue/quest_tables.h"
@@ -416,6 +417,19 @@ TEST_F(QuestItemTest, TheMagnetTakesAllTheGoldButOnlyWhatTheBackpackHolds) {
   EXPECT_EQ(characters[2].backpack[0], 304) << "the user's own group keeps its items";
   EXPECT_TRUE(is_item_free(items[kItem]));
   EXPECT_EQ(fixtures::item_census_faults(), "");
+}
+
+
+// Purses from a saved game may be anything: the hero's gold stops at the top
+// of its range, and every purse pulled is emptied.
+TEST_F(QuestItemTest, TheMagnetsGoldStopsAtTheTopOfTheRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  characters[hero].money = kMax - 5;
+  characters[10].money = kMax;
+  characters[20].money = 10;
+  EXPECT_EQ(use(13), 1);
+  EXPECT_EQ(characters[hero].money, kMax);
+  for (int32_t m : {10, 20}) EXPECT_EQ(characters[m].money, 0) << m;
 }
 
 TEST_F(QuestItemTest, TheLampSlaysTheOtherCreatureGroupsAndDropsTheirLoot) {

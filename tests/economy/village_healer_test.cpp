@@ -10,6 +10,7 @@
 
 #include "economy/items.h"
 #include "economy/village_services.h"
+#include "economy/village_upkeep.h"
 #include "village_fixture.h"
 #include "world/selection.h"
 
@@ -134,6 +135,27 @@ TEST_F(VillageHealerTest, AFullItemTableEndsTheStepAtTheFirstBrew) {
   EXPECT_EQ(slots()[2], 1) << "the balm is still granted";
   EXPECT_EQ(slots()[5], 0);
   EXPECT_EQ(slots()[23], 0) << "slots 19 and 21 were not mixed";
+}
+
+// The slots of every other village lie at odd addresses (a village record is
+// 1205 bytes long): a healer there brews a day as one at an even index, with
+// no misaligned access (which the sanitizer build stops at).
+TEST_F(VillageHealerTest, AHealerAtAnOddVillageIndexBrewsLikeOneAtAnEvenIndex) {
+  const auto day_at = [](int32_t index) {
+    reset_village();
+    add_holder(ROLE_HEALER).healing_skill = 300;
+    const VillageRecord prepared = village();
+    villages.fill(fixtures::unused_village());
+    villages[index] = prepared;
+    for (int32_t step = 0; step < kVillageDaySteps; ++step) update_village_healer(index);
+    // Copied out slot by slot: no reference into the record.
+    std::vector<uint16_t> slots;
+    for (int32_t s = 0; s < kHealerSlots; ++s) slots.push_back(uint16_t{villages[index].healer_slots[s]});
+    return slots;
+  };
+  const std::vector<uint16_t> even = day_at(2);
+  ASSERT_NE(even[5], 0) << "a balm was brewed";
+  for (const int32_t index : {1, 3, kVillageCount - 1}) EXPECT_EQ(day_at(index), even) << index;
 }
 
 }  // namespace

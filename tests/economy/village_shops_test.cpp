@@ -285,6 +285,31 @@ TEST_F(VillageShopsTest, TheHealerGetsOneToThreeJarsForItsTwoJarSlots) {
   }
 }
 
+// A village record is 1205 bytes long, so the slots of every other village
+// lie at odd addresses: such a village is stocked as one at an even index,
+// with no misaligned access (which the sanitizer build stops at).
+TEST_F(VillageShopsTest, AVillageAtAnOddIndexIsStockedLikeOneAtAnEvenIndex) {
+  const auto stock_at = [](int32_t index) {
+    reset_village();
+    healer()[17] = new_item(ITEM_ALCHEMY, 3);  // one jar slot to fill
+    const VillageRecord prepared = village();
+    villages.fill(fixtures::unused_village());
+    villages[index] = prepared;
+    random_seed(20261215);
+    stock_village_shops(index);
+    // Copied out slot by slot: no reference into the record.
+    std::vector<uint16_t> slots;
+    for (int32_t s = 0; s < kHealerSlots; ++s) slots.push_back(uint16_t{villages[index].healer_slots[s]});
+    for (int32_t s = 0; s < kMerchantStock; ++s) slots.push_back(uint16_t{villages[index].merchant_stock[s]});
+    EXPECT_EQ(fixtures::item_census_faults(), "") << index;
+    return slots;
+  };
+  const std::vector<uint16_t> even = stock_at(2);
+  ASSERT_NE(even[3], 0) << "a jar was made";
+  ASSERT_NE(even[kHealerSlots + 14], 0) << "the assortment was made";
+  for (const int32_t index : {1, 3, kVillageCount - 1}) EXPECT_EQ(stock_at(index), even) << index;
+}
+
 // Every item comes from the item table; when it is full the stocking stops
 // at once, and nothing is left half made or held by nobody.
 TEST_F(VillageShopsTest, AFullItemTableStopsTheStockingAtOnce) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,35 @@ TEST_F(VillageUpkeep, TheWeeklyIncomeFollowsBuildingsTradeAndPeople) {
   villages[0].week_clock = 10000;
   upkeep_at(9);
   EXPECT_EQ(villages[0].week_clock, 10001);
+}
+
+// A clock from a saved game at the top of its range has run past the week:
+// the income is paid and the clock starts again.
+TEST_F(VillageUpkeep, AWeekClockAtTheTopOfItsRangePaysAndStartsAgain) {
+  set_villagers(10);
+  villages[0].extra_buildings = 2;
+  villages[0].treasury = 1000;
+  villages[0].week_clock = std::numeric_limits<int32_t>::max();
+  characters[hero].trade_skill = 25;
+  upkeep_at(9);
+  EXPECT_EQ(int32_t{villages[0].treasury}, 1000 + 251);
+  EXPECT_EQ(int32_t{villages[0].week_clock}, 0);
+}
+
+// The step counter is 32 bits, as in a saved game's head, and runs round from
+// its top to its bottom; the upkeep keeps its phases across the wrap, read
+// from the unsigned count (the bottom is a multiple of 16: the groups' phase,
+// and the villages' nine steps on).
+TEST_F(VillageUpkeep, TheStepCounterRunsRoundFromItsTopAndKeepsItsPhases) {
+  constexpr int32_t kBottom = std::numeric_limits<int32_t>::min();
+  world_step_counter = std::numeric_limits<int32_t>::max();
+  for (int32_t n = 0; n <= 9; ++n) {
+    steps.clear();
+    run_world_step();
+    EXPECT_EQ(world_step_counter, kBottom + n);
+    EXPECT_EQ(noted("update_member_upkeep 0"), n == 0) << n;
+    EXPECT_EQ(noted("update_village_healer 0"), n == 9) << n;
+  }
 }
 
 // Without living people a village is nobody's enemy and pays the prince

@@ -61,6 +61,16 @@ TEST_F(AmbientLightTest, TheLightAtTheStepsOfTheDay) {
   }
 }
 
+// A negative step count (from a saved game, or past the counter's wrap) is
+// read as unsigned: 2^32 is 1696 past a whole number of days, so -11596 is
+// step 11700 of its day, deep in the night.
+TEST_F(AmbientLightTest, ANegativeCountHasItsPlaceInTheDay) {
+  clear_sky = 1;
+  EXPECT_EQ(at(-11596), at(11700));
+  EXPECT_EQ(is_night, 1);
+  EXPECT_EQ(at(-11596), (Light{0, -50, -70}));
+}
+
 // The blue of nightfall, step by step: the sum 50 + h x 2/3 must be truncated
 // as the exact value, not as its double rounding.
 TEST_F(AmbientLightTest, NightfallDarkensBlueByTwoThirdsOfAHalfStep) {

@@ -67,7 +67,7 @@ TEST_F(SampleTradeRun, TheHeroBuysSellsIsRefusedAndCancels) {
     if (open_panel == PANEL_TRADE) s.offered = filled(trade_lists[3]);
     VillageRecord* v = village_of(merchant);
     if (v != nullptr) {
-      const std::span<uint16_t> stock = shop_goods(*v, kMerchantShop);
+      const std::vector<uint16_t> stock = shop_goods(*v, kMerchantShop);
       s.sword_in_stock = std::ranges::count(stock, sword) == 1;
       s.shield_in_stock = std::ranges::count(stock, shield) == 1;
     }

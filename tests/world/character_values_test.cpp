@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "economy/economy_tables.h"
 #include "economy/item_fixtures.h"
 #include "economy/item_kinds.h"
@@ -227,6 +230,27 @@ TEST_F(CharacterValuesTest, ARecordAtAnOddAddressIsReadWithoutAssumingAlignment)
   items[12].flags = ITEM_UNIDENTIFIED;
   identify_character_items(c);
   EXPECT_EQ(items[12].flags & ITEM_UNIDENTIFIED, 0);
+}
+
+// A record at an odd address develops itself as any other: its bases are
+// reached by name, never through a pointer (UBSan stops the test otherwise).
+// Spent experience from a saved game at the top of its range wraps as the
+// stored field does.
+TEST_F(CharacterValuesTest, ARecordAtAnOddAddressDevelopsItselfAndSpentExperienceWraps) {
+  alignas(4) unsigned char storage[sizeof(CharacterRecord) + 1];
+  CharacterRecord& c = *new (storage + 1) CharacterRecord(
+      make_character({.kind = CLASS_WARRIOR, .agility = 5, .charisma = 5, .strength = 16, .endurance = 5}));
+  c.flags = AUTO_DEVELOP;
+  c.experience_spent = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(add_experience(c, 100), 1);
+  // As the ordinary record of 100 experience: 97 spent, here past the top.
+  EXPECT_EQ(int32_t{c.experience}, 3);
+  EXPECT_EQ(int32_t{c.experience_spent}, std::numeric_limits<int32_t>::min() + 96);
+  const std::vector<int32_t> bases = {attribute_base(c, ATTR_AGILITY), attribute_base(c, ATTR_CHARISMA),
+                                      attribute_base(c, ATTR_STRENGTH), attribute_base(c, ATTR_ENDURANCE)};
+  EXPECT_EQ(bases, (std::vector<int32_t>{11, 10, 22, 11}));
+  set_attribute_base(c, ATTR_STRENGTH, 30);
+  EXPECT_EQ(int32_t{c.strength_base}, 30);
 }
 
 TEST_F(CharacterValuesTest, WornPropertiesAddAndTheFirstSetWins) {
