@@ -1,5 +1,8 @@
 #include "shell/attribute_trades.h"
 
+#include <cstdint>
+
+#include "common/saturate.h"
 #include "economy/item_kinds.h"
 #include "world/character_values.h"
 
@@ -48,14 +51,17 @@ bool lower_attribute(CharacterRecord& hero, TradedAttribute attribute) {
   const int code = kCodes[attribute];
   if (attribute_base(hero, code) == 0) return false;
   move_base(hero, code, -1);
-  hero.experience += kPriceProbe;
+  // The world file's hero may come with any experience: the probe and the
+  // refund stop at the top of the range.
+  const int32_t experience = hero.experience;
+  hero.experience = saturate_to_int(int64_t{experience} + kPriceProbe);
   const int32_t price = compute_advancement_cost(hero, code);
-  hero.experience -= kPriceProbe;
+  hero.experience = experience;
   if (price == 0) {
     move_base(hero, code, 1);
     return false;
   }
-  hero.experience += price;
+  hero.experience = saturate_to_int(int64_t{experience} + price);
   move_current(hero, attribute, -1);
   return true;
 }

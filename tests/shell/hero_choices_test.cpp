@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "economy/economy_tables.h"
 #include "shell/attribute_trades.h"
@@ -217,6 +218,15 @@ TEST_F(HeroChoices, AnAttributeGoesDownToZeroAndNoFurther) {
   EXPECT_TRUE(raise_attribute(h, TRADED_ENDURANCE));
   EXPECT_LT(h.experience, earned);
   EXPECT_EQ(h.endurance_base, 11);
+}
+
+TEST_F(HeroChoices, AStepDownAtTheTopOfTheExperiencesRangeStopsThere) {
+  // A world file may give the hero any experience.
+  h.experience = std::numeric_limits<int32_t>::max() - 1;
+  const int16_t strength = h.strength_base;
+  ASSERT_TRUE(lower_attribute(h, TRADED_STRENGTH));
+  EXPECT_EQ(h.strength_base, strength - 1);
+  EXPECT_EQ(h.experience, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(HeroChoices, AStepTheRulesRefuseChangesNothing) {
