@@ -406,6 +406,9 @@ int32_t find_path_between(Cell start, Cell dest, int32_t end_occupant,
   return trace_path(start, dest, [](Cell t) { return path_steps[work_index(t)]; }, path);
 }
 
+int32_t path_cost_at(Cell c) { return path_costs[work_index(c)]; }
+uint8_t path_step_at(Cell c) { return path_steps[work_index(c)]; }
+
 int32_t find_path(CharacterRecord& x) {
   return find_path_between({x.row, x.col}, {x.dest_row, x.dest_col}, path_end_occupant(x), x.path);
 }
