@@ -1,8 +1,8 @@
 #include "world/path_search.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -205,8 +205,9 @@ class Wave {
   // reached: a walk over free cells from the destination toward the walker,
   // each step to the unvisited free neighbour nearest the walker, that ends
   // beside the wave. The wave enters any free cell beside a cell it expands,
-  // so it would come down the walk to the destination. A walk that finds no
-  // step proves nothing, and the flood decides.
+  // so it would come down the walk to the destination. A walk caught in a
+  // dead end, or too long, proves nothing, and the flood decides. Neither
+  // changes the wave's answer: they only tell whether it may skip entries.
   bool walk_meets_wave() {
     next_flood_number();
     const Cell goal = work_cell(start_);
