@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -110,6 +111,25 @@ uint32_t flood_number = 0;
 // search knows its destination is out of reach.
 uint32_t latest_entries[kWorkCells];
 
+// The walk that may spare a search its flood gives up after this many steps.
+constexpr int32_t kWalkSteps = 1024;
+
+// Starts a new flood or walk: every mark left by earlier ones is stale.
+void next_flood_number() {
+  if (++flood_number == 0) {
+    std::fill(std::begin(flood_marks), std::end(flood_marks), 0u);
+    flood_number = 1;
+  }
+}
+
+// How far apart two cells lie on screen, in half cells: a diagonal step
+// moves one across and one down, a straight one two across or two down.
+int32_t screen_distance(Cell a, Cell b) {
+  const int32_t across = 2 * (a.col - b.col) + (a.row & 1) - (b.row & 1);
+  const int32_t down = a.row - b.row;
+  return std::abs(across) + std::abs(down);
+}
+
 uint16_t occupant_at(int32_t at) { return (&cell_grid[0][0])[at - kPadCells] & CELL_OCCUPANT_MASK; }
 
 // Every cell of the grid unreached, every border cell off the grid.
@@ -152,7 +172,7 @@ class Wave {
       }
       if (read_ == write_) return false;
       if (read_ == generation_end_) generation_end_ = write_;
-      if (read_ == kFloodAfterEntries) start_flood();
+      if (read_ == kFloodAfterEntries && !walk_meets_wave()) start_flood();
       if (flood_open_) advance_flood();
       make_room();
       const size_t position = read_++;
@@ -174,13 +194,52 @@ class Wave {
   }
 
  private:
+  // Whether `next`, a neighbour on the grid of a free cell that leads to the
+  // destination, shows the destination can be reached: the walker's cell,
+  // or a cell this search has costed (free, and the wave will expand it).
+  bool meets_wave(int32_t next) const {
+    return next == start_ || path_costs[next] < path_generation_base + kPathBaseStep;
+  }
+
+  // Before flooding from the destination, a cheap proof that it can be
+  // reached: a walk over free cells from the destination toward the walker,
+  // each step to the unvisited free neighbour nearest the walker, that ends
+  // beside the wave. The wave enters any free cell beside a cell it expands,
+  // so it would come down the walk to the destination. A walk caught in a
+  // dead end, or too long, proves nothing, and the flood decides. Neither
+  // changes the wave's answer: they only tell whether it may skip entries.
+  bool walk_meets_wave() {
+    next_flood_number();
+    const Cell goal = work_cell(start_);
+    int32_t at = dest_;
+    for (int32_t steps = 0; steps < kWalkSteps; ++steps) {
+      const Cell p = work_cell(at);
+      int32_t best = -1;
+      int32_t best_distance = std::numeric_limits<int32_t>::max();
+      for (const Neighbour& n : kExpansion[p.row & 1]) {
+        const Cell c{p.row + n.offset.row, p.col + n.offset.col};
+        if (!is_cell_on_grid(c)) continue;
+        const int32_t next = at + n.delta;
+        if (next == dest_) continue;
+        if (meets_wave(next)) return true;
+        if (occupant_at(next) != 0 || flood_marks[next] == flood_number) continue;
+        const int32_t distance = screen_distance(c, goal);
+        if (distance < best_distance) {
+          best = next;
+          best_distance = distance;
+        }
+      }
+      if (best < 0) return false;
+      flood_marks[best] = flood_number;
+      at = best;
+    }
+    return false;
+  }
+
   // The flood starts from the destination's free neighbours and never
   // enters the destination, as the wave never does.
   void start_flood() {
-    if (++flood_number == 0) {
-      std::fill(std::begin(flood_marks), std::end(flood_marks), 0u);
-      flood_number = 1;
-    }
+    next_flood_number();
     flood_read_ = flood_write_ = 0;
     flood_open_ = true;
     flood_from(dest_);
@@ -201,12 +260,11 @@ class Wave {
   // flood stops and the search carries on as it is.
   void flood_from(int32_t at) {
     const Cell p = work_cell(at);
-    const int32_t costed_below = path_generation_base + kPathBaseStep;
     for (const Neighbour& n : kExpansion[p.row & 1]) {
       if (!is_cell_on_grid({p.row + n.offset.row, p.col + n.offset.col})) continue;
       const int32_t next = at + n.delta;
       if (next == dest_) continue;
-      if (next == start_ || path_costs[next] < costed_below) {
+      if (meets_wave(next)) {
         flood_open_ = false;
         return;
       }
@@ -348,6 +406,9 @@ int32_t find_path_between(Cell start, Cell dest, int32_t end_occupant,
   if (!found) return 0;
   return trace_path(start, dest, [](Cell t) { return path_steps[work_index(t)]; }, path);
 }
+
+int32_t path_cost_at(Cell c) { return path_costs[work_index(c)]; }
+uint8_t path_step_at(Cell c) { return path_steps[work_index(c)]; }
 
 int32_t find_path(CharacterRecord& x) {
   return find_path_between({x.row, x.col}, {x.dest_row, x.dest_col}, path_end_occupant(x), x.path);

@@ -14,12 +14,18 @@
 // refilled only when the base comes down to 0.
 //
 // The search here is the fast one; world/path_search_reference.h keeps the
-// plain wave it must always agree with, answer for answer. A search that
-// runs long without reaching its destination floods from the destination;
-// when that flood closes without meeting the wave, the destination is out
-// of reach and the wave skips the entries that a later, cheaper entry of
-// the same cell and generation makes useless. The answer is then 0 either
-// way, and the costs and steps left behind are the same.
+// plain wave it must always agree with, answer for answer, and cost for
+// cost and step for step in the work grid it leaves. A search that runs
+// long without reaching its destination first walks from the destination
+// toward the walker over free cells: a walk that ends beside a cell the
+// wave has costed proves the destination within reach, and the wave runs
+// on as it is. Otherwise it floods from the destination; when that flood
+// closes without meeting the wave, the destination is out of reach and the
+// wave skips the entries that a later, cheaper entry of the same cell and
+// generation makes useless. The answer is then 0 either way, and the costs
+// and steps left behind are the same. (With the destination within reach
+// those entries cannot be skipped: the generation that reaches it stops
+// halfway, and the costs its dearer entries gave their neighbours stay.)
 
 #include <cstdint>
 #include <span>
@@ -43,6 +49,11 @@ static_assert(kPathCostFill - kPathBaseStart > kDearestWalk, "the fill must stay
 
 /// Generation base of the work grid (visible for tests of the refill).
 extern int32_t path_generation_base;
+
+/// The cost and the entering step a cell of the grid was last reached with
+/// (visible for the comparison with the reference wave).
+int32_t path_cost_at(Cell c);
+uint8_t path_step_at(Cell c);
 
 /// Plans the walk of character X from its cell to (dest_row, dest_col).
 /// Answers the number of steps found (it may exceed 31) or 0 when there is

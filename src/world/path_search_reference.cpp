@@ -47,6 +47,9 @@ void ReferencePathSearch::reset() {
   queue_.clear();
 }
 
+int32_t ReferencePathSearch::cost_at(Cell c) const { return costs_[work_index(c)]; }
+uint8_t ReferencePathSearch::step_at(Cell c) const { return steps_[work_index(c)]; }
+
 void ReferencePathSearch::start_generation() {
   base_ -= kPathBaseStep;
   if (base_ == 0) reset();

@@ -28,6 +28,10 @@ class ReferencePathSearch {
   int32_t generation_base() const { return base_; }
   void set_generation_base(int32_t base) { base_ = base; }
 
+  /// The cost and the entering step a cell of the grid was last reached with.
+  int32_t cost_at(Cell c) const;
+  uint8_t step_at(Cell c) const;
+
  private:
   void start_generation();
   bool run_wave(Cell start, Cell dest);

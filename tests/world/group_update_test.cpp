@@ -213,7 +213,7 @@ TEST_F(GroupUpdateTest, TheSkirmishKeepsTheWorldSoundFor200Steps) {
 // weapons, and the fighting village's people have drawn theirs and go for
 // their neighbours.
 TEST_F(GroupUpdateTest, TheBattleKeepsTheWorldSoundAndTheFightGoesOn) {
-  fixtures::build_battle_scenario(sprites, kSeed);
+  fixtures::build_battle_scenario(sprites, kSeed, fixtures::BattleRanges::kWholeGrid);
   ASSERT_TRUE(broken_invariants().empty());
   int32_t steps = 0, striking = 0;
   run(400, [&](int32_t n) {

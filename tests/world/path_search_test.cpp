@@ -307,27 +307,49 @@ TEST_F(PathSearchTest, NoRefillEverBlocksALaterSearch) {
   }
 }
 
+// Every cell the last search costed holds the same cost and step in the
+// game's work grid as in the reference's (both bases the same).
+void expect_same_work_grid(const ReferencePathSearch& reference, const char* name) {
+  const int32_t costed_below = path_generation_base + kPathBaseStep;
+  int32_t costed = 0, differing = 0;
+  for (int32_t r = 0; r < kGridRows; ++r)
+    for (int32_t c = 0; c < kGridCols; ++c) {
+      const Cell cell{r, c};
+      if (path_cost_at(cell) >= costed_below && reference.cost_at(cell) >= costed_below) continue;
+      ++costed;
+      if (path_cost_at(cell) != reference.cost_at(cell) || path_step_at(cell) != reference.step_at(cell))
+        ++differing;
+    }
+  EXPECT_GT(costed, 4096) << name;
+  EXPECT_EQ(differing, 0) << name;
+}
+
 TEST_F(PathSearchTest, FarSearchesThatFloodFromTheDestinationKeepTheirAnswers) {
-  // Open ground with the destination in a walled pocket: closed, opened on
-  // the side away from the walker, and opened next to its destination. The
-  // wave runs long enough for the destination's flood to decide.
+  // Open ground, bare or with the destination in a walled pocket: closed,
+  // opened on the side away from the walker (a walk from the destination
+  // toward the walker is caught inside), and opened next to its
+  // destination. The wave runs long enough to look for a proof that the
+  // destination can be reached, and to flood from it when none is found.
   struct Case {
     const char* name;
+    bool walled;
     Cell gap[2];  // the wall's two cells across; {0, 0}: no gap
   };
-  const Case cases[] = {{"closed", {{0, 0}, {0, 0}}},
-                        {"open far side", {{160, 85}, {160, 86}}},
-                        {"open near", {{155, 80}, {156, 80}}}};
+  const Case cases[] = {{"bare", false, {{0, 0}, {0, 0}}},
+                        {"closed", true, {{0, 0}, {0, 0}}},
+                        {"open far side", true, {{160, 85}, {160, 86}}},
+                        {"open near", true, {{155, 80}, {156, 80}}}};
   const Cell from{4, 4}, to{160, 80};
   for (const auto& c : cases) {
     for (auto& row : cell_grid) std::fill(std::begin(row), std::end(row), 0);
-    for (int32_t r = to.row - 5; r <= to.row + 5; ++r)
+    for (int32_t r = to.row - 5; r <= to.row + 5 && c.walled; ++r)
       for (int32_t col = to.col - 6; col <= to.col + 6; ++col)
         if (r <= to.row - 4 || r >= to.row + 4 || col <= to.col - 5 || col >= to.col + 5) cell_grid[r][col] = CELL_BLOCKED;
     for (Cell g : c.gap)
       if (g.row != 0) cell_word(g) = 0;
     cell_word(from) = kWalker;
     ReferencePathSearch reference;
+    reference.set_generation_base(path_generation_base);
     Path expected = steps({DIR_E});
     path = expected;
     const int32_t n = reference.find_path_between(from, to, 0, expected);
@@ -335,7 +357,8 @@ TEST_F(PathSearchTest, FarSearchesThatFloodFromTheDestinationKeepTheirAnswers) {
     EXPECT_EQ(find_path_between(from, to, 0, path), n) << c.name;
     EXPECT_EQ(path, expected) << c.name;
     EXPECT_EQ(ai_searches_this_tick, 1) << c.name;
-    EXPECT_EQ(n == 0, c.gap[0].row == 0) << c.name;
+    EXPECT_EQ(n == 0, c.walled && c.gap[0].row == 0) << c.name;
+    expect_same_work_grid(reference, c.name);
   }
 }
 

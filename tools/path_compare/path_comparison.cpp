@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <vector>
 
 #include "world/cell_grid.h"
 #include "world/decision_budget.h"
@@ -107,6 +108,29 @@ void PathComparison::draw_map() {
   }
 }
 
+// The wave enters only free cells of the window, and the destination,
+// wherever it lies: a cell either search has costed since the base came
+// down must hold the same cost and step in both work grids.
+std::string PathComparison::work_grid_difference(Cell dest) const {
+  const int32_t costed_below = path_generation_base + kPathBaseStep;
+  const auto differs = [&](Cell c) {
+    if (path_cost_at(c) >= costed_below && reference_.cost_at(c) >= costed_below) return false;
+    return path_cost_at(c) != reference_.cost_at(c) || path_step_at(c) != reference_.step_at(c);
+  };
+  std::vector<Cell> cells;
+  if (is_cell_on_grid(dest)) cells.push_back(dest);
+  for (int32_t r = 0; r < size_.row; ++r)
+    for (int32_t c = 0; c < size_.col; ++c) cells.push_back({origin_.row + r, origin_.col + c});
+  for (const Cell c : cells) {
+    if (!differs(c)) continue;
+    std::ostringstream s;
+    s << "work grid at (" << c.row << "," << c.col << "): fast " << path_cost_at(c) << " step "
+      << int{path_step_at(c)} << ", reference " << reference_.cost_at(c) << " step " << int{reference_.step_at(c)};
+    return s.str();
+  }
+  return {};
+}
+
 std::string PathComparison::run_case() {
   // Most cases draw a new map; some search again on the last one.
   if (size_.row == 0 || below(4) != 0) draw_map();
@@ -163,7 +187,7 @@ std::string PathComparison::run_case() {
 
   if (fast_n == reference_n && fast_path == reference_path && fast_charge == reference_charge &&
       path_generation_base == reference_.generation_base())
-    return {};
+    return work_grid_difference(dest);
   std::ostringstream s;
   s << "(" << start.row << "," << start.col << ") -> (" << dest.row << "," << dest.col << ") end "
     << end_occupant << ": fast " << fast_n << " " << describe(fast_path) << " charge " << fast_charge

@@ -1,7 +1,8 @@
 #pragma once
 // Random path searches run through both the fast search and the reference
-// wave, which must give the same answers, the same paths and the same
-// charge to the decision budget.
+// wave, which must give the same answers, the same paths, the same charge
+// to the decision budget, and leave the same costs and steps in their work
+// grids.
 //
 // Maps are drawn in a window of the grid with everything around it blocked:
 // cluttered fields, walled-in pockets, corridor mazes, windows against the
@@ -33,6 +34,7 @@ class PathComparison {
   void draw_clutter(int32_t percent);
   void draw_pockets();
   void draw_maze();
+  std::string work_grid_difference(Cell dest) const;
 
   uint64_t state_;
   Cell origin_{};
