@@ -108,14 +108,13 @@ void enter_grid(int32_t index) {
   if (is_alive(c) && is_cell_on_grid(cell)) occupy_cell(cell, index + 1);
 }
 
-// A member already on its cell joins the map. One from a save, and a body
+// A member standing on the grid joins the map. One from a save, and a body
 // (the world's own; the dead of a visit leave with the party), stays as it
 // is: a body whose death started again would die a second time and alarm
 // its group.
 void enter_member(LoadTally& tally, int32_t index, int32_t from_save) {
   CharacterRecord& c = characters[index];
   const bool as_it_is = from_save || is_dead(c);
-  enter_grid(index);
   if (is_creature(c)) {
     mark_present(tally, c);
     if (!as_it_is) c.orders = ORDER_THINK;
@@ -163,11 +162,13 @@ void bring_groups_onto_grid(LoadTally& tally, int32_t from_save) {
     for (int32_t k = 0; k < count; ++k) {
       const int32_t index = g.first_member + k;
       // Members past the table's end, or without a free cell, are no longer counted.
-      if (index >= kCharacterCount || (placed_in_territory(g, characters[index], from_save) &&
-                                       !pick_free_cell_in_territory(index))) {
+      const bool placed = index < kCharacterCount && placed_in_territory(g, characters[index], from_save);
+      if (index >= kCharacterCount || (placed && !pick_free_cell_in_territory(index))) {
         g.member_count = static_cast<uint8_t>(k);
         break;
       }
+      // The others stood on the grid before anyone moved.
+      if (placed) enter_grid(index);
       enter_member(tally, index, from_save);
     }
   }
