@@ -1,8 +1,11 @@
 #include "economy/exchange.h"
 
+#include <algorithm>
+
 #include "common/state_registry.h"
 #include "economy/economy_tables.h"
 #include "economy/ground_piles.h"
+#include "world/character_items.h"
 #include "world/selection.h"
 
 namespace orveld {
@@ -39,6 +42,22 @@ void open_pile_exchange(const GroundPileRecord& pile) {
 
 bool is_side_of_open_exchange(int32_t character) {
   return open_panel == PANEL_TRADE && (selected_character == character + 1 || interlocutor == character);
+}
+
+int32_t insert_into_backpack_and_trade_goods(CharacterRecord& character, uint16_t item) {
+  if (insert_item_into_backpack(character, item) == 0) return 0;
+  const int32_t trader = selected_character - 1;
+  if (open_panel != PANEL_TRADE || trader < 0 || trader >= kCharacterCount || &characters[trader] != &character)
+    return 1;
+  // The goods are never more than the backpack holds, so a backpack that had
+  // room leaves a gap among them; the new item goes to the front, as there.
+  auto& goods = trade_lists[0];
+  const auto gap = std::find(goods.begin(), goods.end(), uint16_t{0});
+  if (gap != goods.end()) {
+    std::copy_backward(goods.begin(), gap, gap + 1);
+    goods.front() = item;
+  }
+  return 1;
 }
 
 GroundPileRecord* exchange_pile() { return find_pile_at(exchange_pile_row, exchange_pile_col); }

@@ -1,6 +1,7 @@
 #include "economy/item_moves.h"
 
 #include "economy/equipping.h"
+#include "economy/exchange.h"
 #include "economy/hand.h"
 #include "world/character_items.h"
 #include "world/world_tables.h"
@@ -88,7 +89,7 @@ int return_item_to_list() {
   } else if (slot >= 0) {
     c.equipment[slot] = item;
   } else {
-    return insert_item_into_backpack(c, item);
+    return insert_into_backpack_and_trade_goods(c, item);
   }
   return 1;
 }

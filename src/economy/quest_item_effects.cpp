@@ -10,6 +10,7 @@
 #include "dialogue/quest_tables.h"
 #include "economy/economy_tables.h"
 #include "economy/equipping.h"
+#include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/hand.h"
 #include "economy/items.h"
@@ -183,7 +184,7 @@ void pull_with_magnet(CharacterRecord& user) {
     for (int slot = kBackpackSlots - 1; slot >= 0; --slot) {
       const uint16_t item = other.backpack[slot];
       if (item == 0) continue;
-      if (insert_item_into_backpack(user, item) == 0) return;
+      if (insert_into_backpack_and_trade_goods(user, item) == 0) return;
       other.backpack[slot] = 0;
     }
   });

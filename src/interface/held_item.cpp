@@ -2,6 +2,7 @@
 
 #include "economy/carrying.h"
 #include "economy/economy_tables.h"
+#include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/hand.h"
 #include "economy/item_moves.h"
@@ -10,7 +11,7 @@
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
 #include "interface/side_panel.h"
-#include "world/character_items.h"
+#include "interface/trade_screen.h"
 #include "world/selection.h"
 #include "world/world_tables.h"
 
@@ -18,9 +19,11 @@ namespace orveld {
 
 namespace {
 
-// The sheet is drawn again when it is open, and the strip when one is shown.
+// The sheet or the trade screen is drawn again when it is open, and the strip
+// when one is shown.
 void redraw_item_lists() {
   if (open_panel == PANEL_CHARACTER) draw_panel(panel_drawing_number(PANEL_CHARACTER));
+  if (open_panel == PANEL_TRADE) draw_trade_screen(0);
   if (strip_character != 0) draw_inventory_strip(strip_character, 0);
 }
 
@@ -58,7 +61,7 @@ int32_t put_held_item_into_backpack(int32_t character) {
   CharacterRecord& taker = characters[character];
   MessageText refusal = MSG_TOO_HEAVY;
   if (can_carry(taker, get_item_weight(items[checked_item_number(held_item)]))) {
-    if (insert_item_into_backpack(taker, held_item) == 1) {
+    if (insert_into_backpack_and_trade_goods(taker, held_item) == 1) {
       cursor_mode = CURSOR_NORMAL;
       redraw_item_lists();
       return 1;
