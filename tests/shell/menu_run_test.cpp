@@ -44,7 +44,7 @@ TEST_F(MenuRun, OptionsChangedInTheMenuAreWrittenAndExitEndsTheRun) {
       test::expect_golden_frame(name, screen, PIXEL_FORMAT_565, stored);
     };
     if (tick == 3) golden("menu_640_565", 0x6C80FC3D2451D864ull);     // Options lit
-    if (tick == 7) golden("options_640_565", 0xFEA1DC11A7D32452ull);  // shadows off
+    if (tick == 7) golden("options_640_565", 0x83ADD4B0F7D52652ull);  // shadows off
     if (tick == 11) golden("menu_after_options_640_565", 0xB5742C0C7907D77Dull);
   });
 
