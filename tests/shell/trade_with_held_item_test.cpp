@@ -12,6 +12,7 @@
 #include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/hand.h"
+#include "economy/items.h"
 #include "fixtures/item_census.h"
 #include "fixtures/records.h"
 #include "interface/hand_taking.h"
@@ -58,6 +59,7 @@ void map_change() {
 }
 void dies(int32_t character) {
   characters[character].hit_points = 0;
+  characters[character].action = ACTION_DIE;
   drop_character_loot(character, 0, 0);
 }
 void trader_dies() { dies(kTrader); }
@@ -186,6 +188,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, TradeWithHeldItem,
                                                               Opening::Shop),
                                             ::testing::ValuesIn(kClosings)),
                          way_name);
+
+// The trading member falls while the hand holds its helmet: the exchange is
+// cancelled and its loot drops; the helmet, let go, joins the loot rather
+// than the corpse's backpack, which goes with the corpse.
+TEST_F(TradeScene, TheHeldItemOfAFallenTraderGoesToItsLoot) {
+  take_backpack_item_into_hand(kTrader, kHelmet);
+  open(Opening::Person);
+  trader_dies();
+  ASSERT_NE(open_panel, PANEL_TRADE);
+  right_click();
+  EXPECT_FALSE(hand_holds_item());
+  const GroundPileRecord* loot = find_pile_at(kRow, kCol);
+  ASSERT_NE(loot, nullptr);
+  const uint16_t first = loot->items[0], second = loot->items[1];
+  EXPECT_EQ(first, kBlade);
+  EXPECT_EQ(second, kHelmet);
+  for (const uint16_t item : backpack_items(characters[kTrader])) EXPECT_EQ(item, 0);
+  EXPECT_EQ(fixtures::item_census_faults(), "");
+}
 
 class ItemGivenToTheTrader : public TradeScene, public ::testing::WithParamInterface<int32_t> {};
 
