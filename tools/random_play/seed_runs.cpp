@@ -169,11 +169,7 @@ class SeedPool {
     size_t slot = 0;
     while (!free_slots_[slot]) ++slot;
     free_slots_[slot] = false;
-    progress_[slot].ticks.store(0);
-    progress_[slot].game_ticks.store(0);
-    progress_[slot].screen.store(SCREEN_STARTING);
-    progress_[slot].width_in_game.store(0);
-    progress_[slot].height_in_game.store(0);
+    new (&progress_[slot]) Progress();  // the slot's last run is over
     out_.flush();
     std::cout.flush();
     const pid_t pid = fork();
