@@ -80,7 +80,7 @@ TEST_F(WorldFiles, KitWritesEveryBlockAtItsOffsetAndTheLoaderFillsTheRightTable)
   EXPECT_EQ(stored_piles[499].gold, 0x3333);
   EXPECT_EQ(exit_zones[249].col_max, 0x4444);
   EXPECT_EQ(characters[1999].smithing_skill, 0x5555);
-  EXPECT_EQ(villages[0].treasury, 0x6666);
+  EXPECT_EQ(+villages[0].treasury, 0x6666);
   EXPECT_EQ(villages[19].smith_job, 0x77);
   EXPECT_EQ(items[2].item_class, ITEM_FREE) << "free records read as free";
 }

@@ -34,14 +34,14 @@ TEST_F(Apprentices, ASpecialistTakesTheFirstFreeVillager) {
   ASSERT_EQ(call_script_function(354), 1);
   // 20 is the elder and 21 the merchant himself: 22 is the first free one.
   EXPECT_EQ(craft_of(22), CRAFT_MERCHANT);
-  EXPECT_EQ(village().apprentice_start[CRAFT_MERCHANT - 1], 777);
+  EXPECT_EQ(+village().apprentice_start[CRAFT_MERCHANT - 1], 777);
   EXPECT_EQ(characters[22].orders, ORDER_THINK);
   // With 23 made the smith no villager is left free.
   village().roles[ROLE_SMITH].holder = 23;
   interlocutor = 23;
   world_step_counter = 900;
   ASSERT_EQ(call_script_function(354), 0);
-  EXPECT_EQ(village().apprentice_start[CRAFT_SMITH - 1], 0);
+  EXPECT_EQ(+village().apprentice_start[CRAFT_SMITH - 1], 0);
   expect_world_sound();
 }
 
@@ -131,7 +131,7 @@ TEST_F(Apprentices, TheApprenticeJoinsThePartyAndThePostsAfterHimFollow) {
   EXPECT_EQ(joined.group, 0);
   EXPECT_EQ(joined.orders, ORDER_FOLLOW | ORDER_THINK);
   EXPECT_EQ(craft_of(5), CRAFT_SMITH) << "the craft stays";
-  EXPECT_EQ(village().roles[ROLE_SMITH].holder, 22);
+  EXPECT_EQ(+village().roles[ROLE_SMITH].holder, 22);
   EXPECT_EQ(characters[22].money, 1023);
   EXPECT_EQ(interlocutor, 5);
   EXPECT_TRUE(dialogue_requests & DIALOGUE_REQUEST_SIDE_PANEL);

@@ -57,7 +57,7 @@ TEST_F(BuildingScripts, EachFunctionAsksForItsOwnSlot) {
     slot(k.slot) = {.kind = kHut, .stage = 0, .map_object = 0, .unused = {}, .timer = 0};
     EXPECT_EQ(holding({337, 338, 339, 340, 341, 342}), std::vector<int32_t>{k.can_start});
     EXPECT_EQ(call_script_function(k.start), 1);
-    EXPECT_EQ(slot(k.slot).timer, building_kinds[kHut].build_time);
+    EXPECT_EQ(+slot(k.slot).timer, building_kinds[kHut].build_time);
     slot(k.slot).stage = BUILDING_COMPLETE;
     EXPECT_EQ(holding({315, 316, 317, 320, 322, 323}), std::vector<int32_t>{k.complete});
   }
@@ -121,8 +121,8 @@ TEST_F(BuildingScripts, TheJointBuildingsFollowTheExtraOnes) {
   EXPECT_EQ(call_script_function(328), 1);
   EXPECT_EQ(call_script_function(327), 0);
   EXPECT_EQ(call_script_function(361), 1);
-  EXPECT_EQ(slot(9).timer, building_kinds[kHut].build_time);
-  EXPECT_EQ(slot(10).timer, building_kinds[kSmithy].build_time);
+  EXPECT_EQ(+slot(9).timer, building_kinds[kHut].build_time);
+  EXPECT_EQ(+slot(10).timer, building_kinds[kSmithy].build_time);
   EXPECT_EQ(call_script_function(327), 1);
   EXPECT_EQ(call_script_function(343), 0);
 }
@@ -139,9 +139,9 @@ TEST_F(BuildingScripts, JointSlotsPastTheRecordAndKindsOutsideTheTableAreLeftAlo
   village().roles[ROLE_ELDER].facing = kHut;
   const std::vector<uint8_t> roles = role_bytes();
   EXPECT_EQ(call_script_function(361), 1);
-  EXPECT_EQ(slot(117).timer, building_kinds[kHut].build_time);
-  EXPECT_EQ(slot(118).timer, 0);
-  EXPECT_EQ(slot(116).timer, 0);  // an empty slot
+  EXPECT_EQ(+slot(117).timer, building_kinds[kHut].build_time);
+  EXPECT_EQ(+slot(118).timer, 0);
+  EXPECT_EQ(+slot(116).timer, 0);  // an empty slot
   EXPECT_EQ(role_bytes(), roles);
   EXPECT_EQ(call_script_function(355), 0) << "slot 1 is empty";
 

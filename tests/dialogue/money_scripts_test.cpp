@@ -85,7 +85,7 @@ TEST_F(MoneyScripts, TheDebtIsSetByTheGiftAndClearedByThePaymentTheTreasuryEmpti
   call_script_function(282);
   EXPECT_FALSE(village().flags & VILLAGE_DEBT);
   call_script_function(283);
-  EXPECT_EQ(village().treasury, 0);
+  EXPECT_EQ(+village().treasury, 0);
   EXPECT_EQ(characters[hero].money, 200 + 100 - 120 + 77);
 }
 

@@ -47,8 +47,8 @@ TEST_F(PartyServices, SettlingTheThirdOfFiveKeepsEveryReferenceOnItsCharacter) {
   EXPECT_EQ(characters[character_index(strip_character)].money, 1003);
   EXPECT_EQ(characters[character_index(remembered_strip_character)].money, 1004);
   // The village had no elder: the settled member is one now, standing still.
-  EXPECT_EQ(village().roles[ROLE_ELDER].holder, 24);
-  EXPECT_EQ(village().roles[ROLE_HEALER].holder, 21);
+  EXPECT_EQ(+village().roles[ROLE_ELDER].holder, 24);
+  EXPECT_EQ(+village().roles[ROLE_HEALER].holder, 21);
   EXPECT_EQ(settled.dialogue, kRoleDialogues + ROLE_ELDER);
   EXPECT_EQ(settled.orders, ORDER_THINK);
   // The conversation goes on with the same person; the portraits are drawn again.
@@ -64,7 +64,7 @@ TEST_F(PartyServices, ASettlerJoinsAVillageThatHasAnElderAsAFollower) {
   interlocutor = 3;
   ASSERT_EQ(call_script_function(332), 1);
   expect_world_sound();
-  EXPECT_EQ(village().roles[ROLE_ELDER].holder, 20);
+  EXPECT_EQ(+village().roles[ROLE_ELDER].holder, 20);
   EXPECT_EQ(characters[24].orders, ORDER_FOLLOW | ORDER_THINK);
   EXPECT_EQ(characters[24].path[1], DIR_NONE);
   EXPECT_EQ(characters[24].kind & KIND_CRAFT_MASK, CRAFT_SMITH << kKindCraftShift);
@@ -88,7 +88,7 @@ TEST_F(PartyServices, OnlyAPartyMemberOtherThanTheHeroSettlesAndOnlyWhereThereIs
     EXPECT_EQ(call_script_function(332), 0);
     EXPECT_EQ(groups[0].member_count, 5);
     EXPECT_EQ(groups[village_group].member_count, 4);
-    EXPECT_EQ(village().roles[ROLE_ELDER].holder, 0);
+    EXPECT_EQ(+village().roles[ROLE_ELDER].holder, 0);
     expect_world_sound();
   }
 }
@@ -184,7 +184,7 @@ TEST_F(PartyServices, AHiredHealerWalksToHisPost) {
   expect_world_sound();
   const CharacterRecord& healer = characters[24];
   EXPECT_EQ(healer.money, 1002);
-  EXPECT_EQ(village().roles[ROLE_HEALER].holder, 24);
+  EXPECT_EQ(+village().roles[ROLE_HEALER].holder, 24);
   EXPECT_EQ(healer.dialogue, kRoleDialogues + ROLE_HEALER);
   EXPECT_EQ(healer.kind & KIND_CRAFT_MASK, 0);
   EXPECT_EQ(healer.flags & ARMED, 0);
@@ -201,8 +201,8 @@ TEST_F(PartyServices, AHiredHealerWalksToHisPost) {
 TEST_F(PartyServices, AMemberHiredByAVillageWithoutAnElderHoldsBothPosts) {
   characters[4].strength = characters[4].melee_skill = 11;
   ASSERT_EQ(call_script_function(345), 1);
-  EXPECT_EQ(village().roles[ROLE_ELDER].holder, 24);
-  EXPECT_EQ(village().roles[ROLE_VOIVODE].holder, 24);
+  EXPECT_EQ(+village().roles[ROLE_ELDER].holder, 24);
+  EXPECT_EQ(+village().roles[ROLE_VOIVODE].holder, 24);
   EXPECT_EQ(characters[24].dialogue, kRoleDialogues + ROLE_VOIVODE);
   expect_world_sound();
 }
@@ -217,7 +217,7 @@ TEST_F(PartyServices, AMemberWhosePostCannotBeReachedStopsWhereHeIs) {
   EXPECT_EQ(characters[24].money, 1004);
   EXPECT_EQ(characters[24].action, ACTION_STAND_UNARMED);
   EXPECT_EQ(characters[24].orders & ORDER_MOVE, 0);
-  EXPECT_EQ(village().roles[ROLE_SMITH].holder, 24);
+  EXPECT_EQ(+village().roles[ROLE_SMITH].holder, 24);
 }
 
 // A villager holding a post leaves the world: his post falls vacant, the
@@ -233,9 +233,9 @@ TEST_F(PartyServices, ARemovedVillagerLeavesHisPostVacantAndHisItemsFree) {
   expect_world_sound();
   EXPECT_TRUE(is_item_free(items[121]));
   EXPECT_EQ(cell_occupant(cell), 0);
-  EXPECT_EQ(village().roles[ROLE_ELDER].holder, 20);
-  EXPECT_EQ(village().roles[ROLE_HEALER].holder, 0);
-  EXPECT_EQ(village().roles[ROLE_SMITH].holder, 22);
+  EXPECT_EQ(+village().roles[ROLE_ELDER].holder, 20);
+  EXPECT_EQ(+village().roles[ROLE_HEALER].holder, 0);
+  EXPECT_EQ(+village().roles[ROLE_SMITH].holder, 22);
   EXPECT_EQ(characters[22].money, 1023);
   EXPECT_EQ(interlocutor, kNoCharacter);
   run(20);

@@ -98,8 +98,8 @@ TEST_F(VillageScripts, TheVillageBecomesThePrincesAgainWithAnEmptyTreasury) {
   village().treasury = 40;
   EXPECT_EQ(call_script_function(365), 1);
   EXPECT_EQ(village().flags, 0xFF & ~0x15);
-  EXPECT_EQ(village().week_clock, 0);
-  EXPECT_EQ(village().treasury, 0);
+  EXPECT_EQ(+village().week_clock, 0);
+  EXPECT_EQ(+village().treasury, 0);
   EXPECT_EQ(call_script_function(311), 0);
 }
 

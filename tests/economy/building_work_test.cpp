@@ -74,7 +74,7 @@ TEST_F(BuildingWork, ARuinIsRebuiltOnlyByWorkers) {
     slot(0, kElderHouse, BUILDING_RUIN, 0);
     EXPECT_EQ(work_on_buildings(v, c.workers), c.started);
     EXPECT_EQ(v.buildings[0].stage, c.stage);
-    EXPECT_EQ(v.buildings[0].timer, c.timer);
+    EXPECT_EQ(+v.buildings[0].timer, c.timer);
   }
 }
 
@@ -85,15 +85,15 @@ TEST_F(BuildingWork, WorkersRaiseASiteToACompleteBuildingThatNeverAges) {
   slot(0, kElderTent, 0, 1);  // 12 x 60 / 2 = 360 steps a stage
   EXPECT_TRUE(work_on_buildings(v, 2));
   EXPECT_EQ(v.buildings[0].stage, 1);
-  EXPECT_EQ(v.buildings[0].timer, 360);
+  EXPECT_EQ(+v.buildings[0].timer, 360);
   const std::vector<int32_t> seen = stages(0, 720, 2);
   EXPECT_EQ(seen[358], 1);
   EXPECT_EQ(seen[359], 2);
   EXPECT_EQ(seen[718], 2);
   EXPECT_EQ(seen[719], BUILDING_COMPLETE);
-  EXPECT_EQ(v.buildings[0].timer, 0);
+  EXPECT_EQ(+v.buildings[0].timer, 0);
   EXPECT_EQ(stages(0, 3000, 2), std::vector<int32_t>(3000, BUILDING_COMPLETE));
-  EXPECT_EQ(v.buildings[0].timer, 0);
+  EXPECT_EQ(+v.buildings[0].timer, 0);
 }
 
 // A site at stage 1 in a war (no workers), decay time 12: when its running
@@ -103,10 +103,10 @@ TEST_F(BuildingWork, ASiteWithoutHandsDecaysThroughEveryStageToARuin) {
   slot(0, kElderTent, 1, 1);
   EXPECT_FALSE(work_on_buildings(v, 0));
   EXPECT_EQ(v.buildings[0].stage, 2);
-  EXPECT_EQ(v.buildings[0].timer, 12);
+  EXPECT_EQ(+v.buildings[0].timer, 12);
   const std::vector<int32_t> seen = stages(0, 60, 0);
   for (int32_t n = 0; n < 60; ++n) EXPECT_EQ(seen[n], std::min(2 + (n + 1) / 12, 6)) << n;
-  EXPECT_EQ(v.buildings[0].timer, 0);
+  EXPECT_EQ(+v.buildings[0].timer, 0);
 }
 
 TEST_F(BuildingWork, AnAgeingBuildingBecomesARuinAfterItsDecayTime) {
@@ -131,12 +131,12 @@ TEST_F(BuildingWork, SlotsFromAFileStayInsideTheirTables) {
   EXPECT_FALSE(work_on_buildings(v, 4));
   for (int32_t s = 0; s < 4; ++s) {
     EXPECT_EQ(v.buildings[s].stage, before.buildings[s].stage) << s;
-    EXPECT_EQ(v.buildings[s].timer, before.buildings[s].timer) << s;
+    EXPECT_EQ(+v.buildings[s].timer, +before.buildings[s].timer) << s;
   }
-  EXPECT_EQ(v.buildings[4].timer, 1);
+  EXPECT_EQ(+v.buildings[4].timer, 1);
   work_on_buildings(v, 4);
   EXPECT_EQ(v.buildings[4].stage, BUILDING_RUIN);
-  EXPECT_EQ(v.buildings[4].timer, 0);
+  EXPECT_EQ(+v.buildings[4].timer, 0);
 
   // The role slot behind the last building slot reads as a ruin of kind 0.
   v.extra_buildings = 255;
@@ -148,7 +148,7 @@ TEST_F(BuildingWork, SlotsFromAFileStayInsideTheirTables) {
   work_on_buildings(v, 4);
   EXPECT_EQ(v.buildings[kBuildingSlots - 1].stage, 0);
   EXPECT_EQ(v.roles[0].dialogue, role.dialogue);
-  EXPECT_EQ(v.roles[0].col, role.col);
+  EXPECT_EQ(+v.roles[0].col, +role.col);
 }
 
 class BuildingLooks : public BuildingWork {

@@ -119,11 +119,11 @@ TEST_F(DeadRemoval, ADeadHealerLeavesItsSlotVacantAndTheLaterHoldersMoveDown) {
   role(ROLE_SMITH).holder = 24;
   kill(21);
   remove_dead_characters(kMap);
-  EXPECT_EQ(role(ROLE_ELDER).holder, 20);
-  EXPECT_EQ(role(ROLE_HEALER).holder, 0);
-  EXPECT_EQ(role(ROLE_MERCHANT).holder, 21);
-  EXPECT_EQ(role(ROLE_SMITH).holder, 23);
-  EXPECT_EQ(role(ROLE_VOIVODE).holder, 0);
+  EXPECT_EQ(+role(ROLE_ELDER).holder, 20);
+  EXPECT_EQ(+role(ROLE_HEALER).holder, 0);
+  EXPECT_EQ(+role(ROLE_MERCHANT).holder, 21);
+  EXPECT_EQ(+role(ROLE_SMITH).holder, 23);
+  EXPECT_EQ(+role(ROLE_VOIVODE).holder, 0);
   EXPECT_EQ(groups[kVillageGroup].member_count, 5);
 }
 
@@ -137,8 +137,8 @@ TEST_F(DeadRemoval, AVillageWhoseElderDiedNamesTheFirstPersonWithoutTrainingOrRo
   characters[24].dialogue = kNoDialogue;
   remove_dead_characters(kMap);
   // 24 moved down to 23: the first fit, ahead of 25 (now 24).
-  EXPECT_EQ(role(ROLE_ELDER).holder, 23);
-  EXPECT_EQ(role(ROLE_HEALER).holder, 20);
+  EXPECT_EQ(+role(ROLE_ELDER).holder, 23);
+  EXPECT_EQ(+role(ROLE_HEALER).holder, 20);
   const CharacterRecord& elder = characters[23];
   EXPECT_EQ(elder.dialogue, kElderDialogue);
   EXPECT_EQ(elder.orders & ORDER_MOVE, 0);
@@ -149,11 +149,11 @@ TEST_F(DeadRemoval, AVillageWhoseElderDiedNamesTheFirstPersonWithoutTrainingOrRo
 TEST_F(DeadRemoval, AVillageWithAnElderOrWithoutAFitPersonNamesNobody) {
   role(ROLE_ELDER).holder = 22;
   remove_dead_characters(kMap);
-  EXPECT_EQ(role(ROLE_ELDER).holder, 22);
+  EXPECT_EQ(+role(ROLE_ELDER).holder, 22);
   role(ROLE_ELDER).holder = 0;
   for (int32_t i = 20; i < 26; ++i) characters[i].body_set = 3;
   remove_dead_characters(kMap);
-  EXPECT_EQ(role(ROLE_ELDER).holder, 0);
+  EXPECT_EQ(+role(ROLE_ELDER).holder, 0);
 }
 
 }  // namespace

@@ -343,8 +343,8 @@ TEST_F(ExchangeTest, AShopLosesWhatItSellsAndWhatItBuysIsGone) {
   hero_trade_purse -= price;
   hero_offer_money = price;
   EXPECT_EQ(finish_exchange(1), 1);
-  EXPECT_EQ(villages[0].smith_stock[4], 0);
-  EXPECT_NE(villages[0].smith_stock[9], 0);
+  EXPECT_EQ(+villages[0].smith_stock[4], 0);
+  EXPECT_NE(+villages[0].smith_stock[9], 0);
   EXPECT_TRUE(is_item_free(items[axe]));
   EXPECT_EQ(held(c()), std::vector<uint16_t>{mace});
   EXPECT_EQ(c().money, 2000 - price);

@@ -61,7 +61,7 @@ TEST_F(VillageHealerTest, ADayBrewsOnePoisonTwoOilsAndFourBalmsAndMixesThemOn) {
   const uint16_t jar = new_item(ITEM_ALCHEMY, 3);
   slots()[3] = jar;
   EXPECT_EQ(brew_for(1440), expected);
-  EXPECT_EQ(village().healer_clock, 1);
+  EXPECT_EQ(+village().healer_clock, 1);
   EXPECT_EQ(slots()[0] + slots()[1] + slots()[2], 0) << "every brew of the day used";
   EXPECT_EQ(slots()[3], jar) << "the shop's jar is not the brewing jar";
   EXPECT_EQ(items[jar].kind, 3);
@@ -82,7 +82,7 @@ TEST_F(VillageHealerTest, ADayBrewsOnePoisonTwoOilsAndFourBalmsAndMixesThemOn) {
   // water (+4) of 27.
   const std::vector<Filled> next_day = {{1, 27, 13}};
   EXPECT_EQ(brew_for(1), next_day);
-  EXPECT_EQ(village().healer_clock, 1440);
+  EXPECT_EQ(+village().healer_clock, 1440);
   EXPECT_EQ(slots()[2], 1) << "the balm waits for an empty slot";
   EXPECT_EQ(healer().healing_skill, 310 + 3 + 2 + 3 + 4);
   EXPECT_EQ(items[slots()[27]].potency, static_cast<float>(310 * 0.01));
@@ -109,20 +109,20 @@ TEST_F(VillageHealerTest, MixingNeedsBothSlotsAndFreesTheIngredient) {
 TEST_F(VillageHealerTest, NothingRunsWhileTheTradeScreenIsOpenOrThePostIsVacant) {
   open_panel = PANEL_TRADE;
   EXPECT_TRUE(brew_for(5).empty());
-  EXPECT_EQ(village().healer_clock, 0) << "the clock stands still";
+  EXPECT_EQ(+village().healer_clock, 0) << "the clock stands still";
   open_panel = PANEL_NONE;
   village().roles[ROLE_HEALER].holder = 0;
   EXPECT_TRUE(brew_for(5).empty());
-  EXPECT_EQ(village().healer_clock, 0);
+  EXPECT_EQ(+village().healer_clock, 0);
   village().roles[ROLE_HEALER].holder = kCharacterCount;  // past the table
   EXPECT_TRUE(brew_for(5).empty());
-  EXPECT_EQ(village().healer_clock, 0);
+  EXPECT_EQ(+village().healer_clock, 0);
 }
 
 TEST_F(VillageHealerTest, AClockReadAtTheBottomOfItsRangeStartsANewDay) {
   village().healer_clock = std::numeric_limits<int32_t>::min();
   EXPECT_EQ(brew_for(1).size(), 3u);
-  EXPECT_EQ(village().healer_clock, 1440);
+  EXPECT_EQ(+village().healer_clock, 1440);
 }
 
 // Without a free item record the step ends where the brew failed: the later

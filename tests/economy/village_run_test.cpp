@@ -84,8 +84,8 @@ TEST_F(VillageRun, TheVillageEarnsAndBuildsOverTheRun) {
   EXPECT_EQ(changes, expected);
   // trunc(1 x 20 x sqrt(16) + 6 x 5 + 1 + 0) = 111 at the week's end.
   EXPECT_EQ(paid_at, 100);
-  EXPECT_EQ(villages[0].treasury, 111);
-  EXPECT_EQ(villages[0].week_clock, kVillageSteps - 100);
+  EXPECT_EQ(+villages[0].treasury, 111);
+  EXPECT_EQ(+villages[0].week_clock, kVillageSteps - 100);
   // Drill at every village step that started no work: all but 1, 13, 25, 85
   // and 157.
   EXPECT_EQ(trainings, kVillageSteps - 5);

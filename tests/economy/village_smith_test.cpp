@@ -75,11 +75,11 @@ TEST_F(VillageSmithTest, TheJobIsTheFirstEmptySlotWithinTenTimesTheSkill) {
     smith().smithing_skill = c.skill;
     village().smith_job = kNoSmithJob;
     village().smith_timer = 0;
-    for (uint16_t& s : village().smith_stock) s = 0;
+    for (int32_t s = 0; s < kSmithStock; ++s) village().smith_stock[s] = 0;  // by index: a packed record
     for (const int32_t k : c.full) stock()[k] = new_item(ITEM_BLADE, 0);
     steps(1);
     EXPECT_EQ(village().smith_job, c.job);
-    EXPECT_EQ(village().smith_timer, c.timer);
+    EXPECT_EQ(+village().smith_timer, c.timer);
   }
 }
 
@@ -90,7 +90,7 @@ TEST_F(VillageSmithTest, ASwordOfQualitySixtyTakesNineHundredStepsAtSkillSixteen
   for (const int32_t k : {0, 1, 2, 3}) stock()[k] = stock_piece(k);
   steps(1);
   ASSERT_EQ(village().smith_job, 4);
-  EXPECT_EQ(village().smith_timer, 900);
+  EXPECT_EQ(+village().smith_timer, 900);
   steps(899);
   EXPECT_EQ(village().smith_job, 4);
   EXPECT_EQ(stock()[4], 0);
@@ -175,11 +175,11 @@ TEST_F(VillageSmithTest, AFullStockGoesToTheFirstMemberWhoCanUseItAndBecomesTheN
     steps(1);
     if (c.slot < 0) {
       EXPECT_EQ(village().smith_job, kNoSmithJob);
-      EXPECT_EQ(village().smith_timer, 0);
+      EXPECT_EQ(+village().smith_timer, 0);
     } else {
       EXPECT_EQ(stock()[c.slot], 0);
       EXPECT_EQ(village().smith_job, c.slot);
-      EXPECT_EQ(village().smith_timer, c.timer);
+      EXPECT_EQ(+village().smith_timer, c.timer);
       const uint16_t got = c.slot < 3 ? characters[member].quiver : characters[member].equipment[c.equipment_slot];
       EXPECT_EQ(got, offered);
     }
@@ -199,7 +199,7 @@ TEST_F(VillageSmithTest, ABrokenJobIsBoundedAndAFullItemTableMakesTheJobWait) {
   village().smith_job = 40;
   steps(1);
   EXPECT_EQ(village().smith_job, 0);
-  EXPECT_EQ(village().smith_timer, 20);
+  EXPECT_EQ(+village().smith_timer, 20);
 
   const uint16_t piece = stock_piece(0);
   stock()[0] = piece;
@@ -231,11 +231,11 @@ TEST_F(VillageSmithTest, NothingRunsWhileTheTradeScreenIsOpenOrThePostIsVacant) 
   village().smith_timer = 5;
   open_panel = PANEL_TRADE;
   steps(2);
-  EXPECT_EQ(village().smith_timer, 5);
+  EXPECT_EQ(+village().smith_timer, 5);
   open_panel = PANEL_NONE;
   village().roles[ROLE_SMITH].holder = 0;
   steps(2);
-  EXPECT_EQ(village().smith_timer, 5);
+  EXPECT_EQ(+village().smith_timer, 5);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(VillageTrainingTest, TheSkillsCloseInByTheLagOfTheBasesAndABaseStepIsBoug
     EXPECT_EQ(m.agility, m.agility_base) << "the effective values follow";
     EXPECT_EQ(m.experience_spent, price);
     EXPECT_EQ(m.experience, 7);
-    EXPECT_EQ(village().barracks_timer, 720);
+    EXPECT_EQ(+village().barracks_timer, 720);
   }
 }
 
@@ -76,7 +76,7 @@ TEST_F(VillageTrainingTest, APassComesEverySevenHundredAndTwentySteps) {
   village().barracks_timer = std::numeric_limits<int32_t>::min();  // from a file
   steps(1);
   EXPECT_EQ(m.melee_skill, 33);
-  EXPECT_EQ(village().barracks_timer, 720);
+  EXPECT_EQ(+village().barracks_timer, 720);
 }
 
 // Bases that meet the next level's minimums bring a level, even when
@@ -105,7 +105,7 @@ TEST_F(VillageTrainingTest, AVacantPostStopsTheBarracksClock) {
   village().roles[ROLE_VOIVODE].holder = 0;
   village().barracks_timer = 1;
   steps(3);
-  EXPECT_EQ(village().barracks_timer, 1);
+  EXPECT_EQ(+village().barracks_timer, 1);
   EXPECT_EQ(m.melee_skill, 20);
 }
 

@@ -73,7 +73,7 @@ TEST_F(VillageUpkeep, GroupsEvery16thStepAndVillagesAtPhase9) {
     upkeep_at(counter);
     EXPECT_EQ(noted("update_member_upkeep 0"), counter == 16);
     EXPECT_EQ(noted("update_village_healer 0"), counter == 25);
-    EXPECT_EQ(villages[0].week_clock, week + (counter == 25 ? 1 : 0));
+    EXPECT_EQ(+villages[0].week_clock, week + (counter == 25 ? 1 : 0));
     if (counter != 16 && counter != 25) {
       EXPECT_TRUE(steps.empty());
     }
@@ -128,13 +128,13 @@ TEST_F(VillageUpkeep, TheWeeklyIncomeFollowsBuildingsTradeAndPeople) {
     v.week_clock = 10079;
     characters[hero].trade_skill = c.trade;
     upkeep_at(9);
-    EXPECT_EQ(v.treasury, c.treasury);
-    EXPECT_EQ(v.week_clock, c.week_clock);
+    EXPECT_EQ(+v.treasury, c.treasury);
+    EXPECT_EQ(+v.week_clock, c.week_clock);
   }
   villages[0].flags = 0;
   villages[0].week_clock = 10000;
   upkeep_at(9);
-  EXPECT_EQ(villages[0].week_clock, 10001);
+  EXPECT_EQ(+villages[0].week_clock, 10001);
 }
 
 // A clock from a saved game at the top of its range has run past the week:
@@ -178,7 +178,7 @@ TEST_F(VillageUpkeep, AVillageWithoutDefendersBecomesThePrinces) {
   upkeep_at(9);
   EXPECT_EQ(v.flags, VILLAGE_DEBT);
   EXPECT_EQ(groups[kGroup].mode, GROUP_CALM);
-  EXPECT_EQ(v.week_clock, 1);
+  EXPECT_EQ(+v.week_clock, 1);
 }
 
 // Workers: the living people less those in training and the posts held,
@@ -206,7 +206,7 @@ TEST_F(VillageUpkeep, TheWorkersAreThePeopleWithoutTrainingOrPost) {
     for (int32_t r = 0; r < kRoleSlots; ++r) v.roles[r].holder = r < c.posts ? kFirstVillager + 3 : 0;
     v.buildings[0] = {0, BUILDING_RUIN, 0, {0, 0}, 0};
     upkeep_at(9);
-    EXPECT_EQ(v.buildings[0].timer, c.timer);
+    EXPECT_EQ(+v.buildings[0].timer, c.timer);
     EXPECT_EQ(noted("update_village_training 0"), c.timer == 0);
     EXPECT_TRUE(noted("update_village_smith 0"));
   }
@@ -290,8 +290,8 @@ TEST_F(VillageSurrender, TheSurrenderEndsTheFightWithItsMessageAndClip) {
 
   const VillageRecord& v = villages[0];
   EXPECT_EQ(v.flags, VILLAGE_SURRENDERED);
-  EXPECT_EQ(v.treasury, 0);
-  EXPECT_EQ(v.week_clock, 1) << "no longer independent, it pays from this step on";
+  EXPECT_EQ(+v.treasury, 0);
+  EXPECT_EQ(+v.week_clock, 1) << "no longer independent, it pays from this step on";
   EXPECT_EQ(groups[kGroup].mode, GROUP_CALM);
   EXPECT_TRUE(is_dead(dying));
   EXPECT_EQ(dying.frame, dying.frame_count - 1);
@@ -310,7 +310,7 @@ TEST_F(VillageSurrender, TheSurrenderEndsTheFightWithItsMessageAndClip) {
   villages[0].treasury = 77;
   reset_village_requests();
   upkeep_at(9);
-  EXPECT_EQ(villages[0].treasury, 77);
+  EXPECT_EQ(+villages[0].treasury, 77);
   EXPECT_EQ(village_requests, 0);
   EXPECT_EQ(clips_played(), 1);
 }

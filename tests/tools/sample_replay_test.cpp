@@ -100,6 +100,13 @@ std::ostream& operator<<(std::ostream& out, const Party& p) {
   return out;
 }
 
+// The stage of the ruined pen, the second building of the village on the
+// first map, wherever the world keeps that village; -1 while there is none.
+int32_t pen_stage() {
+  const int32_t village = find_village(kFirstMap);
+  return village == kNoVillage ? -1 : villages[village].buildings[1].stage;
+}
+
 Party party_now() {
   const CharacterRecord& h = characters[hero];
   return {current_map,
@@ -143,7 +150,6 @@ TEST_F(SampleReplay, TheWholePlayPathFromHeroCreationToTheFinalSave) {
     for (const auto& [at, _] : expected)
       if (at == tick) seen.emplace_back(tick, look());
     const CharacterRecord& h = characters[hero];
-    const BuildingSlot& ruin = villages[0].buildings[1];
     switch (tick) {
       case 488: pack_alive = alive_in(kPack); break;
       case 1099:
@@ -166,9 +172,9 @@ TEST_F(SampleReplay, TheWholePlayPathFromHeroCreationToTheFinalSave) {
       case 2190: rings_after_trade = items_in_backpack(h, ITEM_RING); break;
       case 2215:
         speed_at_work = game_speed;
-        stage_at_work = ruin.stage;
+        stage_at_work = pen_stage();
         break;
-      case 5470: stage_at_night = ruin.stage; break;
+      case 5470: stage_at_night = pen_stage(); break;
       case 5494: final_image = write_save_image(); break;
       default: break;
     }
@@ -190,6 +196,7 @@ TEST_F(SampleReplay, TheWholePlayPathFromHeroCreationToTheFinalSave) {
   EXPECT_NE(apprentice_kind & KIND_CRAFT_MASK, 0) << "the member who joined is the healer's apprentice";
   EXPECT_EQ(rings_after_trade, rings_before_trade) << "one ring sold, one bought";
   EXPECT_EQ(speed_at_work, kMaxGameSpeed);
+  EXPECT_GE(stage_at_work, 0) << "the first map's village";
   EXPECT_LT(stage_at_work, stage_at_night) << "the ruined hut rises while the night falls";
   const std::vector<uint8_t> final_save = dir.read(save_file_name(4));
   ASSERT_EQ(final_save.size(), kSaveFileSize);

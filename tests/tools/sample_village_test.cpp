@@ -1,6 +1,8 @@
 // The sample world's first village trades: its merchant keeps a shop that
 // the map load stocks, and its healer has jars to brew in. Its two villagers
-// without a post build its ruined pen again.
+// without a post build its ruined pen again. The records are packed, and the
+// checks take their values by reference: a field goes to them as a copy
+// (a unary plus), since the village may lie at an odd address.
 
 #include <gtest/gtest.h>
 
@@ -57,17 +59,17 @@ TEST_F(SampleVillage, ItsMerchantsShopIsStockedAtTheMapLoadAndItHasAHealer) {
     const GroupRecord& g = groups[v.group];
     for (const VillageRole role : {ROLE_MERCHANT, ROLE_HEALER}) {
       const int32_t holder = v.roles[role].holder;
-      EXPECT_GE(holder, g.first_member) << int{role};
+      EXPECT_GE(holder, +g.first_member) << int{role};
       EXPECT_LT(holder, g.first_member + g.member_count) << int{role};
     }
     // The healer works where he stands; the merchant walks to his door.
     const int32_t healer = v.roles[ROLE_HEALER].holder;
-    EXPECT_EQ(characters[healer].row, v.roles[ROLE_HEALER].row) << "at his post";
-    EXPECT_EQ(characters[healer].col, v.roles[ROLE_HEALER].col) << "at his post";
-    for (int32_t s = 14; s < kMerchantStock; ++s) EXPECT_NE(v.merchant_stock[s], 0) << s;
-    ASSERT_NE(v.healer_slots[3], 0);
-    EXPECT_EQ(items[v.healer_slots[3]].item_class, ITEM_ALCHEMY);
-    EXPECT_EQ(items[v.healer_slots[3]].kind, POTION_EMPTY_JAR);
+    EXPECT_EQ(+characters[healer].row, +v.roles[ROLE_HEALER].row) << "at his post";
+    EXPECT_EQ(+characters[healer].col, +v.roles[ROLE_HEALER].col) << "at his post";
+    for (int32_t s = 14; s < kMerchantStock; ++s) EXPECT_NE(+v.merchant_stock[s], 0) << s;
+    ASSERT_NE(+v.healer_slots[3], 0);
+    EXPECT_EQ(+items[v.healer_slots[3]].item_class, ITEM_ALCHEMY);
+    EXPECT_EQ(+items[v.healer_slots[3]].kind, POTION_EMPTY_JAR);
     EXPECT_EQ(fixtures::item_census_faults(), "");
   }
 }
@@ -116,14 +118,14 @@ TEST_F(SampleVillage, ItsTwoWorkersBuildTheRuinedPenAgainStageByStage) {
   ASSERT_NE(current_village, kNoVillage);
   const VillageRecord& v = villages[current_village];
   const GroupRecord& g = groups[v.group];
-  ASSERT_EQ(g.member_count, 5);
+  ASSERT_EQ(+g.member_count, 5);
   int32_t posts = 0;
   for (const RoleSlot& r : v.roles) posts += r.holder != 0;
   EXPECT_EQ(posts, 3);
   const BuildingSlot& ruin = v.buildings[1];
-  ASSERT_EQ(ruin.stage, BUILDING_RUIN);
+  ASSERT_EQ(+ruin.stage, BUILDING_RUIN);
   const int32_t base = building_picture_base(ruin.kind);
-  ASSERT_EQ(map_objects[ruin.map_object].type, base + BUILDING_RUIN);
+  ASSERT_EQ(+map_objects[ruin.map_object].type, base + BUILDING_RUIN);
 
   constexpr int32_t kStepsPerVillageStep = 16, kStageVillageSteps = 6 * 60 / 2;
   // The world step at which each stage from 0 to complete was reached.
@@ -135,17 +137,17 @@ TEST_F(SampleVillage, ItsTwoWorkersBuildTheRuinedPenAgainStageByStage) {
     if (ruin.stage == last) continue;
     last = ruin.stage;
     reached.push_back(step);
-    EXPECT_EQ(ruin.stage, static_cast<int8_t>(reached.size() - 1)) << "at step " << step;
-    EXPECT_EQ(map_objects[ruin.map_object].type, base + ruin.stage) << "at step " << step;
+    EXPECT_EQ(+ruin.stage, static_cast<int32_t>(reached.size()) - 1) << "at step " << step;
+    EXPECT_EQ(+map_objects[ruin.map_object].type, base + ruin.stage) << "at step " << step;
     if (ruin.stage == 0) {
-      EXPECT_EQ(ruin.timer, kStageVillageSteps) << "two workers";
+      EXPECT_EQ(+ruin.timer, kStageVillageSteps) << "two workers";
     }
   }
   ASSERT_EQ(reached.size(), static_cast<size_t>(BUILDING_COMPLETE + 1));
   EXPECT_LE(reached[0], kStepsPerVillageStep) << "begun at the first village upkeep";
   for (size_t s = 1; s < reached.size(); ++s)
     EXPECT_EQ(reached[s] - reached[s - 1], kStageVillageSteps * kStepsPerVillageStep) << "stage " << s;
-  EXPECT_EQ(ruin.timer, 0) << "a complete building stands";
+  EXPECT_EQ(+ruin.timer, 0) << "a complete building stands";
   for (int32_t i = g.first_member; i < g.first_member + g.member_count; ++i) EXPECT_TRUE(is_alive(characters[i])) << i;
 }
 
@@ -161,11 +163,11 @@ TEST_F(SampleVillage, EveryStageOfItsBuildingsHasALookOfItsOwn) {
   for (int32_t b = 0; b < 2; ++b) {
     const int32_t base = building_picture_base(v.buildings[b].kind);
     for (int32_t stage = 0; stage <= BUILDING_RUIN; ++stage) looks.insert(base + stage);
-    buildings.insert(v.buildings[b].map_object);
+    buildings.insert(+v.buildings[b].map_object);
   }
   for (int32_t m = 0; m < map_object_count; ++m) {
     if (buildings.contains(m)) continue;
-    EXPECT_FALSE(looks.contains(map_objects[m].type)) << "map object " << m;
+    EXPECT_FALSE(looks.contains(+map_objects[m].type)) << "map object " << m;
   }
 
   const std::vector<std::vector<uint8_t>> entries = sample_data::objects_res_entries();

@@ -385,7 +385,7 @@ TEST_F(BuildingHitTest, ABuildingDecaysInTwentyOneHitsOfAHundred) {
     random_seed(c.seed);
     shoot();
     EXPECT_EQ(villages[0].buildings[2].stage, c.stage) << c.seed;
-    EXPECT_EQ(villages[0].buildings[2].timer, c.timer) << c.seed;
+    EXPECT_EQ(+villages[0].buildings[2].timer, c.timer) << c.seed;
     EXPECT_EQ(villages[0].flags, kVillageAttacked) << c.seed;
     EXPECT_EQ(groups[villages[0].group].mode, GROUP_ATTACKING) << c.seed;
   }

@@ -154,9 +154,9 @@ TEST_F(RecordMoves, ArrowsRoleHoldersAndRedrawRequestsFollow) {
   ASSERT_EQ(missile_count, 2);
   EXPECT_EQ(missiles[0].shooter, 3);
   EXPECT_EQ(missiles[1].shooter, 10);
-  EXPECT_EQ(villages[0].roles[ROLE_HEALER].holder, 0);  // vacant
-  EXPECT_EQ(villages[0].roles[ROLE_SMITH].holder, 21);
-  EXPECT_EQ(villages[0].roles[ROLE_ELDER].holder, 0);  // a vacant slot is not the record at 0
+  EXPECT_EQ(+villages[0].roles[ROLE_HEALER].holder, 0);  // vacant
+  EXPECT_EQ(+villages[0].roles[ROLE_SMITH].holder, 21);
+  EXPECT_EQ(+villages[0].roles[ROLE_ELDER].holder, 0);  // a vacant slot is not the record at 0
   EXPECT_EQ(portrait_requests.count(), 1u);
   EXPECT_TRUE(portrait_requests.test(3));
   EXPECT_EQ(developed_characters.count(), 1u);

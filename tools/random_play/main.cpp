@@ -16,16 +16,19 @@ namespace {
 
 const char* const kUsage =
     "usage: orveld-random-play [--seeds FIRST-LAST | --seed S] [--ticks N] [--jobs J]\n"
-    "                          [--hang-seconds S] [--work DIR] [--keep] [--print]\n"
+    "                          [--layout 640x480|800x600] [--hang-seconds S] [--work DIR]\n"
+    "                          [--keep] [--print]\n"
     "Plays the sample world with random input (the pointer anywhere, both\n"
     "buttons, every key of the game view, other keys, the focus lost and\n"
     "regained), one run per seed, each in a process of its own. A run fails\n"
-    "when it crashes, a sanitizer reports, the game stops with a fatal message\n"
-    "or no tick comes for a while; the seed, its script and how to play it\n"
-    "again are printed.\n"
+    "when it crashes, a sanitizer reports, the game stops with a fatal message,\n"
+    "no tick comes for a while or it never reaches the game world; the seed,\n"
+    "its script and how to play it again are printed.\n"
     "  --seeds A-B       the seeds A to B (default 1-3); --seed S: S alone\n"
     "  --ticks N         ticks per run (default 2000)\n"
     "  --jobs J          runs at the same time (default 1)\n"
+    "  --layout L        the display layout, 640x480 (default) or 800x600: each\n"
+    "                    run's world gets the settings file that chooses it\n"
     "  --hang-seconds S  a run without a tick for S seconds has hung (default 60)\n"
     "  --work DIR        scripts, logs and worlds (default random-play/)\n"
     "  --keep            keep the files of the runs that passed too\n"
@@ -70,6 +73,8 @@ bool parse(const std::vector<std::string>& args, Arguments& a, std::string& erro
       ok = parse_u32(value, a.settings.jobs) && a.settings.jobs > 0;
     } else if (arg == "--hang-seconds") {
       ok = parse_u32(value, a.settings.hang_seconds) && a.settings.hang_seconds > 0;
+    } else if (arg == "--layout") {
+      ok = orveld::random_play::parse_layout(value, a.settings.layout);
     } else if (arg == "--work") {
       a.settings.work_dir = value;
     } else {
@@ -103,7 +108,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (a.print) {
-    std::cout << random_script(a.first, a.settings.ticks);
+    std::cout << random_script(a.first, a.settings.ticks, a.settings.layout);
     return 0;
   }
   a.settings.work_dir = std::filesystem::absolute(a.settings.work_dir).string();
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << seeds.size() << " seeds, " << t.ticks << " ticks in " << static_cast<int>(seconds)
             << " s: " << t.passed << " passed (" << t.ended_early << " of them ended early), "
-            << t.failed << " failed, " << t.crashed << " crashed, " << t.hung << " hung\n";
+            << t.failed << " failed, " << t.crashed << " crashed, " << t.hung << " hung, "
+            << t.never_in_game << " never reached the game world\n";
   return t.all_passed() ? 0 : 1;
 }

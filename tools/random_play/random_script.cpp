@@ -6,12 +6,11 @@
 #include <sstream>
 
 #include "interface/menu_screen_buttons.h"
+#include "shell/hero_creation_buttons.h"
 
 namespace orveld::random_play {
 namespace {
 
-constexpr int32_t kWidth = 640;  // the screen of the 640 x 480 layout, which the larger one holds
-constexpr int32_t kHeight = 480;
 constexpr uint32_t kShift = 0x10;
 constexpr uint32_t kControl = 0x11;
 // The keys of the game view's table: Escape, Space, 1 to 3, Tab, A, F, I, Q,
@@ -25,23 +24,29 @@ constexpr uint32_t kRandomFromMs = 3000;
 
 struct Click {
   uint32_t tick;
-  int32_t x, y;
+  const ButtonRect* list;
+  int32_t button;
 };
 // The main menu's New game, then on the hero-creation screen the first
-// people, a warrior, close combat, and Start.
-constexpr Click kOpening[] = {
-    {3, 288, 261}, {10, 72, 142}, {14, 530, 46}, {18, 405, 343}, {24, 115, 443}};
+// people, a warrior, close combat, and Start; each clicked in its middle.
+constexpr Click kOpening[] = {{3, main_menu_buttons, MENU_NEW_GAME},
+                              {10, hero_creation_buttons, NEW_HERO_PEOPLE_FIRST},
+                              {14, hero_creation_buttons, NEW_HERO_CLASS_FIRST + 3},
+                              {18, hero_creation_buttons, NEW_HERO_STYLE_MELEE},
+                              {24, hero_creation_buttons, NEW_HERO_START}};
 
 class ScriptWriter {
  public:
-  explicit ScriptWriter(uint32_t seed) : rng_(seed) {}
+  ScriptWriter(uint32_t seed, Layout layout)
+      : layout_(layout), screen_(screen_of(layout)), rng_(seed) {}
 
   std::string text() const { return out_.str(); }
   uint32_t now() const { return now_; }
   void comment(const std::string& text) { out_ << "# " << text << "\n"; }
   void opening() {
     for (const Click& c : kOpening) {
-      out_ << "tick " << c.tick << " mousemove " << c.x << " " << c.y << "\n";
+      const Point p = middle(c);
+      out_ << "tick " << c.tick << " mousemove " << p.x << " " << p.y << "\n";
       out_ << "tick " << c.tick + 1 << " lbuttondown\n";
       out_ << "tick " << c.tick + 2 << " lbuttonup\n";
     }
@@ -68,6 +73,10 @@ class ScriptWriter {
     int32_t x, y;
   };
 
+  Point middle(const Click& c) const {
+    const LayoutRect& r = c.list[c.button].layout[static_cast<int>(layout_)];
+    return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2};
+  }
   uint32_t below(uint32_t n) { return rng_() % n; }
   uint32_t between(uint32_t lo, uint32_t hi) { return lo + below(hi - lo + 1); }
   void wait(uint32_t ms) { now_ += ms; }
@@ -82,7 +91,8 @@ class ScriptWriter {
   // pointer stays off it altogether.
   Point anywhere() {
     for (;;) {
-      const Point p{static_cast<int32_t>(below(kWidth)), static_cast<int32_t>(below(kHeight))};
+      const Point p{static_cast<int32_t>(below(static_cast<uint32_t>(screen_.width))),
+                    static_cast<int32_t>(below(static_cast<uint32_t>(screen_.height)))};
       bool near_exit = false;
       for (const LayoutRect& r : main_menu_buttons[MENU_EXIT].layout)
         near_exit = near_exit || (p.x >= r.x0 - 4 && p.x <= r.x1 + 4 && p.y >= r.y0 - 4 &&
@@ -138,9 +148,9 @@ class ScriptWriter {
     Point p = anywhere();
     const uint32_t side = below(4);
     if (side == 0) p.x = 0;
-    if (side == 1) p.x = kWidth - 1;
+    if (side == 1) p.x = screen_.width - 1;
     if (side == 2) p.y = 0;
-    if (side == 3 || below(3) == 0) p.y = kHeight - 1;
+    if (side == 3 || below(3) == 0) p.y = screen_.height - 1;
     move_to(p);
     wait(between(300, 3000));
     move_to(anywhere());
@@ -180,7 +190,7 @@ class ScriptWriter {
   // game begins; in the world they are five clicks more.
   void new_game() {
     for (const Click& c : kOpening) {
-      move_to({c.x, c.y});
+      move_to(middle(c));
       wait(between(40, 120));
       button(true, true);
       wait(between(40, 120));
@@ -206,6 +216,8 @@ class ScriptWriter {
     }
   }
 
+  Layout layout_;
+  ScreenSize screen_;
   std::mt19937 rng_;  // its stream is fixed by the standard, so a seed gives one script everywhere
   std::ostringstream out_;
   uint32_t now_ = 0;
@@ -231,10 +243,13 @@ std::string start_time_text(uint32_t seed) {
   return text;
 }
 
-std::string random_script(uint32_t seed, uint32_t ticks) {
-  ScriptWriter writer(seed);
+std::string random_script(uint32_t seed, uint32_t ticks, Layout layout) {
+  ScriptWriter writer(seed, layout);
   writer.comment("Random play, seed " + std::to_string(seed) + ", for " + std::to_string(ticks) +
-                 " ticks from " + start_time_text(seed) + " (orveld-random-play).");
+                 " ticks from " + start_time_text(seed) + " (orveld-random-play" +
+                 (layout == Layout::k640x480 ? std::string()
+                                             : std::string(" --layout ") + layout_name(layout)) +
+                 ").");
   writer.opening();
   // Input for the whole run at the game's normal speed, and a little more.
   const uint64_t end = kRandomFromMs + uint64_t{ticks} * kTickMs * 11 / 10;

@@ -8,18 +8,20 @@
 // now and then the opening's clicks come again, so that a dead hero's
 // player starts a new game rather than wander the menus for the rest of the run.
 // The one place the pointer never goes is the main menu's Exit, which would
-// only end the run early.
+// only end the run early. The opening's clicks and the pointer's range are
+// those of the run's display layout.
 
 #include <cstdint>
 #include <string>
 
 #include "platform/clock.h"
+#include "random_play/play_layout.h"
 
 namespace orveld::random_play {
 
-/// The script of `seed` for a run of `ticks` ticks; the same seed always
-/// gives the same text.
-std::string random_script(uint32_t seed, uint32_t ticks);
+/// The script of `seed` for a run of `ticks` ticks in `layout`; the same
+/// seed and layout always give the same text.
+std::string random_script(uint32_t seed, uint32_t ticks, Layout layout);
 
 /// The time of day the run of `seed` starts at (which seeds the game's own
 /// random generator).

@@ -21,6 +21,8 @@
 #include "platform/headless/input_script.h"
 #include "random_play/random_script.h"
 #include "sample_data/sample_data_set.h"
+#include "shell/screen_states.h"
+#include "world/view.h"
 
 namespace orveld::random_play {
 namespace {
@@ -41,6 +43,15 @@ std::string sample_world_path(const Settings& settings) {
   return (fs::path(settings.work_dir) / "sample-world").string();
 }
 
+// What a run tells the pool while it plays, in memory the two processes share.
+struct Progress {
+  std::atomic<uint32_t> ticks{0};
+  std::atomic<uint32_t> game_ticks{0};  // ticks that ended in the game world
+  std::atomic<int32_t> screen{SCREEN_STARTING};  // the screen state after the last tick
+  // The screen's size at the first tick in the game world.
+  std::atomic<int32_t> width_in_game{0}, height_in_game{0};
+};
+
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -49,9 +60,9 @@ std::string read_file(const std::string& path) {
 }
 
 // The child's side: plays the seed's script on a fresh copy of the sample
-// world, its output in the seed's log, and leaves with the run's status.
-[[noreturn]] void play_in_child(const Settings& settings, uint32_t seed,
-                                std::atomic<uint32_t>& ticks) {
+// world with the layout's settings file, its output in the seed's log, and
+// leaves with the run's status.
+[[noreturn]] void play_in_child(const Settings& settings, uint32_t seed, Progress& progress) {
   const int log = open(log_path(settings, seed).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (log < 0) std::_Exit(3);
   dup2(log, STDOUT_FILENO);
@@ -65,6 +76,12 @@ std::string read_file(const std::string& path) {
     std::cerr << "cannot copy the sample world to " << world << ": " << ec.message() << "\n";
     std::exit(3);
   }
+  const std::vector<uint8_t> cfg = settings_file_of(settings.layout);
+  if (!(std::ofstream(fs::path(world) / "ORVELD.CFG", std::ios::binary)
+            .write(reinterpret_cast<const char*>(cfg.data()), static_cast<std::streamsize>(cfg.size())))) {
+    std::cerr << "cannot write the settings file in " << world << "\n";
+    std::exit(3);
+  }
   std::vector<platform::ScriptEvent> events;
   std::string error;
   if (!platform::parse_input_script(read_file(script_path(settings, seed)), events, error)) {
@@ -76,9 +93,15 @@ std::string read_file(const std::string& path) {
   options.ticks = settings.ticks;
   options.have_time = true;
   options.time = start_time(seed);
-  const int status = runner::run_headless(
-      options, events, [&](uint32_t tick) { ticks.store(tick, std::memory_order_relaxed); },
-      std::cout, std::cerr);
+  const auto after_tick = [&](uint32_t tick) {
+    progress.ticks.store(tick, std::memory_order_relaxed);
+    if (screen_state == SCREEN_GAME && progress.game_ticks.fetch_add(1, std::memory_order_relaxed) == 0) {
+      progress.width_in_game.store(screen_width, std::memory_order_relaxed);
+      progress.height_in_game.store(screen_height, std::memory_order_relaxed);
+    }
+    progress.screen.store(screen_state, std::memory_order_relaxed);
+  };
+  const int status = runner::run_headless(options, events, after_tick, std::cout, std::cerr);
   std::cout.flush();
   std::exit(status);  // through the exit handlers, where the leak checker reports
 }
@@ -108,17 +131,17 @@ std::string tail_of(const std::string& path, size_t lines) {
 class SeedPool {
  public:
   SeedPool(const Settings& settings, std::ostream& out) : settings_(settings), out_(out) {
-    void* shared = mmap(nullptr, sizeof(std::atomic<uint32_t>) * settings.jobs,
-                        PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared = mmap(nullptr, sizeof(Progress) * settings.jobs, PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
       std::perror("orveld-random-play: mmap");
       std::exit(3);
     }
-    ticks_ = static_cast<std::atomic<uint32_t>*>(shared);
-    for (uint32_t i = 0; i < settings.jobs; ++i) new (&ticks_[i]) std::atomic<uint32_t>(0);
+    progress_ = static_cast<Progress*>(shared);
+    for (uint32_t i = 0; i < settings.jobs; ++i) new (&progress_[i]) Progress();
     free_slots_.resize(settings.jobs, true);
   }
-  ~SeedPool() { munmap(ticks_, sizeof(std::atomic<uint32_t>) * settings_.jobs); }
+  ~SeedPool() { munmap(progress_, sizeof(Progress) * settings_.jobs); }
 
   Tally run(const std::vector<uint32_t>& seeds) {
     size_t next = 0;
@@ -141,12 +164,12 @@ class SeedPool {
   void start(uint32_t seed) {
     {
       std::ofstream script(script_path(settings_, seed), std::ios::binary);
-      script << random_script(seed, settings_.ticks);
+      script << random_script(seed, settings_.ticks, settings_.layout);
     }
     size_t slot = 0;
     while (!free_slots_[slot]) ++slot;
     free_slots_[slot] = false;
-    ticks_[slot].store(0);
+    new (&progress_[slot]) Progress();  // the slot's last run is over
     out_.flush();
     std::cout.flush();
     const pid_t pid = fork();
@@ -154,13 +177,13 @@ class SeedPool {
       std::perror("orveld-random-play: fork");
       std::exit(3);
     }
-    if (pid == 0) play_in_child(settings_, seed, ticks_[slot]);
+    if (pid == 0) play_in_child(settings_, seed, progress_[slot]);
     running_.push_back({pid, seed, slot});
   }
 
   // True when the run is over (and reported).
   bool check(Running& run) {
-    const uint32_t ticks = ticks_[run.slot].load(std::memory_order_relaxed);
+    const uint32_t ticks = progress_[run.slot].ticks.load(std::memory_order_relaxed);
     const auto now = Clock::now();
     if (ticks != run.ticks_seen) {
       run.ticks_seen = ticks;
@@ -179,7 +202,14 @@ class SeedPool {
   }
 
   void finish(const Running& run, int status, bool hung) {
-    const uint32_t ticks = ticks_[run.slot].load(std::memory_order_relaxed);
+    const Progress& progress = progress_[run.slot];
+    const uint32_t ticks = progress.ticks.load(std::memory_order_relaxed);
+    const uint32_t game_ticks = progress.game_ticks.load(std::memory_order_relaxed);
+    const std::string entered_at = std::to_string(progress.width_in_game.load()) + " x " +
+                                   std::to_string(progress.height_in_game.load());
+    const ScreenSize screen = screen_of(settings_.layout);
+    const bool in_layout = progress.width_in_game.load() == screen.width &&
+                           progress.height_in_game.load() == screen.height;
     tally_.ticks += ticks;
     const double seconds = std::chrono::duration<double>(Clock::now() - run.started).count();
     std::string what;
@@ -192,9 +222,20 @@ class SeedPool {
     } else if (WEXITSTATUS(status) != 0) {
       ++tally_.failed;
       what = "failed: exit status " + std::to_string(WEXITSTATUS(status));
+    } else if (game_ticks == 0) {
+      // Its input never got past the menus (the opening's clicks missed their
+      // buttons): the run played none of the game.
+      ++tally_.never_in_game;
+      what = "never reached the game world (screen state " +
+             std::to_string(progress.screen.load(std::memory_order_relaxed)) + " at the end)";
+    } else if (!in_layout) {
+      ++tally_.never_in_game;
+      what = "reached the game world at " + entered_at + ", not in its layout";
     }
     out_ << "seed " << run.seed << ": " << (what.empty() ? "passed" : what) << " after " << ticks
-         << " ticks, " << static_cast<int>(seconds + 0.5) << " s";
+         << " ticks (" << game_ticks << " in the game world";
+    if (game_ticks > 0) out_ << ", entered at " << entered_at;
+    out_ << "), " << static_cast<int>(seconds + 0.5) << " s";
     if (what.empty() && ticks < settings_.ticks) {
       ++tally_.ended_early;
       out_ << " (the game ended early)";
@@ -209,11 +250,12 @@ class SeedPool {
     out_ << "  script: " << script << "\n"
          << "  log:    " << log_path(settings_, run.seed) << "\n"
          << "  again:  orveld-random-play --seed " << run.seed << " --ticks " << settings_.ticks
-         << "\n"
+         << " --layout " << layout_name(settings_.layout) << "\n"
          << "     or:  orveld-headless " << world_path(settings_, run.seed) << " --script "
          << script << " --ticks " << settings_.ticks << " --time " << start_time_text(run.seed)
          << "\n"
-         << "  (on a fresh copy of the sample world: orveld-sample-data DIR)\n"
+         << "  (on a fresh copy of the sample world, orveld-sample-data DIR, with the run's "
+            "ORVELD.CFG)\n"
          << "  the log's end:\n"
          << tail_of(log_path(settings_, run.seed), 40);
   }
@@ -227,7 +269,7 @@ class SeedPool {
 
   const Settings& settings_;
   std::ostream& out_;
-  std::atomic<uint32_t>* ticks_ = nullptr;
+  Progress* progress_ = nullptr;
   std::vector<bool> free_slots_;
   std::vector<Running> running_;
   Tally tally_;

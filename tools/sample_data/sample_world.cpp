@@ -389,7 +389,10 @@ void add_village(fixtures::WorldImage& w, int32_t people, int32_t group, int32_t
   w.characters[static_cast<size_t>(first + 2)].dialogue = kHealerDialogue;
   w.characters[static_cast<size_t>(first + 2)].healing_skill = 150;
   for (int32_t i = 3; i < kVillagers; ++i) w.characters[static_cast<size_t>(first + i)].dialogue = kWorkerDialogue;
-  VillageRecord& v = w.villages[0];
+  // Record 1, not 0: a village record is 1205 bytes, so the fields of this
+  // one lie at odd addresses, and whatever reads them through a reference or
+  // a pointer shows under the sanitizers.
+  VillageRecord& v = w.villages[1];
   v = fixtures::unused_village();
   v.map = map;
   v.group = static_cast<uint8_t>(group);
