@@ -162,8 +162,14 @@ void pick_up_pile(int32_t character) {
     play_video_clip("WIN.FLM");
     return;
   }
-  // Gold always goes to the hero's purse; buried gold counts as much.
-  if (hero >= 0 && hero < kCharacterCount) characters[hero].money += std::abs(int32_t{pile->gold});
+  // Gold always goes to the hero's purse; buried gold counts as much. A purse
+  // at the top of its range keeps what fits and the rest leaves the world.
+  if (hero >= 0 && hero < kCharacterCount) {
+    CharacterRecord& purse = characters[hero];
+    const int64_t sum = int64_t{purse.money} + std::abs(int32_t{pile->gold});
+    purse.money = saturate_to_int(sum);
+    note_money_flow(MONEY_PILE_REMOVED, purse.money - sum);
+  }
   pile->gold = 0;
   while (checked_item_number(pile->items[0]) != 0) {
     carried += get_item_weight(items[pile->items[0]]);

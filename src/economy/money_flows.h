@@ -24,7 +24,8 @@ enum MoneyFlow : int32_t {
   // and a stored pile keeps the gold it held when the map was entered.
   MONEY_PILES_STORED,
   // A pile taken away with gold in it; a wild herb's stored pile that grows
-  // again keeps the gold it held on entry.
+  // again keeps the gold it held on entry; a pile's gold that the hero's full
+  // purse cannot hold.
   MONEY_PILE_REMOVED,
   // A finished exchange: a shop's purse lies outside the world, money offered
   // to a pile is lost, and the hero's purse does not fall below 0.

@@ -1,3 +1,4 @@
+#include "common/saturate.h"
 #include "interface/hotspot_codes.h"
 #include "interface/left_click_parts.h"
 #include "interface/mouse_targets.h"
@@ -37,7 +38,7 @@ bool buy_advancement(CharacterRecord& c, int32_t zone) {
   const int32_t cost = compute_advancement_cost(c, code);
   if (cost == 0) return false;
   c.experience -= cost;
-  c.experience_spent += cost;
+  c.experience_spent = wrapping_add(c.experience_spent, cost);
   raise_base(c, code);
   return true;
 }

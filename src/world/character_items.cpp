@@ -1,5 +1,6 @@
 #include "world/character_items.h"
 
+#include "common/saturate.h"
 #include "economy/economy_tables.h"
 #include "economy/equipping.h"
 #include "economy/items.h"
@@ -26,7 +27,9 @@ void spend_arrow(CharacterRecord& character) {
   const uint16_t quiver = checked_item_number(character.quiver);
   if (quiver == 0) return;
   ItemRecord& arrows = items[quiver];
-  if (--arrows.count != 0) return;
+  // A count from a file at the bottom of the range stays there.
+  arrows.count = count_down(arrows.count);
+  if (arrows.count != 0) return;
   arrows.item_class = ITEM_FREE;
   character.quiver = 0;
 }

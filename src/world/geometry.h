@@ -6,6 +6,7 @@
 // and odd rows are shifted half a cell to the left. Terrain tiles are
 // diamonds twice that size with odd rows shifted half a tile to the right.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -33,6 +34,11 @@ struct Cell {
   int32_t col = 0;
   friend constexpr bool operator==(const Cell&, const Cell&) = default;
 };
+
+/// A world pixel from a file may be anything; brought back within this
+/// reach, far past any map's edge, the drawing's sums on it stay in range.
+inline constexpr int32_t kPixelReach = 1 << 20;
+constexpr int32_t within_pixel_reach(int32_t v) { return std::clamp(v, -kPixelReach, kPixelReach); }
 
 /// A point in world pixels: origin at the map's top-left corner, y down.
 struct Pixel {

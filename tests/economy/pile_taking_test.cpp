@@ -11,6 +11,7 @@
 #include "economy/exchange.h"
 #include "economy/ground_piles.h"
 #include "economy/items.h"
+#include "economy/money_flows.h"
 #include "fixtures/records.h"
 #include "item_fixtures.h"
 #include "test_support.h"
@@ -168,6 +169,33 @@ TEST_F(GroundPileTest, GoldGoesToTheHeroWhoeverWalksOntoItBuriedGoldCountingAsMu
     EXPECT_EQ(member.money, 7);
     EXPECT_EQ(pile_count, 0);
     EXPECT_EQ(pile_requests & PILE_REQUEST_STRIP, 0) << "no strip shown for it";
+  }
+}
+
+// A purse from a saved game may stand anywhere in its range: it stops at the
+// top, and the gold it cannot hold is counted as leaving the world.
+TEST_F(GroundPileTest, APilesGoldStopsAtTheTopOfThePursesRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    int32_t purse;
+    int16_t gold;
+    int32_t after;
+    int64_t lost;
+  };
+  for (const Case k : {Case{kMax - 5, 50, kMax, 45}, Case{kMax, -32768, kMax, 32768},
+                       Case{kMin, 100, kMin + 100, 0}, Case{kMax - 50, 50, kMax, 0}}) {
+    SCOPED_TRACE(k.purse);
+    pile_count = 0;
+    money_flows.fill(0);
+    characters[0].money = k.purse;
+    stand_on(1, kCell);
+    append_pile(kCell.row, kCell.col)->gold = k.gold;
+    pick_up_pile(1);
+    const int32_t purse = characters[0].money;
+    EXPECT_EQ(purse, k.after);
+    EXPECT_EQ(money_flows[MONEY_PILE_REMOVED], -k.lost);
+    EXPECT_EQ(pile_count, 0);
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/economy_tables.h"
@@ -439,6 +442,27 @@ TEST_F(PileTest, GlowingPilesLightTheGroundUnderThem) {
     // by 50 percent (red 4 to 17, green 17 to 23, blue 20 kept).
     EXPECT_EQ(pixel(411, 121), glow ? (17 << 10) | (23 << 5) | 20 : kBlank) << glow;
     EXPECT_EQ(pixel(412, 120), kColour) << glow;
+  }
+}
+
+// A saved pile's drawn position may lie anywhere: at the ends of the range
+// it is far off the view, glowing or not, and nothing is drawn.
+TEST_F(PileTest, APileDrawnAtTheEndsOfTheRangeIsOffTheView) {
+  build_light_tables();
+  pile_glow_map.fill(50);
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  for (const auto& [x, y] :
+       {std::pair{kMax, kMax}, std::pair{kMin, kMin}, std::pair{kMin, kMax}, std::pair{kMax, kMin}}) {
+    for (int32_t glow : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << x << "," << y << " glow " << glow);
+      pile_count = 0;
+      add_pile(4, 6, 10, x, y);
+      piles_glow = glow;
+      frame.assign(frame.size(), kBlank);
+      draw();
+      EXPECT_TRUE(std::all_of(frame.begin(), frame.end(), [](uint16_t p) { return p == kBlank; }));
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "interface/hotspot_codes.h"
 #include "left_click_fixture.h"
@@ -70,6 +71,19 @@ TEST_P(LeftClickRaiseAttributeTest, BuysOnePointForItsPrice) {
 INSTANTIATE_TEST_SUITE_P(EveryAttribute, LeftClickRaiseAttributeTest,
                          ::testing::Values(RaiseCase{41, 5, 2}, RaiseCase{42, 12, 2},
                                            RaiseCase{43, 9, 5}, RaiseCase{44, 10, 5}));
+
+// Spent experience from a saved game at the top of its range wraps as the
+// stored field does, as the automatic development spends it.
+TEST_F(LeftClickRaiseTest, SpentExperienceAtTheTopOfItsRangeWraps) {
+  characters[1].experience_spent = std::numeric_limits<int32_t>::max();
+  click(make_hotspot(41));  // charisma, for 2
+  const int32_t spent = characters[1].experience_spent;
+  const int32_t left = characters[1].experience;
+  EXPECT_EQ(spent, std::numeric_limits<int32_t>::min() + 1);
+  EXPECT_EQ(left, 98);
+  EXPECT_EQ(base(41), 6);
+  expect_sheet_redrawn();
+}
 
 TEST_F(LeftClickRaiseTest, ALevelCostsNoExperience) {
   CharacterRecord& c = characters[1];

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "character_fixture.h"
 #include "common/random.h"
 #include "services/sound_effects.h"
@@ -57,6 +59,39 @@ TEST_F(ActionsTest, StartingAnActionShowsItsFirstFrameAtTheCellCentre) {
   EXPECT_EQ(c.draw_height, fixtures::kFixtureSpriteHeight);
   EXPECT_EQ(c.frame_image, 0u);
   EXPECT_EQ(c.frame_offsets, static_cast<uint32_t>((5 * 8 + 5) * 12));
+}
+
+// A saved pixel position may be anything: at the ends of the range it is
+// brought back within reach, with or without a picture for the frame.
+TEST_F(ActionsTest, ASavedPositionAtTheEndsOfTheRangeIsBroughtWithinReach) {
+  CharacterRecord& c = characters[0];
+  c.facing = DIR_SE;
+  c.action = ACTION_STRIKE;
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    int32_t x, y, kept_x, kept_y;
+  };
+  const Case cases[] = {
+      {kMax, kMin, kPixelReach, -kPixelReach},
+      {kMin, kMax, -kPixelReach, kPixelReach},
+      {-kPixelReach, kPixelReach, -kPixelReach, kPixelReach},  // the reach's ends stay
+      {2958, 1616, 2958, 1616},
+  };
+  for (const Case& k : cases) {
+    for (const uint8_t frame : {0, 12}) {  // frame 12 lies past the slots: no picture
+      SCOPED_TRACE(testing::Message() << k.x << "," << k.y << " frame " << int{frame});
+      c.pixel_x = k.x;
+      c.pixel_y = k.y;
+      c.frame = frame;
+      update_character_sprite(0);
+      const int32_t x = c.pixel_x, y = c.pixel_y, drawn_x = c.draw_x, drawn_y = c.draw_y;
+      EXPECT_EQ(x, k.kept_x);
+      EXPECT_EQ(y, k.kept_y);
+      EXPECT_EQ(drawn_x, frame == 0 ? 112 + k.kept_x - (100 * 5 + 10 * 5 + 0) : 112 + k.kept_x);
+      EXPECT_EQ(drawn_y, frame == 0 ? k.kept_y - 1 : k.kept_y);
+    }
+  }
 }
 
 TEST_F(ActionsTest, AdvancingRunsTheFramesAndHoldsTheLast) {

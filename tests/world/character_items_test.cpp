@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 
 #include "economy/economy_tables.h"
@@ -79,6 +80,32 @@ TEST_F(CharacterItemsTest, AnUnpackedBackpackNeverPushesItsLastItemOut) {
   EXPECT_EQ(insert_item_into_backpack(c, 7), 0);
   EXPECT_EQ(c.backpack[31], 51);
   EXPECT_EQ(c.backpack[0], 0);
+}
+
+// A shot takes one arrow; the last one frees the bundle and empties the
+// quiver. A count from a saved game at the bottom of the range stays there.
+TEST_F(CharacterItemsTest, AShotSpendsOneArrowAndTheLastEmptiesTheQuiver) {
+  struct Case {
+    int32_t count;
+    int32_t left;
+    uint16_t quiver;
+  };
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  for (const Case k : {Case{5, 4, 20}, Case{1, 0, 0}, Case{-3, -4, 20}, Case{kMin, kMin, 20}}) {
+    SCOPED_TRACE(k.count);
+    items[20] = fixtures::item_of(ITEM_ARROWS, 0);
+    items[20].count = k.count;
+    c.quiver = 20;
+    spend_arrow(c);
+    const int32_t left = items[20].count;
+    const uint16_t quiver = c.quiver;
+    EXPECT_EQ(quiver, k.quiver);
+    if (k.quiver == 0) {
+      EXPECT_TRUE(is_item_free(items[20]));
+    } else {
+      EXPECT_EQ(left, k.left);
+    }
+  }
 }
 
 }  // namespace
