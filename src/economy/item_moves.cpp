@@ -63,6 +63,8 @@ void take_item_from_list(int32_t character, int32_t list_length, uint16_t item) 
 int return_item_to_list() {
   if (!is_character_index(held_item_source)) return 0;
   CharacterRecord& c = characters[static_cast<size_t>(held_item_source)];
+  // A fallen owner's things lie at its feet, and its lists go with the corpse.
+  if (!is_alive(c)) return 0;
   const uint16_t item = held_item;
   int slot = -1;
   switch (held_item_source_len) {

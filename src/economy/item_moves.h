@@ -28,8 +28,8 @@ void take_item_from_list(int32_t character, int32_t list_length, uint16_t item);
 /// Puts the held item back into its owner's lists: into the slot it came
 /// from when that is still empty, else to the front of the backpack. Items
 /// that reached the lists while it was held stay where they are. 0, changing
-/// nothing, when neither has room (or the owner lies outside the table);
-/// `cursor_mode` is left to the caller.
+/// nothing, when neither has room, the owner fell meanwhile or lies outside
+/// the table; `cursor_mode` is left to the caller.
 int return_item_to_list();
 
 /// 1 when slot first + offset lies inside a 32-slot list and holds an item

@@ -35,10 +35,6 @@ bool put_down_at_owners_feet() {
   return drop_item_at(owner.row, owner.col, held_item) == 1;
 }
 
-bool owner_has_fallen() {
-  return held_item_source >= 0 && held_item_source < kCharacterCount && !is_alive(characters[held_item_source]);
-}
-
 }  // namespace
 
 void return_held_item(int32_t redraw) {
@@ -47,13 +43,10 @@ void return_held_item(int32_t redraw) {
     cursor_mode = CURSOR_NORMAL;
     return;
   }
-  // The owner's lists filled up while the item was held: rather than push
-  // another item out, it goes to the owner's feet. So does the item of an
-  // owner who fell meanwhile: its things lie there since, and a corpse's
-  // lists are freed with it. Only a full pile there leaves it in the hand.
-  const bool put_back = owner_has_fallen() ? put_down_at_owners_feet()
-                                           : return_item_to_list() == 1 || put_down_at_owners_feet();
-  if (!put_back) return;
+  // The owner's lists filled up while the item was held, or the owner fell:
+  // rather than push another item out, it goes to the owner's feet, where a
+  // fallen owner's loot lies. Only a full pile there leaves it in the hand.
+  if (return_item_to_list() == 0 && !put_down_at_owners_feet()) return;
   cursor_mode = CURSOR_NORMAL;
   if (redraw) redraw_item_lists();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "economy/equipping.h"
 #include "economy/hand.h"
 #include "economy/inventory_fixture.h"
@@ -148,6 +150,40 @@ TEST_F(ItemMovesTest, AnOwnerOutsideTheTableIsNeverIndexed) {
     held_item_source_len = LIST_BACKPACK;
     EXPECT_EQ(return_item_to_list(), 0) << owner;
     held_item = 0;
+  }
+  expect_census();
+}
+
+// An owner who fell while its item was held takes nothing back, neither into
+// the slot it came from nor into the backpack: the corpse's lists go with it.
+TEST_F(ItemMovesTest, AFallenOwnerTakesNothingBack) {
+  struct Fall {
+    const char* name;
+    uint8_t action;
+    bool dead;
+  };
+  const Fall falls[] = {
+      {"dying", ACTION_DIE, false},
+      {"dying unarmed", ACTION_DIE_UNARMED, false},
+      {"dead", ACTION_STAND, true},
+  };
+  for (const Fall& fall : falls) {
+    c() = fixtures::make_character({.agility = 20, .strength = 25, .endurance = 30});
+    c().equipment[ITEM_AXE] = test::store_item(1, item_of(ITEM_AXE, 21));
+    in_backpack(0, 2, item_of(ITEM_ALCHEMY, 0));
+    for (const int32_t list : {LIST_EQUIPMENT, LIST_BACKPACK}) {
+      const uint16_t item = list == LIST_EQUIPMENT ? 1 : 2;
+      take_item_from_list(0, list, item);
+      c().action = fall.action;
+      if (fall.dead) c().kind = static_cast<uint8_t>(c().kind | DEAD);
+      EXPECT_EQ(return_item_to_list(), 0) << fall.name << " " << list;
+      const auto carried = carried_items(c());
+      EXPECT_EQ(std::ranges::count(carried, item), 0) << fall.name << " " << list;
+      EXPECT_EQ(held_item, item) << fall.name << " " << list;
+      c().action = ACTION_STAND;
+      c().kind = static_cast<uint8_t>(c().kind & ~DEAD);
+      EXPECT_EQ(return_item_to_list(), 1) << fall.name << " " << list;
+    }
   }
   expect_census();
 }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "economy/equipping.h"
+#include "economy/ground_piles.h"
 #include "interface/hand_fixture.h"
+#include "interface/held_item.h"
 #include "world/character_items.h"
 #include "world/selection.h"
 #include "interface/queued_panels.h"
@@ -436,6 +438,34 @@ TEST_F(UseHeldItemTest, ADrunkPotionLeavesItsJarWhereItCameFrom) {
   EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
   EXPECT_EQ(shown_message(), "");
   EXPECT_EQ(heard().front(), 9) << "the drink is heard";
+  expect_census();
+}
+
+// The owner falls while the hand holds its balm, which another member then
+// drinks: the jar stays in the hand rather than entering the corpse's
+// backpack, and let go it joins the owner's loot at its feet.
+TEST_F(UseHeldItemTest, TheJarOfAFallenOwnersPotionStaysInTheHand) {
+  ItemRecord balm = item_of(ITEM_ALCHEMY, 5);
+  balm.potency = 2.5f;
+  insert_item_into_backpack(c(), test::store_item(4, balm));
+  characters[1] = fixtures::make_character({.row = 7, .col = 9, .endurance = 30});
+  characters[1].hit_points = 1000;
+  hold(0, LIST_BACKPACK, 4);
+  c().action = ACTION_DIE;
+  EXPECT_EQ(use_held_item_on(1), 1);
+  const int16_t healed = characters[1].hit_points;
+  EXPECT_EQ(healed, 1400);
+  const uint16_t first = c().backpack[0];
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(held_item, 4);
+  EXPECT_NE(cursor_mode, CURSOR_NORMAL);
+  expect_census({4});
+  return_held_item(0);
+  EXPECT_EQ(cursor_mode, CURSOR_NORMAL);
+  const GroundPileRecord* feet = find_pile_at(c().row, c().col);
+  ASSERT_NE(feet, nullptr);
+  const uint16_t dropped = feet->items[0];
+  EXPECT_EQ(dropped, 4);
   expect_census();
 }
 
