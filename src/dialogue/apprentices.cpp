@@ -21,8 +21,8 @@ constexpr double kDailyLesson = 0.03;
 constexpr int32_t kHealingSkillCap = 500;
 constexpr int32_t kTradeSkillCap = 100;
 
-// What `days` with a master of `master_skill` (null: no master) teach:
-// the master's lead closes by 3 hundredths a day; alone, hardly anything.
+// What `days` with `master` (null: none), whose skill is `master_skill`,
+// teach: the master's lead closes by 3 hundredths a day; alone, hardly anything.
 int16_t learned(int16_t skill, const CharacterRecord* master, int32_t master_skill, int32_t days) {
   if (master == nullptr) return saturate_to_skill(truncate_to_int(skill + days * kDailyLesson));
   return saturate_to_skill(truncate_to_int(skill + (master_skill - skill) * kDailyLesson * days));
