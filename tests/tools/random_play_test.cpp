@@ -77,7 +77,7 @@ TEST(RandomPlay, ScriptsPlayEveryInputAndReleaseWhatTheyPress) {
   std::set<uint32_t> messages;
   for (const Layout layout : kLayouts) {
     SCOPED_TRACE(random_play::layout_name(layout));
-    const random_play::ScreenSize screen = random_play::screen_of(layout);
+    const ScreenLayout& screen = random_play::screen_of(layout);
     int32_t right_most = 0, lowest = 0;
     for (uint32_t seed = 1; seed <= 3; ++seed) {
       const auto events = parsed(random_play::random_script(seed, kTicks, layout));

@@ -5,10 +5,6 @@
 
 namespace orveld::random_play {
 
-ScreenSize screen_of(Layout layout) {
-  return layout == Layout::k800x600 ? ScreenSize{800, 600} : ScreenSize{640, 480};
-}
-
 const char* layout_name(Layout layout) {
   return layout == Layout::k800x600 ? "800x600" : "640x480";
 }

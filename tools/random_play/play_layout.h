@@ -7,17 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "world/view.h"
+
 namespace orveld::random_play {
 
-/// Numbered as the rectangles of a ButtonRect are.
+/// Numbered as the rectangles of a ButtonRect and the screen layouts are.
 enum class Layout : int { k640x480 = 0, k800x600 = 1 };
 
-struct ScreenSize {
-  int32_t width, height;
-};
-
-/// The screen of the layout, in pixels.
-ScreenSize screen_of(Layout layout);
+/// The screen of the layout.
+inline const ScreenLayout& screen_of(Layout layout) { return kScreenLayouts[static_cast<int>(layout)]; }
 /// "640x480" or "800x600", as --layout takes it.
 const char* layout_name(Layout layout);
 /// Reads a name that layout_name gives; false for any other text.

@@ -217,7 +217,7 @@ class ScriptWriter {
   }
 
   Layout layout_;
-  ScreenSize screen_;
+  const ScreenLayout& screen_;
   std::mt19937 rng_;  // its stream is fixed by the standard, so a seed gives one script everywhere
   std::ostringstream out_;
   uint32_t now_ = 0;

@@ -205,11 +205,11 @@ class SeedPool {
     const Progress& progress = progress_[run.slot];
     const uint32_t ticks = progress.ticks.load(std::memory_order_relaxed);
     const uint32_t game_ticks = progress.game_ticks.load(std::memory_order_relaxed);
-    const std::string entered_at = std::to_string(progress.width_in_game.load()) + " x " +
-                                   std::to_string(progress.height_in_game.load());
-    const ScreenSize screen = screen_of(settings_.layout);
-    const bool in_layout = progress.width_in_game.load() == screen.width &&
-                           progress.height_in_game.load() == screen.height;
+    const int32_t width = progress.width_in_game.load(std::memory_order_relaxed);
+    const int32_t height = progress.height_in_game.load(std::memory_order_relaxed);
+    const std::string entered_at = std::to_string(width) + " x " + std::to_string(height);
+    const ScreenLayout& screen = screen_of(settings_.layout);
+    const bool in_layout = width == screen.width && height == screen.height;
     tally_.ticks += ticks;
     const double seconds = std::chrono::duration<double>(Clock::now() - run.started).count();
     std::string what;
