@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "economy/economy_tables.h"
 #include "economy/item_record.h"
@@ -42,6 +43,20 @@ class VillageTest : public GameTest {
   }
 
   static VillageRecord& village() { return villages[kVillage]; }
+  /// The village as prepared so far moved to record `index`, every other
+  /// record unused: at an odd index its fields lie at odd addresses.
+  static void move_village_to(int32_t index) {
+    const VillageRecord prepared = village();
+    villages.fill(fixtures::unused_village());
+    villages[index] = prepared;
+  }
+  /// The healer's slots of village `index`, copied one by one: the record is
+  /// packed, so no reference into it.
+  static std::vector<uint16_t> healer_slots_of(int32_t index) {
+    std::vector<uint16_t> slots;
+    for (int32_t s = 0; s < kHealerSlots; ++s) slots.push_back(uint16_t{villages[index].healer_slots[s]});
+    return slots;
+  }
   static void set_culture(uint8_t culture) {
     groups[kGroup].kind = static_cast<uint8_t>(VILLAGE_GROUP | culture);
   }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -23,7 +22,8 @@ class VillageHealerTest : public test::VillageTest {
     VillageTest::SetUp();
     add_holder(ROLE_HEALER).healing_skill = 300;
   }
-  static uint16_t* slots() { return village().healer_slots; }
+  // Slot s, read by value: the record is packed.
+  static uint16_t slot(int32_t s) { return village().healer_slots[s]; }
   // What the healer brewed in `steps` steps from now: each slot that a step
   // left filled, with that step (counted from 1) and the kind it holds; a brew
   // mixed on in the same step leaves only the mixture.
@@ -34,11 +34,10 @@ class VillageHealerTest : public test::VillageTest {
   static std::vector<Filled> brew_for(int32_t steps) {
     std::vector<Filled> filled;
     for (int32_t step = 1; step <= steps; ++step) {
-      uint16_t before[kHealerSlots];
-      std::copy_n(slots(), kHealerSlots, before);
+      const std::vector<uint16_t> before = healer_slots_of(kVillage);
       update_village_healer(kVillage);
       for (int32_t s = 3; s < kHealerSlots; ++s)
-        if (before[s] == 0 && slots()[s] != 0) filled.push_back({step, s, items[slots()[s]].kind});
+        if (before[s] == 0 && slot(s) != 0) filled.push_back({step, s, items[slot(s)].kind});
     }
     return filled;
   }
@@ -59,21 +58,21 @@ TEST_F(VillageHealerTest, ADayBrewsOnePoisonTwoOilsAndFourBalmsAndMixesThemOn) {
       {1081, 19, 5},                        // balm
   };
   const uint16_t jar = new_item(ITEM_ALCHEMY, 3);
-  slots()[3] = jar;
+  village().healer_slots[3] = jar;
   EXPECT_EQ(brew_for(1440), expected);
   EXPECT_EQ(+village().healer_clock, 1);
-  EXPECT_EQ(slots()[0] + slots()[1] + slots()[2], 0) << "every brew of the day used";
-  EXPECT_EQ(slots()[3], jar) << "the shop's jar is not the brewing jar";
+  EXPECT_EQ(slot(0) + slot(1) + slot(2), 0) << "every brew of the day used";
+  EXPECT_EQ(slot(3), jar) << "the shop's jar is not the brewing jar";
   EXPECT_EQ(items[jar].kind, 3);
   for (int32_t s = 4; s < kHealerSlots; ++s) {
     const bool filled = s == 5 || s == 6 || s == 7 || s == 19 || s == 24;
-    EXPECT_EQ(slots()[s] != 0, filled) << "slot " << s;
+    EXPECT_EQ(slot(s) != 0, filled) << "slot " << s;
   }
   EXPECT_EQ(healer().healing_skill, 310);
-  EXPECT_EQ(items[slots()[5]].potency, 3.0f);
-  EXPECT_EQ(items[slots()[7]].potency, static_cast<float>(303 * 0.01));
-  EXPECT_EQ(items[slots()[19]].potency, static_cast<float>(310 * 0.01));
-  EXPECT_EQ(items[slots()[24]].potency, static_cast<float>(305 * 0.01)) << "the weaker of the two";
+  EXPECT_EQ(items[slot(5)].potency, 3.0f);
+  EXPECT_EQ(items[slot(7)].potency, static_cast<float>(303 * 0.01));
+  EXPECT_EQ(items[slot(19)].potency, static_cast<float>(310 * 0.01));
+  EXPECT_EQ(items[slot(24)].potency, static_cast<float>(305 * 0.01)) << "the weaker of the two";
   EXPECT_EQ(free_items(), kItemCount - 1 - 6) << "the two mixed-in ingredients were freed";
   EXPECT_EQ(fixtures::item_census_faults(), "");
 
@@ -83,25 +82,25 @@ TEST_F(VillageHealerTest, ADayBrewsOnePoisonTwoOilsAndFourBalmsAndMixesThemOn) {
   const std::vector<Filled> next_day = {{1, 27, 13}};
   EXPECT_EQ(brew_for(1), next_day);
   EXPECT_EQ(+village().healer_clock, 1440);
-  EXPECT_EQ(slots()[2], 1) << "the balm waits for an empty slot";
+  EXPECT_EQ(slot(2), 1) << "the balm waits for an empty slot";
   EXPECT_EQ(healer().healing_skill, 310 + 3 + 2 + 3 + 4);
-  EXPECT_EQ(items[slots()[27]].potency, static_cast<float>(310 * 0.01));
+  EXPECT_EQ(items[slot(27)].potency, static_cast<float>(310 * 0.01));
   EXPECT_EQ(fixtures::item_census_faults(), "");
 }
 
 TEST_F(VillageHealerTest, MixingNeedsBothSlotsAndFreesTheIngredient) {
   const uint16_t balm = new_item(ITEM_ALCHEMY, 5);
-  slots()[19] = balm;
+  village().healer_slots[19] = balm;
   EXPECT_EQ(mix_shop_slots(village(), healer(), 8, 19, 20), 0);
-  EXPECT_EQ(slots()[19], balm);
-  EXPECT_EQ(slots()[8], 0);
+  EXPECT_EQ(slot(19), balm);
+  EXPECT_EQ(slot(8), 0);
   const uint16_t poison = new_item(ITEM_ALCHEMY, 6);
-  slots()[20] = poison;
+  village().healer_slots[20] = poison;
   EXPECT_EQ(mix_shop_slots(village(), healer(), 8, 19, 20), 1);
-  EXPECT_EQ(slots()[8], balm);
+  EXPECT_EQ(slot(8), balm);
   EXPECT_EQ(items[balm].kind, 8) << "balm and poison make antidote";
-  EXPECT_EQ(slots()[19], 0);
-  EXPECT_EQ(slots()[20], 0);
+  EXPECT_EQ(slot(19), 0);
+  EXPECT_EQ(slot(20), 0);
   EXPECT_TRUE(is_item_free(items[poison]));
   EXPECT_EQ(fixtures::item_census_faults(), "");
 }
@@ -128,13 +127,13 @@ TEST_F(VillageHealerTest, AClockReadAtTheBottomOfItsRangeStartsANewDay) {
 // Without a free item record the step ends where the brew failed: the later
 // slots of the schedule wait, and the grant is kept.
 TEST_F(VillageHealerTest, AFullItemTableEndsTheStepAtTheFirstBrew) {
-  slots()[19] = new_item(ITEM_ALCHEMY, 5);
-  slots()[21] = new_item(ITEM_ALCHEMY, 7);
+  village().healer_slots[19] = new_item(ITEM_ALCHEMY, 5);
+  village().healer_slots[21] = new_item(ITEM_ALCHEMY, 7);
   fill_item_table();
   EXPECT_TRUE(brew_for(1).empty());
-  EXPECT_EQ(slots()[2], 1) << "the balm is still granted";
-  EXPECT_EQ(slots()[5], 0);
-  EXPECT_EQ(slots()[23], 0) << "slots 19 and 21 were not mixed";
+  EXPECT_EQ(slot(2), 1) << "the balm is still granted";
+  EXPECT_EQ(slot(5), 0);
+  EXPECT_EQ(slot(23), 0) << "slots 19 and 21 were not mixed";
 }
 
 // The slots of every other village lie at odd addresses (a village record is
@@ -144,14 +143,9 @@ TEST_F(VillageHealerTest, AHealerAtAnOddVillageIndexBrewsLikeOneAtAnEvenIndex) {
   const auto day_at = [](int32_t index) {
     reset_village();
     add_holder(ROLE_HEALER).healing_skill = 300;
-    const VillageRecord prepared = village();
-    villages.fill(fixtures::unused_village());
-    villages[index] = prepared;
+    move_village_to(index);
     for (int32_t step = 0; step < kVillageDaySteps; ++step) update_village_healer(index);
-    // Copied out slot by slot: no reference into the record.
-    std::vector<uint16_t> slots;
-    for (int32_t s = 0; s < kHealerSlots; ++s) slots.push_back(uint16_t{villages[index].healer_slots[s]});
-    return slots;
+    return healer_slots_of(index);
   };
   const std::vector<uint16_t> even = day_at(2);
   ASSERT_NE(even[5], 0) << "a balm was brewed";

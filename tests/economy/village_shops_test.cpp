@@ -59,14 +59,21 @@ TEST(CultureColumns, EachCultureHasItsColumnAndTheOthersAreForeign) {
 
 class VillageShopsTest : public test::VillageTest {
  protected:
-  static uint16_t* merchant() { return village().merchant_stock; }
-  static uint16_t* healer() { return village().healer_slots; }
+  // Slot s, read by value: the record is packed.
+  static uint16_t merchant(int32_t s) { return village().merchant_stock[s]; }
+  static uint16_t healer(int32_t s) { return village().healer_slots[s]; }
+  // The merchant's stock of village `index`, copied one by one.
+  static std::vector<uint16_t> merchant_stock_of(int32_t index) {
+    std::vector<uint16_t> stock;
+    for (int32_t s = 0; s < kMerchantStock; ++s) stock.push_back(uint16_t{villages[index].merchant_stock[s]});
+    return stock;
+  }
   static void fill_shelves() {
-    for (int32_t s = 0; s < 14; ++s) merchant()[s] = new_item(ITEM_SPECIAL, 0);
+    for (int32_t s = 0; s < 14; ++s) village().merchant_stock[s] = new_item(ITEM_SPECIAL, 0);
   }
   static void fill_jar_slots() {
-    healer()[3] = new_item(ITEM_ALCHEMY, 3);
-    healer()[17] = new_item(ITEM_ALCHEMY, 3);
+    village().healer_slots[3] = new_item(ITEM_ALCHEMY, 3);
+    village().healer_slots[17] = new_item(ITEM_ALCHEMY, 3);
   }
 };
 
@@ -132,8 +139,8 @@ TEST_F(VillageShopsTest, TheAssortmentIsMadeAnewWithTiersAndPropertiesByTheHeros
       random_seed(spread_seed(i));
       stock_village_shops(kVillage);
       for (const AssortmentCase& c : kAssortment) {
-        ASSERT_NE(merchant()[c.slot], 0) << c.slot;
-        const ItemRecord& item = items[merchant()[c.slot]];
+        ASSERT_NE(merchant(c.slot), 0) << c.slot;
+        const ItemRecord& item = items[merchant(c.slot)];
         kinds[c.slot].insert(item.kind);
         properties[c.slot].insert(item.magic_property);
         EXPECT_EQ(item.item_class, assortment_class(c.slot, item.kind)) << c.slot;
@@ -169,8 +176,8 @@ TEST_F(VillageShopsTest, AFixedSeedTracesTheDrawsInTheOrderOfTheKinds) {
   for (int32_t i = 0; i < 31; ++i) random_next();
   EXPECT_EQ(after_stocking, random_state());
 
-  const auto kind = [](int32_t s) { return int32_t{items[merchant()[s]].kind}; };
-  const auto property = [](int32_t s) { return int32_t{items[merchant()[s]].magic_property}; };
+  const auto kind = [](int32_t s) { return int32_t{items[merchant(s)].kind}; };
+  const auto property = [](int32_t s) { return int32_t{items[merchant(s)].magic_property}; };
   EXPECT_EQ(property(14), (d[1] % 4 + 1) * 10 + d[2] % 2);
   EXPECT_EQ(kind(17), 9 + 3 * (d[7] % 2));
   EXPECT_EQ(kind(18), 3 * (d[8] % 2));
@@ -194,14 +201,14 @@ TEST_F(VillageShopsTest, EmptyShelvesGetForeignPiecesByChanceAndFullOnesAreKept)
   for (uint32_t i = 0; i < kSeeds; ++i) {
     reset_village();
     characters[hero].level = 10;
-    const uint16_t kept = merchant()[4] = new_item(ITEM_SPECIAL, 40);
+    const uint16_t kept = village().merchant_stock[4] = new_item(ITEM_SPECIAL, 40);
     random_seed(spread_seed(i));
     stock_village_shops(kVillage);
-    ASSERT_EQ(merchant()[4], kept);
+    ASSERT_EQ(merchant(4), kept);
     ASSERT_EQ(items[kept].kind, 40);
     for (int32_t s = 0; s < 14; ++s) {
-      if (merchant()[s] == 0 || s == 4) continue;
-      const ItemRecord& item = items[merchant()[s]];
+      if (merchant(s) == 0 || s == 4) continue;
+      const ItemRecord& item = items[merchant(s)];
       ++filled[s];
       kinds[s].insert(item.kind);
       EXPECT_EQ(item.flags, 0);
@@ -244,9 +251,9 @@ TEST_F(VillageShopsTest, AShelfIsFilledOnlyWhenItsChanceIsBeaten) {
     d = draws_from(spread_seed(++i), 6);
   } while (d[1] % 100 != 70 || d[2] % 100 != 71);
   stock_village_shops(kVillage);
-  EXPECT_EQ(merchant()[0], 0);
-  ASSERT_NE(merchant()[1], 0);
-  const ItemRecord& jewel = items[merchant()[1]];
+  EXPECT_EQ(merchant(0), 0);
+  ASSERT_NE(merchant(1), 0);
+  const ItemRecord& jewel = items[merchant(1)];
   const int32_t l = d[3] % 30;
   EXPECT_EQ(jewel.item_class, l < 10 ? ITEM_RING : l < 20 ? ITEM_BRACELET : ITEM_NECKLACE);
   EXPECT_EQ(jewel.magic_property, (d[4] % 4 + 1) * 10 + d[5] % 2);
@@ -265,20 +272,20 @@ TEST_F(VillageShopsTest, TheHealerGetsOneToThreeJarsForItsTwoJarSlots) {
     reset_village();
     fill_shelves();
     const uint16_t old = c.slot_3_full ? new_item(ITEM_ALCHEMY, 5) : 0;
-    healer()[3] = old;
+    village().healer_slots[3] = old;
     uint32_t i = 0;
     while (draws_from(spread_seed(i), 1)[0] % 3 != c.jars_drawn) ++i;
     stock_village_shops(kVillage);
-    EXPECT_EQ(healer()[3] != old, c.slot_3);
-    EXPECT_EQ(healer()[17] != 0, c.slot_17);
+    EXPECT_EQ(healer(3) != old, c.slot_3);
+    EXPECT_EQ(healer(17) != 0, c.slot_17);
     for (const int32_t s : {3, 17}) {
-      if (healer()[s] != old) {
-        EXPECT_EQ(items[healer()[s]].kind, 3);
+      if (healer(s) != old) {
+        EXPECT_EQ(items[healer(s)].kind, 3);
       }
     }
     for (int32_t s = 4; s < kHealerSlots; ++s) {
       if (s != 17) {
-        EXPECT_EQ(healer()[s], 0) << s;
+        EXPECT_EQ(healer(s), 0) << s;
       }
     }
     EXPECT_EQ(fixtures::item_census_faults(), "");
@@ -291,16 +298,13 @@ TEST_F(VillageShopsTest, TheHealerGetsOneToThreeJarsForItsTwoJarSlots) {
 TEST_F(VillageShopsTest, AVillageAtAnOddIndexIsStockedLikeOneAtAnEvenIndex) {
   const auto stock_at = [](int32_t index) {
     reset_village();
-    healer()[17] = new_item(ITEM_ALCHEMY, 3);  // one jar slot to fill
-    const VillageRecord prepared = village();
-    villages.fill(fixtures::unused_village());
-    villages[index] = prepared;
+    village().healer_slots[17] = new_item(ITEM_ALCHEMY, 3);  // one jar slot to fill
+    move_village_to(index);
     random_seed(20261215);
     stock_village_shops(index);
-    // Copied out slot by slot: no reference into the record.
-    std::vector<uint16_t> slots;
-    for (int32_t s = 0; s < kHealerSlots; ++s) slots.push_back(uint16_t{villages[index].healer_slots[s]});
-    for (int32_t s = 0; s < kMerchantStock; ++s) slots.push_back(uint16_t{villages[index].merchant_stock[s]});
+    std::vector<uint16_t> slots = healer_slots_of(index);
+    const std::vector<uint16_t> stock = merchant_stock_of(index);
+    slots.insert(slots.end(), stock.begin(), stock.end());
     EXPECT_EQ(fixtures::item_census_faults(), "") << index;
     return slots;
   };
@@ -330,21 +334,21 @@ TEST_F(VillageShopsTest, AFullItemTableStopsTheStockingAtOnce) {
     fill_shelves();
     if (c.jar_slots_full) fill_jar_slots();
     if (c.assortment_made == 18)
-      for (int32_t s = 14; s < kMerchantStock; ++s) merchant()[s] = new_item(ITEM_SPECIAL, 1);
-    const std::vector<uint16_t> before(merchant(), merchant() + kMerchantStock);
+      for (int32_t s = 14; s < kMerchantStock; ++s) village().merchant_stock[s] = new_item(ITEM_SPECIAL, 1);
+    const std::vector<uint16_t> before = merchant_stock_of(kVillage);
     fill_item_table(c.free_records);
     random_seed(5);
     stock_village_shops(kVillage);
     if (!c.jar_slots_full) {
-      EXPECT_EQ(healer()[3], 0);
-      EXPECT_EQ(std::vector<uint16_t>(merchant(), merchant() + kMerchantStock), before);
+      EXPECT_EQ(healer(3), 0);
+      EXPECT_EQ(merchant_stock_of(kVillage), before);
       const uint32_t after_stocking = random_state();
       random_seed(5);
       random_next();
       EXPECT_EQ(after_stocking, random_state()) << "only the number of jars was drawn";
     }
     for (int32_t s = 14; s < kMerchantStock; ++s)
-      EXPECT_EQ(merchant()[s] != 0, s < 14 + c.assortment_made) << s;
+      EXPECT_EQ(merchant(s) != 0, s < 14 + c.assortment_made) << s;
     EXPECT_EQ(free_items(), 0);
   }
 }

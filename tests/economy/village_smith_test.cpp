@@ -35,7 +35,8 @@ class VillageSmithTest : public test::VillageTest {
     smith().quiver = new_item(ITEM_ARROWS, 30);
   }
   CharacterRecord& smith() const { return characters[smith_index]; }
-  static uint16_t* stock() { return village().smith_stock; }
+  // Stock slot k, read by value: the record is packed.
+  static uint16_t stock(int32_t k) { return village().smith_stock[k]; }
   // A piece of the row that stock slot k of column 0 holds.
   static uint16_t stock_piece(int32_t k) {
     if (k < 3) return new_item(ITEM_ARROWS, static_cast<uint8_t>(30 + k));
@@ -76,7 +77,7 @@ TEST_F(VillageSmithTest, TheJobIsTheFirstEmptySlotWithinTenTimesTheSkill) {
     village().smith_job = kNoSmithJob;
     village().smith_timer = 0;
     for (int32_t s = 0; s < kSmithStock; ++s) village().smith_stock[s] = 0;  // by index: a packed record
-    for (const int32_t k : c.full) stock()[k] = new_item(ITEM_BLADE, 0);
+    for (const int32_t k : c.full) village().smith_stock[k] = new_item(ITEM_BLADE, 0);
     steps(1);
     EXPECT_EQ(village().smith_job, c.job);
     EXPECT_EQ(+village().smith_timer, c.timer);
@@ -87,17 +88,17 @@ TEST_F(VillageSmithTest, TheJobIsTheFirstEmptySlotWithinTenTimesTheSkill) {
 // the skill stays trunc(sqrt(256 + 16 / 24)) = 16.
 TEST_F(VillageSmithTest, ASwordOfQualitySixtyTakesNineHundredStepsAtSkillSixteen) {
   smith().smithing_skill = 16;
-  for (const int32_t k : {0, 1, 2, 3}) stock()[k] = stock_piece(k);
+  for (const int32_t k : {0, 1, 2, 3}) village().smith_stock[k] = stock_piece(k);
   steps(1);
   ASSERT_EQ(village().smith_job, 4);
   EXPECT_EQ(+village().smith_timer, 900);
   steps(899);
   EXPECT_EQ(village().smith_job, 4);
-  EXPECT_EQ(stock()[4], 0);
+  EXPECT_EQ(stock(4), 0);
   steps(1);
   EXPECT_EQ(village().smith_job, kNoSmithJob);
-  ASSERT_NE(stock()[4], 0);
-  const ItemRecord& sword = items[stock()[4]];
+  ASSERT_NE(stock(4), 0);
+  const ItemRecord& sword = items[stock(4)];
   EXPECT_EQ(sword.item_class, ITEM_BLADE);
   EXPECT_EQ(sword.kind, 1);
   EXPECT_EQ(sword.wear, 60.0f);
@@ -115,13 +116,13 @@ TEST_F(VillageSmithTest, ASwordOfQualitySixtyTakesNineHundredStepsAtSkillSixteen
 TEST_F(VillageSmithTest, ASmithWithoutSkillFinishesTheJobAndLearnsNothing) {
   for (const int16_t skill : {0, -3}) {
     SCOPED_TRACE(skill);
-    stock()[1] = 0;
+    village().smith_stock[1] = 0;
     smith().smithing_skill = skill;
     village().smith_job = 1;
     village().smith_timer = 1;
     steps(1);
-    ASSERT_NE(stock()[1], 0);
-    const ItemRecord& arrows = items[stock()[1]];
+    ASSERT_NE(stock(1), 0);
+    const ItemRecord& arrows = items[stock(1)];
     EXPECT_EQ(arrows.item_class, ITEM_ARROWS);
     EXPECT_EQ(arrows.kind, 31);
     EXPECT_EQ(arrows.count, 30);
@@ -167,17 +168,17 @@ TEST_F(VillageSmithTest, AFullStockGoesToTheFirstMemberWhoCanUseItAndBecomesTheN
     reset_village();
     hire_smith();
     smith().smithing_skill = 2;
-    for (const int32_t k : {0, 1, 2, 6, 7, 8, 9, 12, 15, 19, 20}) stock()[k] = stock_piece(k);
+    for (const int32_t k : {0, 1, 2, 6, 7, 8, 9, 12, 15, 19, 20}) village().smith_stock[k] = stock_piece(k);
     const int32_t member = add_member();
     c.member(characters[member]);
     const uint16_t worn = characters[member].equipment[ITEM_AXE];
-    const uint16_t offered = c.slot >= 0 ? stock()[c.slot] : 0;
+    const uint16_t offered = c.slot >= 0 ? stock(c.slot) : 0;
     steps(1);
     if (c.slot < 0) {
       EXPECT_EQ(village().smith_job, kNoSmithJob);
       EXPECT_EQ(+village().smith_timer, 0);
     } else {
-      EXPECT_EQ(stock()[c.slot], 0);
+      EXPECT_EQ(stock(c.slot), 0);
       EXPECT_EQ(village().smith_job, c.slot);
       EXPECT_EQ(+village().smith_timer, c.timer);
       const uint16_t got = c.slot < 3 ? characters[member].quiver : characters[member].equipment[c.equipment_slot];
@@ -202,27 +203,27 @@ TEST_F(VillageSmithTest, ABrokenJobIsBoundedAndAFullItemTableMakesTheJobWait) {
   EXPECT_EQ(+village().smith_timer, 20);
 
   const uint16_t piece = stock_piece(0);
-  stock()[0] = piece;
+  village().smith_stock[0] = piece;
   village().smith_timer = 1;
   const int32_t free_before = free_items();
   steps(1);
   EXPECT_EQ(village().smith_job, kNoSmithJob);
-  EXPECT_EQ(stock()[0], piece);
+  EXPECT_EQ(stock(0), piece);
   EXPECT_EQ(free_items(), free_before);
   EXPECT_EQ(fixtures::item_census_faults(), "");
 
-  stock()[0] = 0;
+  village().smith_stock[0] = 0;
   free_item(items[piece]);
   village().smith_job = 0;
   village().smith_timer = std::numeric_limits<int32_t>::min();
   fill_item_table();
   steps(3);
   EXPECT_EQ(village().smith_job, 0) << "still waiting";
-  EXPECT_EQ(stock()[0], 0);
+  EXPECT_EQ(stock(0), 0);
   free_item(items[kItemCount - 1]);
   steps(1);
   EXPECT_EQ(village().smith_job, kNoSmithJob);
-  EXPECT_EQ(stock()[0], kItemCount - 1);
+  EXPECT_EQ(stock(0), kItemCount - 1);
 }
 
 TEST_F(VillageSmithTest, NothingRunsWhileTheTradeScreenIsOpenOrThePostIsVacant) {
