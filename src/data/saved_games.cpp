@@ -7,6 +7,7 @@
 #include "data/flame_sprites.h"
 #include "data/map_files.h"
 #include "data/map_loading.h"
+#include "data/positions_within_reach.h"
 #include "data/save_slot_names.h"
 #include "data/saved_world_indexes.h"
 #include "data/screen_pictures.h"
@@ -118,6 +119,7 @@ void read_save_blocks(std::span<const uint8_t> save) {
   read_table_prefix(bytes_from(save, kSaveCharactersOffset), characters);
   read_table_prefix(bytes_from(save, kSaveVillagesOffset), villages);
   read_table_prefix(bytes_from(save, kSaveVisitedMapsOffset), visited_maps);
+  bring_positions_within_reach();
 }
 
 // What the load resets whether or not the save can be read.

@@ -5,6 +5,7 @@
 #include "common/cp866.h"
 #include "common/record_tables.h"
 #include "common/state_registry.h"
+#include "data/positions_within_reach.h"
 #include "dialogue/dialogue_requests.h"
 #include "dialogue/dialogue_state.h"
 #include "dialogue/quest_tables.h"
@@ -107,6 +108,7 @@ void apply_world_file(std::span<const uint8_t> bytes) {
   read_table_prefix(bytes_from(bytes, kWorldExitZonesOffset), exit_zones);
   read_table_prefix(bytes_from(bytes, kWorldCharactersOffset), characters);
   read_table_prefix(bytes_from(bytes, kWorldVillagesOffset), villages);
+  bring_positions_within_reach();
 
   count_stored_piles();
   count_exit_zones();

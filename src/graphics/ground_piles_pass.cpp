@@ -8,7 +8,6 @@
 #include "graphics/world_palette.h"
 #include "graphics/world_view.h"
 #include "world/cell_grid.h"
-#include "world/geometry.h"
 #include "world/map_terrain.h"
 #include "world/view.h"
 
@@ -25,9 +24,7 @@ void draw_pile(uint16_t* frame, const GroundPileRecord& pile) {
   const InterfaceImage image = interface_image(slot);
   if (image.palette == nullptr) return;  // the slot holds no 8-bit picture
   const RleSprite sprite(image.sprite);
-  // A saved pile's drawn position may be anything.
-  const Point at{view_origin_x + within_pixel_reach(pile.draw_x),
-                 view_origin_y + within_pixel_reach(pile.draw_y)};
+  const Point at{view_origin_x + pile.draw_x, view_origin_y + pile.draw_y};
   if (piles_glow != 0) {
     apply_light_map(frame, pile_glow_map.data(),
                     {at.x - kGlowWidth / 2 + sprite.width() / 2, at.y - kGlowHeight / 2 + sprite.height() / 2},

@@ -6,7 +6,6 @@
 #include <type_traits>
 
 #include "world/animation_set.h"
-#include "world/geometry.h"
 #include "world/view.h"
 #include "world/world_tables.h"
 
@@ -76,10 +75,6 @@ int32_t get_action_frame_count(int32_t character, int32_t action) {
 
 void update_character_sprite(int32_t character) {
   CharacterRecord& c = characters[character];
-  // A saved position may be anything; within reach, the sums of the
-  // drawing, the view and the aim on it stay in range.
-  c.pixel_x = within_pixel_reach(c.pixel_x);
-  c.pixel_y = within_pixel_reach(c.pixel_y);
   const auto row = action_row(c, c.action);
   const int32_t n = c.frame;
   if (!row || n >= row->slots || row->images[n] < 0 || row->images[n] >= row->image_count) {

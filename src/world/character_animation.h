@@ -17,8 +17,6 @@ inline constexpr uint32_t kNoFramePlacement = UINT32_MAX;
 /// Recomputes the sprite of the character's current action, facing and
 /// frame: image, placement, drawn position and size. A character whose set,
 /// action row or frame lies outside its animation set shows nothing (1 x 1).
-/// A pixel position from a file far past any map's edge is brought back
-/// within reach (`within_pixel_reach`).
 void update_character_sprite(int32_t character);
 
 /// One frame on. Answers 0, leaving the last frame shown, when the

@@ -213,22 +213,16 @@ class Wave {
     const Cell goal = work_cell(start_);
     int32_t at = dest_;
     for (int32_t steps = 0; steps < kWalkSteps; ++steps) {
-      const Cell p = work_cell(at);
       int32_t best = -1;
       int32_t best_distance = std::numeric_limits<int32_t>::max();
-      for (const Neighbour& n : kExpansion[p.row & 1]) {
-        const Cell c{p.row + n.offset.row, p.col + n.offset.col};
-        if (!is_cell_on_grid(c)) continue;
-        const int32_t next = at + n.delta;
-        if (next == dest_) continue;
-        if (meets_wave(next)) return true;
-        if (occupant_at(next) != 0 || flood_marks[next] == flood_number) continue;
+      const bool met = visit_free_neighbours(at, [&](int32_t next, Cell c) {
         const int32_t distance = screen_distance(c, goal);
         if (distance < best_distance) {
           best = next;
           best_distance = distance;
         }
-      }
+      });
+      if (met) return true;
       if (best < 0) return false;
       flood_marks[best] = flood_number;
       at = best;
@@ -255,23 +249,33 @@ class Wave {
     }
   }
 
-  // Floods the free neighbours of `at`. Meeting the walker's cell, or a cell
-  // this search has costed, shows the destination can be reached: the
-  // flood stops and the search carries on as it is.
-  void flood_from(int32_t at) {
+  // Visits each neighbour of `at` on the grid that the walk or the flood
+  // may enter: free, not the destination, not yet marked by this walk or
+  // flood. Meeting the walker's cell or a cell this search has costed shows
+  // the destination can be reached: the visits stop and the answer is true.
+  template <typename Visit>
+  bool visit_free_neighbours(int32_t at, Visit visit) const {
     const Cell p = work_cell(at);
     for (const Neighbour& n : kExpansion[p.row & 1]) {
-      if (!is_cell_on_grid({p.row + n.offset.row, p.col + n.offset.col})) continue;
+      const Cell c{p.row + n.offset.row, p.col + n.offset.col};
+      if (!is_cell_on_grid(c)) continue;
       const int32_t next = at + n.delta;
       if (next == dest_) continue;
-      if (meets_wave(next)) {
-        flood_open_ = false;
-        return;
-      }
+      if (meets_wave(next)) return true;
       if (occupant_at(next) != 0 || flood_marks[next] == flood_number) continue;
+      visit(next, c);
+    }
+    return false;
+  }
+
+  // Floods the free neighbours of `at`. Meeting the wave, the flood stops
+  // and the search carries on as it is.
+  void flood_from(int32_t at) {
+    const bool met = visit_free_neighbours(at, [this](int32_t next, Cell) {
       flood_marks[next] = flood_number;
       flood_queue[flood_write_++] = next;
-    }
+    });
+    if (met) flood_open_ = false;
   }
 
   // The flood closed without meeting the wave: from here on only the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "services/shutdown_request.h"
 #include "shell/new_game_fixture.h"
 #include "world/cell_grid.h"
+#include "world/geometry.h"
 #include "world/map_exits.h"
 #include "world/missiles.h"
 #include "world/party.h"
@@ -267,6 +269,40 @@ TEST_F(SavedGames, ASaveThatIsOddButSafeLoads) {
     EXPECT_EQ(load_game(), 1);
     EXPECT_EQ(save_refused, SAVE_USABLE);
   }
+}
+
+// A saved pixel position, and a shown pile's drawn position, may be
+// anything: far past the map they are brought within reach as the save is
+// read, before the figures, the view and the piles are placed by them.
+TEST_F(SavedGames, PositionsFarPastTheMapAreBroughtWithinReach) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  save->characters[0].pixel_x = kMax;
+  save->characters[0].pixel_y = kMin;
+  save->characters[1].pixel_x = kMin;
+  save->characters[1].pixel_y = kMax;
+  save->characters[40].pixel_x = -kPixelReach;  // the reach's ends stay
+  save->characters[40].pixel_y = kPixelReach;
+  save->ground_piles[0].draw_x = kMin;
+  save->ground_piles[0].draw_y = kMax;
+  write_save(fixtures::write_save_file(*save));
+  ASSERT_EQ(load_game(), 1);
+
+  struct Kept {
+    int32_t x, y;
+  };
+  const Kept hero_at{characters[0].pixel_x, characters[0].pixel_y};
+  const Kept friend_at{characters[1].pixel_x, characters[1].pixel_y};
+  const Kept wolf_at{characters[40].pixel_x, characters[40].pixel_y};
+  const Kept pile_at{ground_piles[0].draw_x, ground_piles[0].draw_y};
+  EXPECT_EQ(hero_at.x, kPixelReach);
+  EXPECT_EQ(hero_at.y, -kPixelReach);
+  EXPECT_EQ(friend_at.x, -kPixelReach);
+  EXPECT_EQ(friend_at.y, kPixelReach);
+  EXPECT_EQ(wolf_at.x, -kPixelReach);
+  EXPECT_EQ(wolf_at.y, kPixelReach);
+  EXPECT_EQ(pile_at.x, -kPixelReach);
+  EXPECT_EQ(pile_at.y, kPixelReach);
 }
 
 TEST_F(SavedGames, AnEmptySlotLoadsNothingButTheInterfaceIsReset) {

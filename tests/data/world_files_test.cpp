@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "common/byte_io.h"
@@ -15,6 +17,7 @@
 #include "fixtures/world_file_writer.h"
 #include "data/shutdown_capture.h"
 #include "world/character_values.h"
+#include "world/geometry.h"
 #include "world/selection.h"
 #include "world/world_tables.h"
 
@@ -247,6 +250,37 @@ TEST_F(WorldFiles, AShortWorldFileLeavesWhatItDoesNotReach) {
   EXPECT_EQ(groups[1].growth_timer, 0x7777);
   EXPECT_EQ(groups[2].map, 12);
   EXPECT_EQ(characters[5].money, 77);
+}
+
+// A character's pixel position in the file may be anything: far past the
+// map, it is brought within reach as the table is read; within reach it
+// stays as the file has it.
+TEST_F(WorldFiles, PixelPositionsFarPastTheMapAreBroughtWithinReach) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    int32_t x, y, kept_x, kept_y;
+  };
+  const Case cases[] = {
+      {kMax, kMin, kPixelReach, -kPixelReach},
+      {kMin, kMax, -kPixelReach, kPixelReach},
+      {-kPixelReach, kPixelReach, -kPixelReach, kPixelReach},  // the reach's ends stay
+      {2958, 1616, 2958, 1616},
+  };
+  auto world = fixtures::make_world_image();
+  for (int32_t i = 0; i < static_cast<int32_t>(std::size(cases)); ++i) {
+    world->characters[100 + i].pixel_x = cases[i].x;
+    world->characters[100 + i].pixel_y = cases[i].y;
+  }
+  write_world(*world);
+  write_empty_quest();
+  ASSERT_EQ(load_world_files(), 1);
+  for (int32_t i = 0; i < static_cast<int32_t>(std::size(cases)); ++i) {
+    SCOPED_TRACE(testing::Message() << cases[i].x << "," << cases[i].y);
+    const int32_t x = characters[100 + i].pixel_x, y = characters[100 + i].pixel_y;
+    EXPECT_EQ(x, cases[i].kept_x);
+    EXPECT_EQ(y, cases[i].kept_y);
+  }
 }
 
 TEST_F(WorldFiles, KitWritesEveryQuestBlockAtItsOffsetAndTheLoaderFillsTheRightTable) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "platform/call_log.h"
 #include "services/options.h"
 #include "world/cell_grid.h"
+#include "world/geometry.h"
 #include "world/selection.h"
 #include "world/sprite_sets.h"
 #include "world/world_step.h"
@@ -445,15 +445,14 @@ TEST_F(PileTest, GlowingPilesLightTheGroundUnderThem) {
   }
 }
 
-// A saved pile's drawn position may lie anywhere: at the ends of the range
-// it is far off the view, glowing or not, and nothing is drawn.
-TEST_F(PileTest, APileDrawnAtTheEndsOfTheRangeIsOffTheView) {
+// A load brings a saved pile's drawn position within reach: at the reach's
+// ends it is far off the view, glowing or not, and nothing is drawn.
+TEST_F(PileTest, APileDrawnAtTheEndsOfTheReachIsOffTheView) {
   build_light_tables();
   pile_glow_map.fill(50);
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kFar = kPixelReach;
   for (const auto& [x, y] :
-       {std::pair{kMax, kMax}, std::pair{kMin, kMin}, std::pair{kMin, kMax}, std::pair{kMax, kMin}}) {
+       {std::pair{kFar, kFar}, std::pair{-kFar, -kFar}, std::pair{-kFar, kFar}, std::pair{kFar, -kFar}}) {
     for (int32_t glow : {0, 1}) {
       SCOPED_TRACE(testing::Message() << x << "," << y << " glow " << glow);
       pile_count = 0;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 #include "character_fixture.h"
 #include "common/random.h"
@@ -13,6 +12,7 @@
 #include "sound_test_support.h"
 #include "world/character_animation.h"
 #include "world/decision_budget.h"
+#include "world/geometry.h"
 #include "world/world_test_support.h"
 
 namespace orveld {
@@ -61,23 +61,17 @@ TEST_F(ActionsTest, StartingAnActionShowsItsFirstFrameAtTheCellCentre) {
   EXPECT_EQ(c.frame_offsets, static_cast<uint32_t>((5 * 8 + 5) * 12));
 }
 
-// A saved pixel position may be anything: at the ends of the range it is
-// brought back within reach, with or without a picture for the frame.
-TEST_F(ActionsTest, ASavedPositionAtTheEndsOfTheRangeIsBroughtWithinReach) {
+// A load brings a saved pixel position within reach; at the reach's ends
+// the figure is drawn there without overflow, with or without a picture for
+// the frame.
+TEST_F(ActionsTest, APositionAtTheEndsOfTheReachIsDrawnThere) {
   CharacterRecord& c = characters[0];
   c.facing = DIR_SE;
   c.action = ACTION_STRIKE;
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
   struct Case {
-    int32_t x, y, kept_x, kept_y;
+    int32_t x, y;
   };
-  const Case cases[] = {
-      {kMax, kMin, kPixelReach, -kPixelReach},
-      {kMin, kMax, -kPixelReach, kPixelReach},
-      {-kPixelReach, kPixelReach, -kPixelReach, kPixelReach},  // the reach's ends stay
-      {2958, 1616, 2958, 1616},
-  };
+  const Case cases[] = {{kPixelReach, -kPixelReach}, {-kPixelReach, kPixelReach}, {2958, 1616}};
   for (const Case& k : cases) {
     for (const uint8_t frame : {0, 12}) {  // frame 12 lies past the slots: no picture
       SCOPED_TRACE(testing::Message() << k.x << "," << k.y << " frame " << int{frame});
@@ -86,10 +80,10 @@ TEST_F(ActionsTest, ASavedPositionAtTheEndsOfTheRangeIsBroughtWithinReach) {
       c.frame = frame;
       update_character_sprite(0);
       const int32_t x = c.pixel_x, y = c.pixel_y, drawn_x = c.draw_x, drawn_y = c.draw_y;
-      EXPECT_EQ(x, k.kept_x);
-      EXPECT_EQ(y, k.kept_y);
-      EXPECT_EQ(drawn_x, frame == 0 ? 112 + k.kept_x - (100 * 5 + 10 * 5 + 0) : 112 + k.kept_x);
-      EXPECT_EQ(drawn_y, frame == 0 ? k.kept_y - 1 : k.kept_y);
+      EXPECT_EQ(x, k.x);
+      EXPECT_EQ(y, k.y);
+      EXPECT_EQ(drawn_x, frame == 0 ? 112 + k.x - (100 * 5 + 10 * 5 + 0) : 112 + k.x);
+      EXPECT_EQ(drawn_y, frame == 0 ? k.y - 1 : k.y);
     }
   }
 }
