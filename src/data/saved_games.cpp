@@ -36,8 +36,6 @@ SaveFault save_refused = SAVE_USABLE;
 
 namespace {
 
-constexpr size_t kSaveHeadBytes = kSaveQuestFlagsOffset;
-
 std::string local_path(std::string_view name) { return std::string(local_data_dir) + std::string(name); }
 
 // The file a save writes first, beside the one it replaces.
@@ -80,6 +78,9 @@ SaveHead read_save_head(std::span<const uint8_t> save) {
   h.pile_count = in.i32();
   return h;
 }
+
+// A file of the save's size holds the record of any hero in the table.
+static_assert(kSaveCharactersOffset + kStoredSize<CharacterRecord> * kCharacterCount <= kSaveFileSize);
 
 size_t hero_record_offset(int32_t hero_index) {
   return kSaveCharactersOffset + kStoredSize<CharacterRecord> * static_cast<size_t>(hero_index);
@@ -195,10 +196,11 @@ std::vector<uint8_t> write_save_image() {
 }
 
 SaveFault check_save_head(std::span<const uint8_t> save) {
-  if (save.size() < kSaveHeadBytes) return SAVE_NO_HERO;
+  // Every save this game writes has the one size: a file cut short would
+  // leave the rest of each table as the fresh world file has it.
+  if (save.size() != kSaveFileSize) return SAVE_BAD_SIZE;
   const SaveHead head = read_save_head(save);
   if (head.hero < 0 || head.hero >= kCharacterCount) return SAVE_BAD_HERO;
-  if (save.size() < hero_record_offset(head.hero + 1)) return SAVE_NO_HERO;
   // The saved hero's people names the world file the save lies over.
   if (saved_hero(save, head.hero).body_set >= kPeopleBodySets) return SAVE_BAD_HERO;
   if (head.missile_count < 0 || head.missile_count > kMissileCapacity || head.pile_count < 0 ||

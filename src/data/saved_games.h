@@ -53,7 +53,7 @@ struct SaveHead {
 /// Why a save file is refused, or SAVE_USABLE.
 enum SaveFault : int32_t {
   SAVE_USABLE = 0,
-  SAVE_NO_HERO,           // too short to hold its head and the saved hero's record
+  SAVE_BAD_SIZE,          // not kSaveFileSize bytes long: cut short, or with bytes past the last table
   SAVE_BAD_HERO,          // the hero index names no character, or the hero no people
   SAVE_BAD_COUNT,         // missile_count or pile_count past its table
   SAVE_BAD_PARTY,         // the hero's group unused or past the table, its members past the characters, not
@@ -63,8 +63,8 @@ enum SaveFault : int32_t {
   SAVE_BAD_INDEX,         // a record names what lies past its table (data/saved_world_indexes.h)
 };
 
-/// Checks what of a save file needs no world file: its head and the saved
-/// hero, whose people names the world file.
+/// Checks what of a save file needs no world file: its size, its head and
+/// the saved hero, whose people names the world file.
 SaveFault check_save_head(std::span<const uint8_t> save);
 /// Checks a save file laid over the world file `world` (both as read): the
 /// head, the saved hero and every number the load itself goes by, before
@@ -88,8 +88,9 @@ SaveWritten save_game();
 
 /// Loads the save file of save_slot (0 to 9) over fresh world and quest
 /// files and loads its map; 1, or 0 when the file cannot be read, is
-/// refused (`save_refused` then names the fault) or the map cannot be
-/// loaded. Whatever refuses the load leaves the game as it was, but for the
+/// refused (`save_refused` then names the fault; a file of any size but a
+/// save's is refused, so that no part of a new world passes for the saved
+/// one) or the map cannot be loaded. Whatever refuses the load leaves the game as it was, but for the
 /// interface state reset first (the selected and shown characters, the open
 /// panel, Shift and Ctrl, pending mouse motion, the decision turn).
 int32_t load_game();

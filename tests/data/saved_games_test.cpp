@@ -108,6 +108,19 @@ class SavedGames : public test::NewGameTest {
     dir.write(save_file_name(slot), bytes);
     save_slot = slot;
   }
+  // The save file `bytes` is refused for `fault`, and the game in progress
+  // stays whole with no shutdown asked for.
+  void expect_refused(const std::vector<uint8_t>& bytes, SaveFault fault) {
+    write_save(bytes);
+    const std::vector<uint8_t> before = write_save_image();
+    const int32_t map_before = current_map, hero_before = hero;
+    EXPECT_EQ(load_game(), 0);
+    EXPECT_EQ(save_refused, fault);
+    EXPECT_TRUE(write_save_image() == before) << "a table of the game changed";
+    EXPECT_EQ(current_map, map_before);
+    EXPECT_EQ(hero, hero_before);
+    EXPECT_EQ(quit_requested, 0);
+  }
   std::unique_ptr<SaveImage> save;
 };
 
@@ -153,94 +166,102 @@ TEST_F(SavedGames, ASaveWrittenByTheKitLoadsWithEveryTableAsWritten) {
   EXPECT_EQ(selected_character, 0);
 }
 
-// A short file is read as far as it goes; the rest of each table is the
-// world file's.
-TEST_F(SavedGames, AShortSaveLeavesTheRestOfTheWorldAsTheWorldFileHasIt) {
-  save->villages[0].map = 9;
-  std::vector<uint8_t> bytes = fixtures::write_save_file(*save);
-  bytes.resize(kSaveVillagesOffset);
-  write_save(bytes);
-  ASSERT_EQ(load_game(), 1);
-  EXPECT_EQ(villages[0].map, 0) << "the world file's village";
-  EXPECT_EQ(characters[0].row, kHeroCell.row) << "the save's hero";
-}
-
 // A save that names what is not there loads nothing: the game in progress
 // stays whole and no shutdown is asked for.
 TEST_F(SavedGames, ASaveThatNamesWhatIsNotThereIsRefusedWithTheGameUntouched) {
   struct Case {
     const char* what;
     void (*damage)(SaveImage&);
-    size_t cut;  // 0: the whole file
     SaveFault fault;
   };
   const Case cases[] = {
-      {"a hero past the table", [](SaveImage& s) { s.hero = kCharacterCount; }, 0, SAVE_BAD_HERO},
-      {"a negative hero", [](SaveImage& s) { s.hero = -1; }, 0, SAVE_BAD_HERO},
-      {"a hero of no people", [](SaveImage& s) { s.characters[0].body_set = 3; }, 0, SAVE_BAD_HERO},
-      {"too short for the hero", [](SaveImage&) {}, kSaveCharactersOffset + 100, SAVE_NO_HERO},
-      {"too short for its head", [](SaveImage&) {}, 20, SAVE_NO_HERO},
-      {"too many arrows", [](SaveImage& s) { s.missile_count = kMissileCapacity + 1; }, 0, SAVE_BAD_COUNT},
-      {"too many piles", [](SaveImage& s) { s.pile_count = kGroundPileCount + 1; }, 0, SAVE_BAD_COUNT},
-      {"a negative pile count", [](SaveImage& s) { s.pile_count = -1; }, 0, SAVE_BAD_COUNT},
-      {"a group past the table", [](SaveImage& s) { s.characters[0].group = kGroupCount; }, 0, SAVE_BAD_PARTY},
-      {"an unused party group", [](SaveImage& s) { s.groups[0].kind = GROUP_UNUSED; }, 0, SAVE_BAD_PARTY},
+      {"a hero past the table", [](SaveImage& s) { s.hero = kCharacterCount; }, SAVE_BAD_HERO},
+      {"a negative hero", [](SaveImage& s) { s.hero = -1; }, SAVE_BAD_HERO},
+      {"a hero of no people", [](SaveImage& s) { s.characters[0].body_set = 3; }, SAVE_BAD_HERO},
+      {"too many arrows", [](SaveImage& s) { s.missile_count = kMissileCapacity + 1; }, SAVE_BAD_COUNT},
+      {"too many piles", [](SaveImage& s) { s.pile_count = kGroundPileCount + 1; }, SAVE_BAD_COUNT},
+      {"a negative pile count", [](SaveImage& s) { s.pile_count = -1; }, SAVE_BAD_COUNT},
+      {"a group past the table", [](SaveImage& s) { s.characters[0].group = kGroupCount; }, SAVE_BAD_PARTY},
+      {"an unused party group", [](SaveImage& s) { s.groups[0].kind = GROUP_UNUSED; }, SAVE_BAD_PARTY},
       {"a party past the characters",
        [](SaveImage& s) {
          s.hero = kCharacterCount - 1;
          s.characters[kCharacterCount - 1] = s.characters[0];
        },
-       0, SAVE_BAD_PARTY},
-      {"map 0", [](SaveImage& s) { s.groups[0].map = 0; }, 0, SAVE_BAD_MAP},
-      {"map 57", [](SaveImage& s) { s.groups[0].map = 57; }, 0, SAVE_BAD_MAP},
-      {"a pile off the grid", [](SaveImage& s) { s.ground_piles[0].row = kGridRows; }, 0, SAVE_BAD_PILE},
-      {"a party member off the grid", [](SaveImage& s) { s.characters[1].row = 400; }, 0, SAVE_BAD_PARTY},
-      {"a party not led by the hero", [](SaveImage& s) { s.hero = 1; }, 0, SAVE_BAD_PARTY},
-      {"members from a negative index", [](SaveImage& s) { s.groups[3].first_member = -3; }, 0, SAVE_BAD_INDEX},
+       SAVE_BAD_PARTY},
+      {"map 0", [](SaveImage& s) { s.groups[0].map = 0; }, SAVE_BAD_MAP},
+      {"map 57", [](SaveImage& s) { s.groups[0].map = 57; }, SAVE_BAD_MAP},
+      {"a pile off the grid", [](SaveImage& s) { s.ground_piles[0].row = kGridRows; }, SAVE_BAD_PILE},
+      {"a party member off the grid", [](SaveImage& s) { s.characters[1].row = 400; }, SAVE_BAD_PARTY},
+      {"a party not led by the hero", [](SaveImage& s) { s.hero = 1; }, SAVE_BAD_PARTY},
+      {"members from a negative index", [](SaveImage& s) { s.groups[3].first_member = -3; }, SAVE_BAD_INDEX},
       {"members past the characters",
        [](SaveImage& s) {
          s.groups[3].first_member = kCharacterCount - 1;
          s.groups[3].member_count = 2;
        },
-       0, SAVE_BAD_INDEX},
-      {"a member of another group", [](SaveImage& s) { s.characters[40].group = 0; }, 0, SAVE_BAD_INDEX},
-      {"a group in use on no map", [](SaveImage& s) { s.groups[3].map = 0; }, 0, SAVE_BAD_INDEX},
-      {"a carried item past the table", [](SaveImage& s) { s.characters[0].backpack[1] = kItemCount; }, 0,
        SAVE_BAD_INDEX},
-      {"a quiver past the table", [](SaveImage& s) { s.characters[40].quiver = 0xFFFF; }, 0, SAVE_BAD_INDEX},
-      {"a target past the characters", [](SaveImage& s) { s.characters[40].target = kCharacterCount + 1; }, 0,
+      {"a member of another group", [](SaveImage& s) { s.characters[40].group = 0; }, SAVE_BAD_INDEX},
+      {"a group in use on no map", [](SaveImage& s) { s.groups[3].map = 0; }, SAVE_BAD_INDEX},
+      {"a carried item past the table", [](SaveImage& s) { s.characters[0].backpack[1] = kItemCount; },
+       SAVE_BAD_INDEX},
+      {"a quiver past the table", [](SaveImage& s) { s.characters[40].quiver = 0xFFFF; }, SAVE_BAD_INDEX},
+      {"a target past the characters", [](SaveImage& s) { s.characters[40].target = kCharacterCount + 1; },
        SAVE_BAD_INDEX},
       {"a target past the map objects",
-       [](SaveImage& s) { s.characters[40].target = -(kMapObjectsInUse + 1); }, 0, SAVE_BAD_INDEX},
-      {"a pile of a stored record not in use", [](SaveImage& s) { s.ground_piles[0].stored_index = 1; }, 0,
+       [](SaveImage& s) { s.characters[40].target = -(kMapObjectsInUse + 1); }, SAVE_BAD_INDEX},
+      {"a pile of a stored record not in use", [](SaveImage& s) { s.ground_piles[0].stored_index = 1; },
        SAVE_BAD_INDEX},
-      {"a pile's item past the table", [](SaveImage& s) { s.ground_piles[0].items[0] = kItemCount; }, 0,
+      {"a pile's item past the table", [](SaveImage& s) { s.ground_piles[0].items[0] = kItemCount; },
        SAVE_BAD_INDEX},
-      {"a stored pile's item past the table", [](SaveImage& s) { s.stored_piles[3].items[0] = 9000; }, 0,
+      {"a stored pile's item past the table", [](SaveImage& s) { s.stored_piles[3].items[0] = 9000; },
        SAVE_BAD_INDEX},
-      {"a village group past the table", [](SaveImage& s) { s.villages[2].group = kGroupCount; }, 0,
+      {"a village group past the table", [](SaveImage& s) { s.villages[2].group = kGroupCount; },
        SAVE_BAD_INDEX},
       {"a role holder past the characters",
-       [](SaveImage& s) { s.villages[2].roles[ROLE_SMITH].holder = kCharacterCount; }, 0, SAVE_BAD_INDEX},
-      {"a shop's item past the table", [](SaveImage& s) { s.villages[2].merchant_stock[5] = 0xFFFF; }, 0,
+       [](SaveImage& s) { s.villages[2].roles[ROLE_SMITH].holder = kCharacterCount; }, SAVE_BAD_INDEX},
+      {"a shop's item past the table", [](SaveImage& s) { s.villages[2].merchant_stock[5] = 0xFFFF; },
        SAVE_BAD_INDEX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto damaged = std::make_unique<SaveImage>(*save);
     c.damage(*damaged);
-    std::vector<uint8_t> bytes = fixtures::write_save_file(*damaged);
-    if (c.cut != 0) bytes.resize(c.cut);
-    write_save(bytes);
-    const std::vector<uint8_t> before = write_save_image();
-    const int32_t map_before = current_map, hero_before = hero;
-    EXPECT_EQ(load_game(), 0);
-    EXPECT_EQ(save_refused, c.fault);
-    EXPECT_TRUE(write_save_image() == before) << "a table of the game changed";
-    EXPECT_EQ(current_map, map_before);
-    EXPECT_EQ(hero, hero_before);
-    EXPECT_EQ(quit_requested, 0);
+    expect_refused(fixtures::write_save_file(*damaged), c.fault);
   }
+}
+
+// Every save the game writes has the one size. A file of another size,
+// cut short or grown, is refused rather than read as far as it goes over
+// the fresh world file, which would mix the start of a new world into the
+// saved one; the game in progress stays as it was.
+TEST_F(SavedGames, ASaveOfAnotherSizeIsRefusedWithTheGameUntouched) {
+  const std::vector<uint8_t> whole = fixtures::write_save_file(*save);
+  ASSERT_EQ(whole.size(), kSaveFileSize);
+  write_save(whole);
+  ASSERT_EQ(load_game(), 1) << "a game in progress, the save's own";
+  struct Case {
+    const char* what;
+    size_t size;
+    uint8_t added;  // the bytes past the layout
+  };
+  const Case cases[] = {
+      {"empty", 0, 0},
+      {"cut inside its head", 10, 0},
+      {"cut inside the characters", kSaveCharactersOffset + 1000, 0},
+      {"cut inside the villages", kSaveVillagesOffset + 600, 0},
+      {"one byte short", kSaveFileSize - 1, 0},
+      {"one byte long", kSaveFileSize + 1, 0},
+      {"junk appended", kSaveFileSize + 4096, 0xA5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> bytes = whole;
+    bytes.resize(c.size, c.added);
+    expect_refused(bytes, SAVE_BAD_SIZE);
+  }
+  write_save(whole);
+  EXPECT_EQ(load_game(), 1) << "the whole file still loads";
 }
 
 // What is odd but names nothing past its table loads: another program's

@@ -125,14 +125,14 @@ TEST_F(SaveLoadScreens, ASaveThatCannotBeWrittenIsToldAndKeepsTheSlotsName) {
 
 TEST_F(SaveLoadScreens, ADamagedSaveIsToldAndTheGameInProgressGoesOn) {
   const std::string kDamaged(cp866_view(u8"Сохраненная игра испорчена и не загружена"_cp866));
-  dir.write(save_file_name(6), std::vector<uint8_t>(100, 0));  // too short to hold its hero
+  dir.write(save_file_name(6), std::vector<uint8_t>(100, 0));  // cut short
   for (const int32_t in_progress : {1, 0}) {
     SCOPED_TRACE(in_progress);
     screen_state = SCREEN_MAIN_MENU;
     game_in_progress = in_progress;
     click(main_menu_buttons, MENU_LOAD);
     click(save_slot_buttons, 6);
-    EXPECT_EQ(save_refused, SAVE_NO_HERO);
+    EXPECT_EQ(save_refused, SAVE_BAD_SIZE);
     // Without a game there is no message line: the menu comes back.
     EXPECT_EQ(screen_state, in_progress ? SCREEN_GAME : SCREEN_ENTER_MENU);
     EXPECT_EQ(text_queued(kDamaged), in_progress == 1);
