@@ -67,7 +67,9 @@ void toggle_journal_panel() {
 
 void toggle_character_panel() {
   if (open_panel != PANEL_NONE && open_panel != PANEL_CHARACTER) return;
-  return_held_item(1);
+  // A sheet about to close is not drawn again for the returned item: its
+  // pictures would stay over the strip that the close brings back.
+  return_held_item(open_panel == PANEL_CHARACTER ? 0 : 1);
   play_click();
   press_panel_button(kSheetButton, kPictureSheet);
   if (open_panel == PANEL_CHARACTER) {

@@ -20,9 +20,7 @@ class HeroCreationScreen : public test::NewGameTest {
   void SetUp() override {
     NewGameTest::SetUp();
     ASSERT_TRUE(start());
-    hero = 0;
-    screen_state = SCREEN_NEW_HERO;
-    prepare_hero_creation();
+    open_hero_creation();
     clear_step_trace();
   }
   static CharacterRecord& h() { return characters[hero]; }

@@ -15,6 +15,8 @@
 #include "services/input_capture.h"
 #include "shell/hero_creation.h"
 #include "shell/hero_creation_buttons.h"
+#include "shell/screen_states.h"
+#include "world/world_tables.h"
 
 namespace orveld::test {
 
@@ -30,6 +32,12 @@ class NewGameTest : public ShutdownCaptureTest {
     if (set_display_mode(mode) != 1 || load_startup_data() != 1) return false;
     enable_step_trace(true);
     return true;
+  }
+  /// The hero-creation screen as New game opens it, for hero 0.
+  static void open_hero_creation() {
+    hero = 0;
+    screen_state = SCREEN_NEW_HERO;
+    prepare_hero_creation();
   }
   /// Puts the cursor in the middle of a hero-creation button.
   static void point_at(int32_t button) {

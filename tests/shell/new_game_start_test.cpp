@@ -39,9 +39,7 @@ class NewGameStart : public test::NewGameTest {
   void SetUp() override {
     NewGameTest::SetUp();
     ASSERT_TRUE(start());
-    hero = 0;
-    screen_state = SCREEN_NEW_HERO;
-    prepare_hero_creation();
+    open_hero_creation();
   }
   // Start pressed, then the tick of state 8.
   void start_game() {

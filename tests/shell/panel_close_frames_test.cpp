@@ -1,0 +1,175 @@
+// A panel closed while the hand holds an item: right after the close, the
+// play area (the world and the inventory strip) is what drawing it afresh
+// gives, however the panel opened and however it closed. Nothing of the
+// panel may stay drawn over the strip or the world.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/world_files.h"
+#include "dialogue/trade_opening.h"
+#include "economy/economy_tables.h"
+#include "economy/exchange.h"
+#include "economy/ground_piles.h"
+#include "economy/hand.h"
+#include "fixtures/quest_builder.h"
+#include "fixtures/records.h"
+#include "interface/hand_taking.h"
+#include "interface/keyboard_commands.h"
+#include "interface/left_click_parts.h"
+#include "interface/mouse_right_parts.h"
+#include "interface/panel_buttons.h"
+#include "interface/panel_toggles.h"
+#include "interface/side_panel.h"
+#include "interface/trade_screen.h"
+#include "new_game_fixture.h"
+#include "platform/messages.h"
+#include "shell/frame_presentation.h"
+#include "shell/game_tick.h"
+#include "shell/screen_states.h"
+#include "shell/window_procedure.h"
+#include "world/party.h"
+#include "world/selection.h"
+#include "world/view.h"
+#include "world/village_roles.h"
+#include "world/world_tables.h"
+
+namespace orveld {
+namespace {
+
+// Items and characters the scene adds to the new game's world, far from
+// what it uses: the hero's blade and helmet, the partners' axe; a villager
+// off every map and a member of the hero's own group.
+constexpr uint16_t kBlade = 8100, kHelmet = 8101, kAxe = 8102;
+constexpr int32_t kMember = 1900, kVillager = 1901;
+constexpr int32_t kVillagerGroup = 190, kVillage = kVillageCount - 1;
+
+void escape() {
+  handle_window_message(0, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
+  run_game_tick();
+}
+
+struct Way {
+  const char* name;
+  void (*open)();   // opens the panel; the hand holds the helmet after it
+  void (*close)();  // closes the panel
+};
+
+void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
+
+// A way to close a panel, with panels on their own backdrop (1, as the game
+// starts) or over the running world (0).
+using WayAndBackdrop = std::tuple<Way, int32_t>;
+
+class PanelCloseFrames : public test::NewGameTest, public ::testing::WithParamInterface<WayAndBackdrop> {
+ protected:
+  void SetUp() override {
+    NewGameTest::SetUp();
+    ASSERT_TRUE(start());
+    open_hero_creation();
+    click(NEW_HERO_START);
+    serve_new_game_start();
+    ASSERT_EQ(screen_state, SCREEN_GAME);
+    panel_hides_world = std::get<1>(GetParam());
+    items[kBlade] = fixtures::item_of(ITEM_BLADE, 0);
+    items[kHelmet] = fixtures::item_of(ITEM_HELMET, 0);
+    items[kAxe] = fixtures::item_of(ITEM_AXE, 3);
+    characters[hero].backpack[0] = kBlade;
+    characters[hero].backpack[1] = kHelmet;
+    // Partners to trade and talk with.
+    groups[kVillagerGroup] = fixtures::party_group_record(1, 0, 0, 0);
+    groups[kVillagerGroup].first_member = kVillager;
+    characters[kVillager] = fixtures::make_character({.group = kVillagerGroup});
+    characters[kVillager].backpack[0] = kAxe;
+    characters[kMember] = characters[kVillager];
+    characters[kMember].group = characters[hero].group;
+    fixtures::QuestBuilder q;
+    q.text_node("hello", {{u8"Привет."}}, {{u8"Пока.", fixtures::kEnd}});
+    q.root(characters[kVillager].dialogue, "hello");
+    apply_quest_file(q.file());
+    // The hero's strip is shown, as a player shows it before taking an item.
+    selected_character = character_number(hero);
+    draw_inventory_strip(selected_character, 0);
+    present_frame();
+  }
+
+  // The play area as the screen shows it.
+  std::vector<uint16_t> play_area() {
+    const platform::HeadlessSurface& screen = backend.headless_display().primary();
+    std::vector<uint16_t> out;
+    for (int32_t y = view_top; y <= view_bottom; ++y)
+      for (int32_t x = view_left; x <= view_right; ++x) out.push_back(screen.at(x, y));
+    return out;
+  }
+};
+
+void take_helmet() { take_backpack_item_into_hand(hero, kHelmet); }
+
+void open_exchange() {
+  take_helmet();
+  open_trade();
+  serve_trade_screen_request();
+}
+
+// The heap of arms beside the hero, too heavy to take: its exchange opens.
+void open_pile_exchange_with_helmet_held() {
+  take_helmet();
+  GroundPileRecord& pile = *append_pile(characters[hero].row, characters[hero].col);
+  pile.items[0] = kAxe;
+  open_pile_exchange(pile);
+  serve_trade_screen_request();
+}
+
+const Way kWays[] = {
+    {"SheetByEscape", [] { toggle_character_panel(); take_helmet(); }, escape},
+    {"SheetByItsButton", [] { toggle_character_panel(); take_helmet(); }, toggle_character_panel},
+    {"JournalByEscape", [] { toggle_journal_panel(); take_helmet(); }, escape},
+    {"JournalByItsButton", [] { toggle_journal_panel(); take_helmet(); }, toggle_journal_panel},
+    {"TravelMapByEscape", [] { toggle_travel_map(); take_helmet(); }, escape},
+    {"TravelMapByItsButton", [] { toggle_travel_map(); take_helmet(); }, toggle_travel_map},
+    {"PileTradeByEscape", open_pile_exchange_with_helmet_held, escape},
+    {"PileTradeByCancel", open_pile_exchange_with_helmet_held, [] { click_exchange_button(0); }},
+    {"PersonTradeByEscape", [] { interlocutor = kVillager; open_exchange(); }, escape},
+    {"PersonTradeByCancel", [] { interlocutor = kVillager; open_exchange(); }, [] { click_exchange_button(0); }},
+    {"MemberTradeByEscape", [] { interlocutor = kMember; open_exchange(); }, escape},
+    {"ShopTradeByEscape",
+     [] {
+       villages[kVillage] = fixtures::village_on(current_map, kVillagerGroup);
+       villages[kVillage].flags = VILLAGE_INDEPENDENT;
+       villages[kVillage].roles[ROLE_MERCHANT].holder = kVillager;
+       villages[kVillage].merchant_stock[0] = kAxe;
+       interlocutor = kVillager;
+       open_exchange();
+     },
+     escape},
+    {"DialogueByItsLastAnswer", [] { talk_to(kVillager); take_helmet(); }, [] { click_dialogue_answer(0); }},
+};
+
+TEST_P(PanelCloseFrames, ThePlayAreaIsAsDrawnAfresh) {
+  const Way& way = std::get<0>(GetParam());
+  way.open();
+  ASSERT_NE(open_panel, PANEL_NONE);
+  ASSERT_TRUE(hand_holds_item());
+  present_frame();
+  way.close();
+  ASSERT_EQ(open_panel, PANEL_NONE);
+  present_frame();
+  const std::vector<uint16_t> after_close = play_area();
+
+  if (strip_character != 0) draw_inventory_strip(strip_character, 0);
+  present_frame();
+  EXPECT_TRUE(play_area() == after_close) << "something of the panel stays drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelCloseFrames, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::Values(1, 0)),
+                         [](const ::testing::TestParamInfo<WayAndBackdrop>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == 1 ? "_OnItsBackdrop" : "_OverTheWorld");
+                         });
+
+}  // namespace
+}  // namespace orveld
