@@ -90,9 +90,10 @@ SaveWritten save_game();
 /// files and loads its map; 1, or 0 when the file cannot be read, is
 /// refused (`save_refused` then names the fault; a file of any size but a
 /// save's is refused, so that no part of a new world passes for the saved
-/// one) or the map cannot be loaded. Whatever refuses the load leaves the game as it was, but for the
-/// interface state reset first (the selected and shown characters, the open
-/// panel, Shift and Ctrl, pending mouse motion, the decision turn).
+/// one) or the map cannot be loaded. Whatever refuses the load leaves the
+/// game as it was, but for the interface state reset first (the selected and
+/// shown characters, the open panel, Shift and Ctrl, pending mouse motion,
+/// the decision turn).
 int32_t load_game();
 
 /// The fault of the last save file that load_game refused; SAVE_USABLE
