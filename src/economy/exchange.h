@@ -70,10 +70,11 @@ GroundPileRecord* exchange_pile();
 /// backpack is traded or the partner.
 bool is_side_of_open_exchange(int32_t character);
 
-/// Puts an item into a character's backpack as insert_item_into_backpack
-/// does (1, or 0 when it is full). While the character trades, the item joins
-/// its goods on the trade screen too: the end of the exchange fills the
-/// backpack from the trade lists, and would leave out an item listed nowhere.
+/// Puts an item into the backpack of a character of the table as
+/// insert_item_into_backpack does (1, or 0 when it is full). While the
+/// character trades, the item joins its goods on the trade screen too: the
+/// end of the exchange fills the backpack from the trade lists, and would
+/// leave out an item listed nowhere.
 int32_t insert_into_backpack_and_trade_goods(CharacterRecord& character, uint16_t item);
 
 /// An exchange left open when the world changes (a map change, a new or

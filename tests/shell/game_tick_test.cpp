@@ -12,6 +12,7 @@
 #include "shell/screen_states.h"
 #include "shell/settings.h"
 #include "shell/window_procedure.h"
+#include "game_keys.h"
 #include "open_trade_scene.h"
 #include "shell_fixture.h"
 #include "world/character_values.h"
@@ -19,6 +20,9 @@
 
 namespace orveld {
 namespace {
+
+using test::key_down;
+using test::key_up;
 
 // Ticks in game with the window procedure's input handling, no window needed.
 class GameTick : public test::ShellTest {
@@ -28,8 +32,6 @@ class GameTick : public test::ShellTest {
     screen_state = SCREEN_GAME;
     enable_step_trace(true);
   }
-  void key_down(uint32_t code) { handle_window_message(0, platform::WM_KEYDOWN, code, 0); }
-  void key_up(uint32_t code) { handle_window_message(0, platform::WM_KEYUP, code, 0); }
   // The keys the keyboard command handler received, one tick after another.
   std::vector<std::string> keys_served(int ticks) {
     std::vector<std::string> out;

@@ -26,12 +26,10 @@
 #include "interface/panel_toggles.h"
 #include "interface/side_panel.h"
 #include "interface/trade_screen.h"
+#include "game_keys.h"
 #include "new_game_fixture.h"
-#include "platform/messages.h"
 #include "shell/frame_presentation.h"
-#include "shell/game_tick.h"
 #include "shell/screen_states.h"
-#include "shell/window_procedure.h"
 #include "world/party.h"
 #include "world/selection.h"
 #include "world/view.h"
@@ -47,11 +45,6 @@ namespace {
 constexpr uint16_t kBlade = 8100, kHelmet = 8101, kAxe = 8102;
 constexpr int32_t kMember = 1900, kVillager = 1901;
 constexpr int32_t kVillagerGroup = 190, kVillage = kVillageCount - 1;
-
-void escape() {
-  handle_window_message(0, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
-  run_game_tick();
-}
 
 struct Way {
   const char* name;
@@ -125,17 +118,17 @@ void open_pile_exchange_with_helmet_held() {
 }
 
 const Way kWays[] = {
-    {"SheetByEscape", [] { toggle_character_panel(); take_helmet(); }, escape},
+    {"SheetByEscape", [] { toggle_character_panel(); take_helmet(); }, test::escape_in_a_tick},
     {"SheetByItsButton", [] { toggle_character_panel(); take_helmet(); }, toggle_character_panel},
-    {"JournalByEscape", [] { toggle_journal_panel(); take_helmet(); }, escape},
+    {"JournalByEscape", [] { toggle_journal_panel(); take_helmet(); }, test::escape_in_a_tick},
     {"JournalByItsButton", [] { toggle_journal_panel(); take_helmet(); }, toggle_journal_panel},
-    {"TravelMapByEscape", [] { toggle_travel_map(); take_helmet(); }, escape},
+    {"TravelMapByEscape", [] { toggle_travel_map(); take_helmet(); }, test::escape_in_a_tick},
     {"TravelMapByItsButton", [] { toggle_travel_map(); take_helmet(); }, toggle_travel_map},
-    {"PileTradeByEscape", open_pile_exchange_with_helmet_held, escape},
+    {"PileTradeByEscape", open_pile_exchange_with_helmet_held, test::escape_in_a_tick},
     {"PileTradeByCancel", open_pile_exchange_with_helmet_held, [] { click_exchange_button(0); }},
-    {"PersonTradeByEscape", [] { interlocutor = kVillager; open_exchange(); }, escape},
+    {"PersonTradeByEscape", [] { interlocutor = kVillager; open_exchange(); }, test::escape_in_a_tick},
     {"PersonTradeByCancel", [] { interlocutor = kVillager; open_exchange(); }, [] { click_exchange_button(0); }},
-    {"MemberTradeByEscape", [] { interlocutor = kMember; open_exchange(); }, escape},
+    {"MemberTradeByEscape", [] { interlocutor = kMember; open_exchange(); }, test::escape_in_a_tick},
     {"ShopTradeByEscape",
      [] {
        villages[kVillage] = fixtures::village_on(current_map, kVillagerGroup);
@@ -145,7 +138,7 @@ const Way kWays[] = {
        interlocutor = kVillager;
        open_exchange();
      },
-     escape},
+     test::escape_in_a_tick},
     {"DialogueByItsLastAnswer", [] { talk_to(kVillager); take_helmet(); }, [] { click_dialogue_answer(0); }},
 };
 

@@ -23,7 +23,7 @@
 #include "interface/trade_screen.h"
 #include "shell/game_tick.h"
 #include "shell/screen_states.h"
-#include "shell/window_procedure.h"
+#include "game_keys.h"
 #include "shell_fixture.h"
 #include "world/party.h"
 #include "world/selection.h"
@@ -45,12 +45,6 @@ struct Closing {
   void (*close)();
 };
 
-void key_down(uint32_t code) { handle_window_message(0, platform::WM_KEYDOWN, code, 0); }
-
-void escape() {
-  key_down(platform::VK_ESCAPE);
-  run_game_tick();
-}
 void cancel_button() { click_exchange_button(0); }
 void ok_button() { click_exchange_button(1); }
 void map_change() {
@@ -73,7 +67,7 @@ void returned_then_ok() {
 }
 void returned_then_escape() {
   right_click();
-  escape();
+  test::escape_in_a_tick();
 }
 // A click on the owner's portrait tries the item on it; a helmet is of no
 // use there, so it goes back.
@@ -83,7 +77,7 @@ void tried_on_its_owner_then_cancel() {
 }
 
 const Closing kClosings[] = {
-    {"Escape", escape},
+    {"Escape", test::escape_in_a_tick},
     {"CancelButton", cancel_button},
     {"OkButton", ok_button},
     {"MapChange", map_change},

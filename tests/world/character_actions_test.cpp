@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "character_fixture.h"
 #include "common/random.h"
 #include "services/sound_effects.h"
