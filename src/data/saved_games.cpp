@@ -79,37 +79,43 @@ SaveHead read_save_head(std::span<const uint8_t> save) {
   return h;
 }
 
-// A file of the save's size holds the record of any hero in the table.
-static_assert(kSaveCharactersOffset + kStoredSize<CharacterRecord> * kCharacterCount <= kSaveFileSize);
+// The stored bytes of a whole table.
+template <typename Table>
+constexpr size_t kTableBytes = kStoredSize<typename Table::value_type> * std::tuple_size_v<Table>;
 
-size_t hero_record_offset(int32_t hero_index) {
-  return kSaveCharactersOffset + kStoredSize<CharacterRecord> * static_cast<size_t>(hero_index);
+// The blocks follow one another and the last ends the file: in a save of
+// the one size every block is whole.
+static_assert(kSaveMissilesOffset == kSaveQuestFlagsOffset + kTableBytes<decltype(quest_flags)>);
+static_assert(kSaveItemsOffset == kSaveMissilesOffset + kTableBytes<decltype(missiles)>);
+static_assert(kSaveGroundPilesOffset == kSaveItemsOffset + kTableBytes<decltype(items)>);
+static_assert(kSaveGroupsOffset == kSaveGroundPilesOffset + kTableBytes<decltype(ground_piles)>);
+static_assert(kSaveStoredPilesOffset == kSaveGroupsOffset + kTableBytes<decltype(groups)>);
+static_assert(kSaveCharactersOffset == kSaveStoredPilesOffset + kTableBytes<decltype(stored_piles)>);
+static_assert(kSaveVillagesOffset == kSaveCharactersOffset + kTableBytes<decltype(characters)>);
+static_assert(kSaveVisitedMapsOffset == kSaveVillagesOffset + kTableBytes<decltype(villages)>);
+static_assert(kSaveFileSize == kSaveVisitedMapsOffset + kTableBytes<decltype(visited_maps)>);
+
+// Record `index` of the save's block at `table_offset`, of a save of the
+// one size.
+template <typename R>
+R saved_record(std::span<const uint8_t> save, size_t table_offset, int32_t index) {
+  R record{};
+  ByteReader in(bytes_from(save, table_offset + kStoredSize<R> * static_cast<size_t>(index)));
+  read_record(in, record);
+  return record;
 }
 
 CharacterRecord saved_hero(std::span<const uint8_t> save, int32_t hero_index) {
-  CharacterRecord c{};
-  ByteReader in(bytes_from(save, hero_record_offset(hero_index)));
-  read_record(in, c);
-  return c;
+  return saved_record<CharacterRecord>(save, kSaveCharactersOffset, hero_index);
 }
 
-// A record as a load would leave it: the game's, under the bytes a file
-// holds for it at `index` of its table (the part of it that the file
-// reaches).
-template <typename R>
-R overlaid(R record, std::span<const uint8_t> file, size_t table_offset, int32_t index) {
-  std::array<R, 1> one{record};
-  read_table_prefix(bytes_from(file, table_offset + kStoredSize<R> * static_cast<size_t>(index)), one);
-  return one[0];
+GroupRecord saved_group(std::span<const uint8_t> save, int32_t g) {
+  return saved_record<GroupRecord>(save, kSaveGroupsOffset, g);
 }
 
 bool is_map_number(int32_t map) { return map >= 1 && map <= kMapCount; }
 
-GroupRecord saved_group(std::span<const uint8_t> save, std::span<const uint8_t> world, int32_t g) {
-  return overlaid(overlaid(groups[g], world, kWorldGroupsOffset, g), save, kSaveGroupsOffset, g);
-}
-
-// The blocks after the head, in file order, over the tables as they stand.
+// The blocks after the head, in file order, each replacing its table whole.
 void read_save_blocks(std::span<const uint8_t> save) {
   read_table_prefix(bytes_from(save, kSaveQuestFlagsOffset), quest_flags);
   read_table_prefix(bytes_from(save, kSaveMissilesOffset), missiles);
@@ -197,7 +203,8 @@ std::vector<uint8_t> write_save_image() {
 
 SaveFault check_save_head(std::span<const uint8_t> save) {
   // Every save this game writes has the one size: a file cut short would
-  // leave the rest of each table as the fresh world file has it.
+  // leave the rest of each table as the fresh world file has it. Past this
+  // check every block of the save is whole.
   if (save.size() != kSaveFileSize) return SAVE_BAD_SIZE;
   const SaveHead head = read_save_head(save);
   if (head.hero < 0 || head.hero >= kCharacterCount) return SAVE_BAD_HERO;
@@ -214,12 +221,12 @@ SaveFault check_save_file(std::span<const uint8_t> save, std::span<const uint8_t
   const SaveHead head = read_save_head(save);
   const int32_t group_index = saved_hero(save, head.hero).group;
   if (group_index >= kGroupCount) return SAVE_BAD_PARTY;
-  const GroupRecord party = saved_group(save, world, group_index);
+  const GroupRecord party = saved_group(save, group_index);
   if (party.kind == GROUP_UNUSED || head.hero + party.member_count > kCharacterCount) return SAVE_BAD_PARTY;
   if (!is_map_number(party.map)) return SAVE_BAD_MAP;
 
   for (int32_t i = 0; i < head.pile_count; ++i) {
-    const GroundPileRecord p = overlaid(ground_piles[i], save, kSaveGroundPilesOffset, i);
+    const GroundPileRecord p = saved_record<GroundPileRecord>(save, kSaveGroundPilesOffset, i);
     if (!is_cell_on_grid({p.row, p.col})) return SAVE_BAD_PILE;
   }
   return check_saved_indexes(save, world, head);
@@ -250,7 +257,7 @@ int32_t load_game() {
   WorldFileBytes files;
   if (!read_world_files(saved.body_set, files)) return 0;
   if (const SaveFault fault = check_save_file(save, files.world); fault != SAVE_USABLE) return refuse(fault);
-  if (!map_file_exists(saved_group(save, files.world, saved.group).map)) {
+  if (!map_file_exists(saved_group(save, saved.group).map)) {
     request_shutdown("Map not found!", kFatalCode);
     return 0;
   }

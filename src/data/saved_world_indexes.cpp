@@ -14,28 +14,24 @@
 namespace orveld {
 namespace {
 
-// The tables as the load would leave them: the game's, under the world
-// file's blocks, under the save's.
+// The tables as the load would leave them: the save's, each whole, and the
+// count of stored piles that the load keeps from the world file.
 struct SavedTables {
   std::array<GroupRecord, kGroupCount> groups;
   std::array<CharacterRecord, kCharacterCount> characters;
   std::array<GroundPileRecord, kGroundPileCount> ground_piles;
   std::array<GroundPileRecord, kStoredPileCount> stored_piles;
   std::array<VillageRecord, kVillageCount> villages;
-  int32_t stored_pile_count = 0;  // the world file's: a load keeps it
+  int32_t stored_pile_count = 0;
 };
 
 std::unique_ptr<SavedTables> saved_tables(std::span<const uint8_t> save, std::span<const uint8_t> world) {
   auto t = std::make_unique<SavedTables>();
-  t->groups = groups;
-  t->characters = characters;
-  t->ground_piles = ground_piles;
+  // The load counts the stored piles as the world file leaves them, over
+  // the game's where a short world file ends, and does not count again
+  // after the save's replace them.
   t->stored_piles = stored_piles;
-  t->villages = villages;
-  read_table_prefix(bytes_from(world, kWorldGroupsOffset), t->groups);
   read_table_prefix(bytes_from(world, kWorldStoredPilesOffset), t->stored_piles);
-  read_table_prefix(bytes_from(world, kWorldCharactersOffset), t->characters);
-  read_table_prefix(bytes_from(world, kWorldVillagesOffset), t->villages);
   while (t->stored_pile_count < kStoredPileCount && t->stored_piles[t->stored_pile_count].map != 0)
     ++t->stored_pile_count;
   read_table_prefix(bytes_from(save, kSaveGroundPilesOffset), t->ground_piles);

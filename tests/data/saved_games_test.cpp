@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "common/record_tables.h"
@@ -19,6 +20,8 @@
 #include "fixtures/records.h"
 #include "fixtures/save_file_writer.h"
 #include "fuzz_seeds/fuzz_bases.h"
+#include "fuzz_seeds/fuzz_seeds.h"
+#include "patched_image.h"
 #include "platform/files.h"
 #include "services/options.h"
 #include "services/shutdown_request.h"
@@ -411,6 +414,24 @@ TEST_F(SavedGames, TheFuzzTargetsBaseSaveLoads) {
   EXPECT_EQ(load_game(), 1);
   EXPECT_EQ(world_step_counter, 777);
   EXPECT_EQ(cell_occupant({120, 60}), 1);
+}
+
+// Every seed of the save target is of the save's size, so that it reaches
+// past the size check: between them they reach every check behind it, and
+// the load.
+TEST_F(SavedGames, TheFuzzTargetsSeedsReachEveryCheckBehindTheSize) {
+  const std::vector<uint8_t> base = fuzz::save_file_base();
+  const auto seeds = fuzz::fuzz_seeds();
+  std::set<SaveFault> reached;
+  for (const std::vector<uint8_t>& seed : seeds.at("save_file")) {
+    ByteReader in(seed.data(), seed.size());
+    write_save(fuzz::patched_image(base, in));
+    load_game();
+    reached.insert(save_refused);
+  }
+  const std::set<SaveFault> every_later_check = {SAVE_USABLE,  SAVE_BAD_HERO, SAVE_BAD_COUNT, SAVE_BAD_PARTY,
+                                                 SAVE_BAD_MAP, SAVE_BAD_PILE, SAVE_BAD_INDEX};
+  EXPECT_EQ(reached, every_later_check);
 }
 
 TEST_F(SavedGames, TheFileHoldsTheBlocksWhereTheLoaderLooksForThem) {

@@ -1,6 +1,10 @@
 #include "fuzz_seeds/fuzz_seeds.h"
 
+#include <cstddef>
+
 #include "common/byte_io.h"
+#include "data/saved_games.h"
+#include "economy/ground_pile_record.h"
 #include "fixtures/clip_stub_writer.h"
 #include "fixtures/clip_writer.h"
 #include "fixtures/data_file.h"
@@ -9,6 +13,7 @@
 #include "fixtures/settings_file_writer.h"
 #include "fuzz_seeds/fuzz_bases.h"
 #include "patched_image.h"
+#include "world/group_record.h"
 
 namespace orveld::fuzz {
 namespace {
@@ -90,6 +95,27 @@ SeedInputs clip_header_seeds() {
   return {clip, {clip.begin(), clip.end() - 32}, {clip.begin(), clip.begin() + 40}};
 }
 
+// A save of any other size stops at the size check: every seed is the whole
+// save, one with a byte in its middle changed, the others each with a field
+// damaged that a check behind the size check refuses. The base save's hero
+// is character 0 in group 0, its one pile holds item 5.
+SeedInputs save_file_seeds() {
+  const auto size = static_cast<uint32_t>(save_file_base().size());
+  constexpr size_t kPile = kSaveGroundPilesOffset;
+  const std::pair<uint32_t, uint8_t> damage[] = {
+      {size / 2, 0xFF},
+      {kSaveHeroOffset + 1, 0xFF},                                        // a hero past the characters
+      {kSavePileCountOffset + 1, 0xFF},                                   // more piles than the table
+      {kSaveCharactersOffset + offsetof(CharacterRecord, group), 0xFF},  // the party's group past the table
+      {kSaveGroupsOffset + offsetof(GroupRecord, map), 0},                // the party on no map
+      {kPile + offsetof(GroundPileRecord, row) + 1, 0xFF},                // the pile off the grid
+      {kPile + offsetof(GroundPileRecord, items) + 1, 0xFF},              // the pile's item past the table
+  };
+  SeedInputs seeds = {patch_input(size)};
+  for (const auto& patch : damage) seeds.push_back(patch_input(size, {patch}));
+  return seeds;
+}
+
 // The hero and the party group, then the file.
 std::vector<uint8_t> world_prefix(int16_t hero, int16_t party_group) {
   std::vector<uint8_t> prefix;
@@ -127,7 +153,7 @@ std::map<std::string, SeedInputs> fuzz_seeds() {
       {"objects_res", whole_file_seeds(objects_res_base())},
       {"quest_file", whole_file_seeds(quest_file_base(), {0x2A, 0, 0, 0})},
       {"rle_sprite", rle_sprite_seeds()},
-      {"save_file", whole_file_seeds(save_file_base())},
+      {"save_file", save_file_seeds()},
       {"screen_pictures", screen_picture_seeds()},
       {"settings_reader", settings_seeds()},
       {"sounds_res", whole_file_seeds(sounds_res_base())},
