@@ -1,7 +1,9 @@
 #pragma once
 // The three draw-command queues. Painters never write pixels: they append
 // commands here, and the frame presentation draws them in the order A
-// (sprites), B (images), C (texts) and empties the queues.
+// (sprites), B (images), C (texts) and empties the queues. A command queued
+// by a panel's painter is marked as that panel's, so that a frame can leave
+// out the pictures of a panel that closed after queuing them.
 
 #include <array>
 #include <cstdint>
@@ -35,6 +37,9 @@ struct DrawCommand {
   int32_t y = 0;
   int32_t clip_top = 0;
   int32_t clip_bottom = 0;
+  /// The panel (an `open_panel` value) whose painter queued the command;
+  /// PANEL_NONE for the rest of the screen.
+  int32_t panel = 0;
 };
 
 /// A: sprites, B: images, C: texts; each with the count of records in use.
@@ -42,6 +47,25 @@ extern std::array<DrawCommand, kDrawQueueCapacity> draw_queue_a, draw_queue_b, d
 extern int32_t draw_queue_a_count, draw_queue_b_count, draw_queue_c_count;
 /// The text of the n-th command of queue C, copied when it was queued.
 extern std::array<std::array<char, kDrawTextMax + 1>, kDrawQueueCapacity> draw_texts;
+
+/// The panel whose painter is queuing commands now (PANEL_NONE when none is).
+extern int32_t painting_panel;
+
+/// Marks the commands queued while it lives as the given panel's.
+class PanelPainting {
+ public:
+  explicit PanelPainting(int32_t panel) : outer_(painting_panel) { painting_panel = panel; }
+  ~PanelPainting() { painting_panel = outer_; }
+  PanelPainting(const PanelPainting&) = delete;
+  PanelPainting& operator=(const PanelPainting&) = delete;
+
+ private:
+  int32_t outer_;
+};
+
+/// True for a command of a panel that has closed since it was queued: a frame
+/// leaves it out, and a full queue lets go of it to make room.
+bool shows_a_closed_panel(const DrawCommand& command);
 
 /// Queues a sprite: an 8-bit sprite drawn with the palette, or a
 /// direct-colour sprite when the palette is DRAW_RLE16. A command beyond the

@@ -67,13 +67,10 @@ void toggle_journal_panel() {
 
 void toggle_character_panel() {
   if (open_panel != PANEL_NONE && open_panel != PANEL_CHARACTER) return;
-  const bool closing = open_panel == PANEL_CHARACTER;
-  // A sheet about to close is not drawn again for the returned item: its
-  // pictures would stay over the strip that the close brings back.
-  return_held_item(closing ? 0 : 1);
+  return_held_item(1);
   play_click();
   press_panel_button(kSheetButton, kPictureSheet);
-  if (closing) {
+  if (open_panel == PANEL_CHARACTER) {
     open_panel = PANEL_NONE;
     restore_inventory_strip();
     return;

@@ -40,8 +40,12 @@ void draw_travel_map_panel() {
 }
 
 void draw_panel(int32_t panel) {
+  if (panel == kWholeSidePanel) {
+    draw_side_panel();
+    return;
+  }
+  const PanelPainting painting(panel + 1);
   switch (panel) {
-    case kWholeSidePanel: draw_side_panel(); return;
     case panel_drawing_number(PANEL_DIALOGUE): draw_dialogue_panel(); return;
     case panel_drawing_number(PANEL_JOURNAL): draw_journal_panel(); return;
     case panel_drawing_number(PANEL_CHARACTER): draw_character_sheet(); return;

@@ -136,6 +136,7 @@ void balance_trade_money() {
 }
 
 void draw_trade_screen(int32_t pressed_arrow) {
+  const PanelPainting painting(PANEL_TRADE);
   open_panel = PANEL_TRADE;
   if (pressed_arrow != 0) redraw_flags |= REDRAW_TRADE;
   draw_play_area_backdrop();

@@ -106,6 +106,7 @@ void execute_queue(QueueKind kind, const std::array<DrawCommand, kDrawQueueCapac
   const int32_t n = std::clamp(count, 0, kDrawQueueCapacity);
   for (int32_t i = 0; i < n; ++i) {
     const DrawCommand& c = queue[i];
+    if (shows_a_closed_panel(c)) continue;
     // A clip reaching past the screen still marks its whole area, but the
     // drawing stays on the surface.
     set_clip_rect(std::max(c.clip_left, 0), std::max(c.clip_top, 0),

@@ -25,12 +25,8 @@ namespace orveld {
 namespace {
 
 void serve_escape_in_game() {
-  // The held item goes back. A panel that Escape closes is not drawn again
-  // for it: its pictures go in the queues drawn after the strip's, so they
-  // would stay over the strip that the close brings back.
-  const int32_t redraw = (open_panel == PANEL_NONE || open_panel == PANEL_DIALOGUE) ? 1 : 0;
-  trace_step("return_held_item", redraw);
-  return_held_item(redraw);
+  trace_step("return_held_item", 1);
+  return_held_item(1);
   if (open_panel == PANEL_DIALOGUE) return;
   if (open_panel == PANEL_NONE) {
     screen_state = SCREEN_ENTER_MENU;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/map_loading.h"
@@ -28,6 +29,7 @@
 #include "services/shutdown_request.h"
 #include "services/video_clips.h"
 #include "shell/screen_states.h"
+#include "world/selection.h"
 #include "world/world_tables.h"
 #include "test_support.h"
 
@@ -189,6 +191,47 @@ TEST_F(FramePresentation, AQueueKeepsItsFirstHundredCommands) {
   present_frame();
   EXPECT_EQ(screen().at(99, 0), 0x7C00);
   EXPECT_EQ(screen().at(100, 0), 0);
+}
+
+// The sheet queued 70 sprites and 70 texts, then 40 of each came from the
+// rest of the screen: while the sheet is open the queue keeps its first 100
+// commands; once it has closed, its commands make room for the later ones,
+// and the frame draws only what is not the closed sheet's.
+TEST_F(FramePresentation, ThePicturesOfAClosedPanelAreLeftOutAndMakeRoomInAFullQueue) {
+  for (const bool closes : {false, true}) {
+    SCOPED_TRACE(closes ? "the sheet closed" : "the sheet open");
+    fill_both_surfaces();
+    mouse_x = mouse_y = 300;  // the cursor away from the pictures
+    clear_draw_queues();
+    open_panel = PANEL_CHARACTER;
+    {
+      const PanelPainting sheet(PANEL_CHARACTER);
+      for (int32_t i = 0; i < 70; ++i) {
+        queue_sprite_command(red_.data(), DRAW_RLE16, {i, 0}, {i, 0, i, 0});
+        queue_text_command("sheet", &font_small, {0, 0}, {0, 0, 0, 0});
+      }
+    }
+    if (closes) open_panel = PANEL_NONE;
+    for (int32_t i = 0; i < 40; ++i) {
+      queue_sprite_command(red_.data(), DRAW_RLE16, {200 + i, 0}, {200 + i, 0, 200 + i, 0});
+      queue_text_command(("strip " + std::to_string(i)).c_str(), &font_small, {0, 0}, {0, 0, 0, 0});
+    }
+    const int32_t kept = closes ? 40 : 100;
+    ASSERT_EQ(draw_queue_a_count, kept);
+    ASSERT_EQ(draw_queue_c_count, kept);
+    for (int32_t i = 0; i < kept; ++i) {
+      const bool sheets = i < kept - 30 && !closes;
+      const std::string text = sheets ? "sheet" : "strip " + std::to_string(closes ? i : i - 70);
+      EXPECT_EQ(static_cast<const char*>(draw_queue_c[i].image), std::string_view(draw_texts[i].data()));
+      EXPECT_EQ(draw_texts[i].data(), text) << i;
+    }
+    present_frame();
+    EXPECT_EQ(screen().at(0, 0) == 0x7C00, !closes);
+    EXPECT_EQ(screen().at(69, 0) == 0x7C00, !closes);
+    EXPECT_EQ(screen().at(200, 0), 0x7C00);
+    EXPECT_EQ(screen().at(229, 0), 0x7C00);
+    EXPECT_EQ(screen().at(239, 0) == 0x7C00, closes);
+  }
 }
 
 TEST_F(FramePresentation, EachQueueStoresThePositionAndClipInItsRecordFields) {

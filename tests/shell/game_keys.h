@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "graphics/screen_geometry.h"
 #include "platform/messages.h"
 #include "shell/game_tick.h"
 #include "shell/window_procedure.h"
@@ -12,6 +13,14 @@ namespace orveld::test {
 
 inline void key_down(uint32_t code) { handle_window_message(0, platform::WM_KEYDOWN, code, 0); }
 inline void key_up(uint32_t code) { handle_window_message(0, platform::WM_KEYUP, code, 0); }
+
+/// The left button pressed and let go at a point of the screen: the next
+/// game tick serves the click there.
+inline void left_click_at(Point at) {
+  const auto lparam = static_cast<int32_t>(static_cast<uint32_t>(at.y) << 16 | static_cast<uint32_t>(at.x));
+  handle_window_message(0, platform::WM_LBUTTONDOWN, 0, lparam);
+  handle_window_message(0, platform::WM_LBUTTONUP, 0, lparam);
+}
 
 /// Escape pressed, and the game tick that serves it.
 inline void escape_in_a_tick() {

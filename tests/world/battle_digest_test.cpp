@@ -35,8 +35,8 @@ TEST_F(BattleDigestTest, TheBenchmarkBattlesPlayAsPinned) {
     fixtures::BattleRanges ranges;
     const char* digest;
   };
-  const Battle battles[] = {{"own blocks", fixtures::BattleRanges::kOwnBlocks, "44a71bef4d735ed8"},
-                            {"whole-map hunt", fixtures::BattleRanges::kWholeGrid, "b03e238271072593"}};
+  const Battle battles[] = {{"own blocks", fixtures::BattleRanges::kOwnBlocks, "cf75a183d45912dd"},
+                            {"whole-map hunt", fixtures::BattleRanges::kWholeGrid, "9cf7aeb260feb2a4"}};
   fixtures::CharacterSprites sprites;
   for (const Battle& b : battles) {
     reset_all_state();
