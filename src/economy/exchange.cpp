@@ -46,8 +46,7 @@ bool is_side_of_open_exchange(int32_t character) {
 
 int32_t insert_into_backpack_and_trade_goods(CharacterRecord& character, uint16_t item) {
   if (insert_item_into_backpack(character, item) == 0) return 0;
-  const auto index = static_cast<int32_t>(&character - characters.data());
-  if (open_panel != PANEL_TRADE || selected_character != character_number(index)) return 1;
+  if (open_panel != PANEL_TRADE || selected_character != character_number(character_index(character))) return 1;
   // The goods are never more than the backpack holds, so a backpack that had
   // room leaves a gap among them; the new item goes to the front, as there.
   auto& goods = trade_lists[0];

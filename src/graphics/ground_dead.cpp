@@ -44,7 +44,7 @@ void draw_dead_characters(uint16_t* frame) {
   sort_dead_into_depth_list();
   for_each_depth_entry(view_top, [frame](const DepthEntry& e) {
     const auto* c = static_cast<const CharacterRecord*>(e.object);
-    draw_character_figure(frame, static_cast<int32_t>(c - characters.data()), {e.x, e.y});
+    draw_character_figure(frame, character_index(*c), {e.x, e.y});
   });
 }
 

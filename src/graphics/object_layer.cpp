@@ -28,7 +28,7 @@ void draw_depth_entry(uint16_t* frame, const DepthEntry& entry) {
       break;
     case DEPTH_CHARACTER: {
       auto& c = *static_cast<CharacterRecord*>(entry.object);
-      const uint8_t* body = draw_character_figure(frame, static_cast<int32_t>(&c - characters.data()), at);
+      const uint8_t* body = draw_character_figure(frame, character_index(c), at);
       // Only the body is tested: equipment never makes a character hovered.
       if (body != nullptr) note_hovered_character(c, RleSprite(body), at.x, at.y);
       break;

@@ -66,8 +66,9 @@ void draw_inventory_strip(int32_t character, int32_t arrow) {
   strip_character = character;
   // The strip below the sheet is the sheet's: it goes with the sheet, and is
   // not the strip that comes back when the sheet closes.
-  const PanelPainting painting(open_panel == PANEL_CHARACTER ? PANEL_CHARACTER : painting_panel);
-  if (open_panel != PANEL_CHARACTER) remembered_strip_character = character;
+  const bool sheets_strip = open_panel == PANEL_CHARACTER;
+  const PanelPainting painting(sheets_strip ? PANEL_CHARACTER : painting_panel);
+  if (!sheets_strip) remembered_strip_character = character;
   if (arrow != 0) redraw_flags |= REDRAW_STRIP;
   draw_tiled_backdrop(view_left, strip_top, view_right, view_bottom);
   const ClipRect clip{view_left, view_top, view_right, view_bottom};

@@ -115,7 +115,7 @@ void serve_hover(int32_t hotspot) {
       return;
     }
     if (hovered_character != nullptr) {
-      draw_character_description(static_cast<int32_t>(hovered_character - characters.data()));
+      draw_character_description(character_index(*hovered_character));
       return;
     }
   }

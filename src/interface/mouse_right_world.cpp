@@ -20,8 +20,6 @@ namespace {
 
 constexpr int32_t kDialoguePanel = panel_drawing_number(PANEL_DIALOGUE);
 
-int32_t index_of(const CharacterRecord& c) { return static_cast<int32_t>(&c - characters.data()); }
-
 // A member of the hero's own group: talked to with Ctrl, else selected (with
 // Shift added or dropped); the strip then follows the selection.
 void right_click_own_member(int32_t member) {
@@ -50,7 +48,7 @@ void right_click_own_member(int32_t member) {
 void act_on_target(int32_t actor, Cell cell) {
   const CharacterRecord& c = characters[static_cast<size_t>(actor)];
   if (hovered_character != nullptr) {
-    const auto target = static_cast<int16_t>(character_number(index_of(*hovered_character)));
+    const auto target = static_cast<int16_t>(character_number(character_index(*hovered_character)));
     if (is_ready_to_shoot(c))
       order_attack(actor, target, kShootOrders);
     else if (c.flags & ARMED)
@@ -86,7 +84,7 @@ void right_click_world() {
     return;
   }
   if (hovered_character != nullptr) {
-    const int32_t other = index_of(*hovered_character);
+    const int32_t other = character_index(*hovered_character);
     if (hovered_character->group == characters[static_cast<size_t>(hero)].group) {
       right_click_own_member(other);
       return;

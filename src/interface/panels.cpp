@@ -44,7 +44,7 @@ void draw_panel(int32_t panel) {
     draw_side_panel();
     return;
   }
-  const PanelPainting painting(panel + 1);
+  const PanelPainting painting(panel + 1);  // the panel's open_panel value
   switch (panel) {
     case panel_drawing_number(PANEL_DIALOGUE): draw_dialogue_panel(); return;
     case panel_drawing_number(PANEL_JOURNAL): draw_journal_panel(); return;

@@ -146,7 +146,7 @@ namespace {
 // Tells the interface that a character of the table developed, so that it
 // draws the character again where it shows it.
 void note_developed(const CharacterRecord& c) {
-  const auto index = &c - characters.data();
+  const int32_t index = character_index(c);
   if (index >= 0 && index < kCharacterCount) developed_characters.set(static_cast<size_t>(index));
 }
 

@@ -26,6 +26,8 @@ inline constexpr int32_t kNoCharacter = -1;
 inline constexpr int32_t kMapCount = 56;  // maps 1 to 56
 
 extern std::array<CharacterRecord, kCharacterCount> characters;
+/// The index in `characters` of a record of that table.
+inline int32_t character_index(const CharacterRecord& c) { return static_cast<int32_t>(&c - characters.data()); }
 extern std::array<GroupRecord, kGroupCount> groups;
 extern std::array<MapObjectRecord, kMapObjectCapacity> map_objects;
 extern int32_t map_object_count;

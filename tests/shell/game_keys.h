@@ -17,15 +17,17 @@ inline void key_up(uint32_t code) { handle_window_message(0, platform::WM_KEYUP,
 /// The left button pressed and let go at a point of the screen: the next
 /// game tick serves the click there.
 inline void left_click_at(Point at) {
-  const auto lparam = static_cast<int32_t>(static_cast<uint32_t>(at.y) << 16 | static_cast<uint32_t>(at.x));
+  const int32_t lparam = platform::make_point_lparam(at.x, at.y);
   handle_window_message(0, platform::WM_LBUTTONDOWN, 0, lparam);
   handle_window_message(0, platform::WM_LBUTTONUP, 0, lparam);
 }
 
-/// Escape pressed, and the game tick that serves it.
-inline void escape_in_a_tick() {
-  key_down(platform::VK_ESCAPE);
+/// A key pressed, and the game tick that serves it.
+inline void key_in_a_tick(uint32_t code) {
+  key_down(code);
   run_game_tick();
 }
+
+inline void escape_in_a_tick() { key_in_a_tick(platform::VK_ESCAPE); }
 
 }  // namespace orveld::test

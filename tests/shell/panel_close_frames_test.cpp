@@ -133,11 +133,6 @@ std::optional<Point> place_of(int32_t hotspot) {
 
 void take_helmet() { take_backpack_item_into_hand(hero, kHelmet); }
 
-void key_in_a_tick(uint32_t code) {
-  test::key_down(code);
-  run_game_tick();
-}
-
 void open_exchange() {
   take_helmet();
   open_trade();
@@ -156,13 +151,13 @@ void open_pile_exchange_with_helmet_held() {
 const Way kWays[] = {
     {"SheetByEscape", [] { toggle_character_panel(); take_helmet(); }, test::escape_in_a_tick},
     {"SheetByItsButton", [] { toggle_character_panel(); take_helmet(); }, toggle_character_panel},
-    {"SheetByItsKey", [] { toggle_character_panel(); take_helmet(); }, [] { key_in_a_tick(KEY_SHEET); }},
+    {"SheetByItsKey", [] { toggle_character_panel(); take_helmet(); }, [] { test::key_in_a_tick(KEY_SHEET); }},
     {"JournalByEscape", [] { toggle_journal_panel(); take_helmet(); }, test::escape_in_a_tick},
-    {"JournalByItsKey", [] { toggle_journal_panel(); take_helmet(); }, [] { key_in_a_tick(KEY_JOURNAL); }},
+    {"JournalByItsKey", [] { toggle_journal_panel(); take_helmet(); }, [] { test::key_in_a_tick(KEY_JOURNAL); }},
     {"JournalByItsButton", [] { toggle_journal_panel(); take_helmet(); }, toggle_journal_panel},
     {"TravelMapByEscape", [] { toggle_travel_map(); take_helmet(); }, test::escape_in_a_tick},
     {"TravelMapByItsButton", [] { toggle_travel_map(); take_helmet(); }, toggle_travel_map},
-    {"TravelMapByItsKey", [] { toggle_travel_map(); take_helmet(); }, [] { key_in_a_tick(KEY_MAP); }},
+    {"TravelMapByItsKey", [] { toggle_travel_map(); take_helmet(); }, [] { test::key_in_a_tick(KEY_MAP); }},
     {"PileTradeByEscape", open_pile_exchange_with_helmet_held, test::escape_in_a_tick},
     {"PileTradeByCancel", open_pile_exchange_with_helmet_held, [] { click_exchange_button(0); }},
     {"PersonTradeByEscape", [] { interlocutor = kVillager; open_exchange(); }, test::escape_in_a_tick},
