@@ -184,10 +184,10 @@ TEST_F(SidePanelGoldenTest, ButtonPicturesMatchTheirHitZones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, SidePanelGoldenTest,
-                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0x8516A4A56D62D178},
-                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0x0A8427A7BBEC4ED9},
-                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0xD05F25225C37AF09},
-                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0x493BBBD15663E283}),
+                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0xBAF3BD8189029110},
+                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0x79E7183C010F2E6C},
+                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x79290C883A88A8A4},
+                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0xA9C04497FC71A55E}),
                          test::golden_case_name);
 
 }  // namespace

@@ -22,6 +22,13 @@ inline void left_click_at(Point at) {
   handle_window_message(0, platform::WM_LBUTTONUP, 0, lparam);
 }
 
+/// The right button pressed and let go at a point of the screen.
+inline void right_click_at(Point at) {
+  const int32_t lparam = platform::make_point_lparam(at.x, at.y);
+  handle_window_message(0, platform::WM_RBUTTONDOWN, 0, lparam);
+  handle_window_message(0, platform::WM_RBUTTONUP, 0, lparam);
+}
+
 /// A key pressed, and the game tick that serves it.
 inline void key_in_a_tick(uint32_t code) {
   key_down(code);

@@ -12,43 +12,22 @@
 #include <tuple>
 #include <vector>
 
-#include "data/world_files.h"
-#include "dialogue/trade_opening.h"
-#include "economy/economy_tables.h"
-#include "economy/exchange.h"
-#include "economy/ground_piles.h"
 #include "economy/hand.h"
-#include "fixtures/quest_builder.h"
 #include "fixtures/records.h"
-#include "interface/hand_taking.h"
-#include "interface/hit_test.h"
 #include "interface/hotspot_codes.h"
 #include "interface/keyboard_commands.h"
 #include "interface/left_click_parts.h"
 #include "interface/mouse_right_parts.h"
-#include "interface/panel_buttons.h"
 #include "interface/panel_toggles.h"
-#include "interface/side_panel.h"
-#include "interface/trade_screen.h"
 #include "game_keys.h"
-#include "new_game_fixture.h"
-#include "shell/frame_presentation.h"
-#include "shell/screen_states.h"
+#include "panel_scene.h"
 #include "world/party.h"
-#include "world/selection.h"
-#include "world/view.h"
 #include "world/village_roles.h"
-#include "world/world_tables.h"
 
 namespace orveld {
 namespace {
 
-// Items and characters the scene adds to the new game's world, far from
-// what it uses: the hero's blade and helmet, the partners' axe; a villager
-// off every map and a member of the hero's own group.
-constexpr uint16_t kBlade = 8100, kHelmet = 8101, kAxe = 8102;
-constexpr int32_t kMember = 1900, kVillager = 1901;
-constexpr int32_t kVillagerGroup = 190, kVillage = kVillageCount - 1;
+using namespace test::panel_scene;
 
 struct Way {
   const char* name;
@@ -58,50 +37,8 @@ struct Way {
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
-// The scene: a started new game with its real pictures, the hero's strip
-// shown and partners to trade and talk with; panels on their own backdrop
-// (1, as the game starts) or over the running world (0).
-class PanelScene : public test::NewGameTest {
+class PanelCloseScene : public test::PanelScene {
  protected:
-  void set_up_scene(int32_t hides_world) {
-    NewGameTest::SetUp();
-    ASSERT_TRUE(start());
-    open_hero_creation();
-    click(NEW_HERO_START);
-    serve_new_game_start();
-    ASSERT_EQ(screen_state, SCREEN_GAME);
-    panel_hides_world = hides_world;
-    items[kBlade] = fixtures::item_of(ITEM_BLADE, 0);
-    items[kHelmet] = fixtures::item_of(ITEM_HELMET, 0);
-    items[kAxe] = fixtures::item_of(ITEM_AXE, 3);
-    characters[hero].backpack[0] = kBlade;
-    characters[hero].backpack[1] = kHelmet;
-    // Partners to trade and talk with.
-    groups[kVillagerGroup] = fixtures::party_group_record(1, 0, 0, 0);
-    groups[kVillagerGroup].first_member = kVillager;
-    characters[kVillager] = fixtures::make_character({.group = kVillagerGroup});
-    characters[kVillager].backpack[0] = kAxe;
-    characters[kMember] = characters[kVillager];
-    characters[kMember].group = characters[hero].group;
-    fixtures::QuestBuilder q;
-    q.text_node("hello", {{u8"Привет."}}, {{u8"Пока.", fixtures::kEnd}});
-    q.root(characters[kVillager].dialogue, "hello");
-    apply_quest_file(q.file());
-    // The hero's strip is shown, as a player shows it before taking an item.
-    selected_character = character_number(hero);
-    draw_inventory_strip(selected_character, 0);
-    present_frame();
-  }
-
-  // The play area (the world or the panel, and the strip) as the screen shows it.
-  std::vector<uint16_t> play_area() {
-    const platform::HeadlessSurface& screen = backend.headless_display().primary();
-    std::vector<uint16_t> out;
-    for (int32_t y = view_top; y <= view_bottom; ++y)
-      for (int32_t x = view_left; x <= view_right; ++x) out.push_back(screen.at(x, y));
-    return out;
-  }
-
   // The frame presented now, then with the strip drawn afresh (no panel is
   // open, and the world is drawn on every frame): the play area must not
   // differ between the two.
@@ -117,36 +54,10 @@ class PanelScene : public test::NewGameTest {
 // A way to close a panel, with panels on their own backdrop or over the world.
 using WayAndBackdrop = std::tuple<Way, int32_t>;
 
-class PanelCloseFrames : public PanelScene, public ::testing::WithParamInterface<WayAndBackdrop> {
+class PanelCloseFrames : public PanelCloseScene, public ::testing::WithParamInterface<WayAndBackdrop> {
  protected:
   void SetUp() override { set_up_scene(std::get<1>(GetParam())); }
 };
-
-// A point of the screen where the hit test finds the hotspot now.
-std::optional<Point> place_of(int32_t hotspot) {
-  HitTestInputs in = current_hit_test_inputs();
-  for (in.mouse_y = 0; in.mouse_y <= screen_bottom; ++in.mouse_y)
-    for (in.mouse_x = 0; in.mouse_x <= screen_right; ++in.mouse_x)
-      if (hit_test_interface(in) == hotspot) return Point{in.mouse_x, in.mouse_y};
-  return std::nullopt;
-}
-
-void take_helmet() { take_backpack_item_into_hand(hero, kHelmet); }
-
-void open_exchange() {
-  take_helmet();
-  open_trade();
-  serve_trade_screen_request();
-}
-
-// The heap of arms beside the hero, too heavy to take: its exchange opens.
-void open_pile_exchange_with_helmet_held() {
-  take_helmet();
-  GroundPileRecord& pile = *append_pile(characters[hero].row, characters[hero].col);
-  pile.items[0] = kAxe;
-  open_pile_exchange(pile);
-  serve_trade_screen_request();
-}
 
 const Way kWays[] = {
     {"SheetByEscape", [] { toggle_character_panel(); take_helmet(); }, test::escape_in_a_tick},
@@ -203,7 +114,7 @@ TEST_P(PanelCloseFrames, ThePlayAreaIsAsDrawnAfresh) {
 INSTANTIATE_TEST_SUITE_P(Panels, PanelCloseFrames, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::Values(1, 0)),
                          [](const ::testing::TestParamInfo<WayAndBackdrop>& info) {
                            return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == 1 ? "_OnItsBackdrop" : "_OverTheWorld");
+                                  backdrop_suffix(std::get<1>(info.param));
                          });
 
 // A panel open with the helmet in the hand, and the place whose click
@@ -218,6 +129,15 @@ void PrintTo(const ClickClose& close, std::ostream* out) { *out << close.name; }
 
 const ClickClose kClickCloses[] = {
     {"SheetByItsButton", [] { toggle_character_panel(); take_helmet(); }, HOT_BUTTON_SHEET},
+    // No strip before the sheet: only the sheet's own strip is on the screen.
+    {"SheetWithNoStripBeforeByItsButton",
+     [] {
+       test::key_in_a_tick(KEY_STRIP);
+       EXPECT_EQ(strip_character, 0) << "the strip is still shown";
+       test::key_in_a_tick(KEY_SHEET);
+       take_helmet();
+     },
+     HOT_BUTTON_SHEET},
     {"JournalByItsButton", [] { toggle_journal_panel(); take_helmet(); }, HOT_BUTTON_JOURNAL},
     {"TravelMapByItsButton", [] { toggle_travel_map(); take_helmet(); }, HOT_BUTTON_MAP},
     {"PileTradeByCancel", open_pile_exchange_with_helmet_held, HOT_TRADE_CANCEL},
@@ -242,7 +162,7 @@ const TickKey kTickKeys[] = {
 
 using KeyCloseAndBackdrop = std::tuple<TickKey, ClickClose, int32_t>;
 
-class PanelClosedInTheKeysTick : public PanelScene, public ::testing::WithParamInterface<KeyCloseAndBackdrop> {
+class PanelClosedInTheKeysTick : public PanelCloseScene, public ::testing::WithParamInterface<KeyCloseAndBackdrop> {
  protected:
   void SetUp() override { set_up_scene(std::get<2>(GetParam())); }
 };
@@ -273,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelClosedInTheKeysTick,
                          [](const ::testing::TestParamInfo<KeyCloseAndBackdrop>& info) {
                            return std::string("Key") + std::get<0>(info.param).name + "_" +
                                   std::get<1>(info.param).name +
-                                  (std::get<2>(info.param) == 1 ? "_OnItsBackdrop" : "_OverTheWorld");
+                                  backdrop_suffix(std::get<2>(info.param));
                          });
 
 }  // namespace

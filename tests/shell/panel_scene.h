@@ -1,0 +1,119 @@
+#pragma once
+// A started new game with its real pictures for frame tests of the panels:
+// the hero's strip shown, a blade and a helmet in his backpack, a villager
+// to trade and talk with and a member of his own group; panels on their own
+// backdrop (1, as the game starts) or over the running world (0).
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "data/world_files.h"
+#include "dialogue/trade_opening.h"
+#include "economy/economy_tables.h"
+#include "economy/exchange.h"
+#include "economy/ground_piles.h"
+#include "fixtures/quest_builder.h"
+#include "fixtures/records.h"
+#include "interface/hand_taking.h"
+#include "interface/hit_test.h"
+#include "interface/panel_buttons.h"
+#include "interface/side_panel.h"
+#include "interface/trade_screen.h"
+#include "new_game_fixture.h"
+#include "shell/frame_presentation.h"
+#include "shell/screen_states.h"
+#include "world/selection.h"
+#include "world/view.h"
+#include "world/world_tables.h"
+
+namespace orveld::test {
+namespace panel_scene {
+
+// Items and characters the scene adds to the new game's world, far from
+// what it uses: the hero's blade and helmet, the partners' axe; a villager
+// off every map and a member of the hero's own group.
+inline constexpr uint16_t kBlade = 8100, kHelmet = 8101, kAxe = 8102;
+inline constexpr int32_t kMember = 1900, kVillager = 1901;
+inline constexpr int32_t kVillagerGroup = 190, kVillage = kVillageCount - 1;
+
+/// The end of a test's name that says where panels are drawn.
+inline const char* backdrop_suffix(int32_t hides_world) {
+  return hides_world == 1 ? "_OnItsBackdrop" : "_OverTheWorld";
+}
+
+/// A point of the screen where the hit test finds the hotspot now.
+inline std::optional<Point> place_of(int32_t hotspot) {
+  HitTestInputs in = current_hit_test_inputs();
+  for (in.mouse_y = 0; in.mouse_y <= screen_bottom; ++in.mouse_y)
+    for (in.mouse_x = 0; in.mouse_x <= screen_right; ++in.mouse_x)
+      if (hit_test_interface(in) == hotspot) return Point{in.mouse_x, in.mouse_y};
+  return std::nullopt;
+}
+
+inline void take_helmet() { take_backpack_item_into_hand(hero, kHelmet); }
+
+/// The exchange with the interlocutor set, opened with the helmet held.
+inline void open_exchange() {
+  take_helmet();
+  open_trade();
+  serve_trade_screen_request();
+}
+
+/// The heap of arms beside the hero, too heavy to take: its exchange opens
+/// with the helmet held.
+inline void open_pile_exchange_with_helmet_held() {
+  take_helmet();
+  GroundPileRecord& pile = *append_pile(characters[hero].row, characters[hero].col);
+  pile.items[0] = kAxe;
+  open_pile_exchange(pile);
+  serve_trade_screen_request();
+}
+
+}  // namespace panel_scene
+
+class PanelScene : public NewGameTest {
+ protected:
+  void set_up_scene(int32_t hides_world) {
+    using namespace panel_scene;
+    NewGameTest::SetUp();
+    ASSERT_TRUE(start());
+    open_hero_creation();
+    click(NEW_HERO_START);
+    serve_new_game_start();
+    ASSERT_EQ(screen_state, SCREEN_GAME);
+    panel_hides_world = hides_world;
+    items[kBlade] = fixtures::item_of(ITEM_BLADE, 0);
+    items[kHelmet] = fixtures::item_of(ITEM_HELMET, 0);
+    items[kAxe] = fixtures::item_of(ITEM_AXE, 3);
+    characters[hero].backpack[0] = kBlade;
+    characters[hero].backpack[1] = kHelmet;
+    // Partners to trade and talk with.
+    groups[kVillagerGroup] = fixtures::party_group_record(1, 0, 0, 0);
+    groups[kVillagerGroup].first_member = kVillager;
+    characters[kVillager] = fixtures::make_character({.group = kVillagerGroup});
+    characters[kVillager].backpack[0] = kAxe;
+    characters[kMember] = characters[kVillager];
+    characters[kMember].group = characters[hero].group;
+    fixtures::QuestBuilder q;
+    q.text_node("hello", {{u8"Привет."}}, {{u8"Пока.", fixtures::kEnd}});
+    q.root(characters[kVillager].dialogue, "hello");
+    apply_quest_file(q.file());
+    // The hero's strip is shown, as a player shows it before taking an item.
+    selected_character = character_number(hero);
+    draw_inventory_strip(selected_character, 0);
+    present_frame();
+  }
+
+  /// The play area (the world or the panel, and the strip) as the screen shows it.
+  std::vector<uint16_t> play_area() {
+    const platform::HeadlessSurface& screen = backend.headless_display().primary();
+    std::vector<uint16_t> out;
+    for (int32_t y = view_top; y <= view_bottom; ++y)
+      for (int32_t x = view_left; x <= view_right; ++x) out.push_back(screen.at(x, y));
+    return out;
+  }
+};
+
+}  // namespace orveld::test
