@@ -70,10 +70,11 @@ void draw_inventory_strip(int32_t character, int32_t arrow) {
   const PanelPainting painting(sheets_strip ? PANEL_CHARACTER : painting_panel);
   if (!sheets_strip) remembered_strip_character = character;
   if (arrow != 0) redraw_flags |= REDRAW_STRIP;
-  // The trade screen on its backdrop covers the strip's place, and nothing
-  // draws it again until it closes: the strip is only noted here, and comes
-  // back with the close. Over the world the trade screen is queued again
-  // after everything in every frame, so the strip lies beneath it.
+  // The trade screen on its backdrop covers the strip's place: a strip drawn
+  // now would lie over it until the screen is drawn again. The strip is only
+  // noted, and comes back when the trade screen closes. Over the world the
+  // trade screen is queued again after everything in every frame, so the
+  // strip lies beneath it there.
   if (open_panel == PANEL_TRADE && panel_hides_world != 0) return;
   draw_tiled_backdrop(view_left, strip_top, view_right, view_bottom);
   const ClipRect clip{view_left, view_top, view_right, view_bottom};
