@@ -10,7 +10,7 @@ namespace orveld {
 std::array<DrawCommand, kDrawQueueCapacity> draw_queue_a, draw_queue_b, draw_queue_c;
 int32_t draw_queue_a_count = 0, draw_queue_b_count = 0, draw_queue_c_count = 0;
 std::array<std::array<char, kDrawTextMax + 1>, kDrawQueueCapacity> draw_texts;
-int32_t painting_panel = 0;
+int32_t painting_panel = PANEL_NONE;
 
 namespace {
 
@@ -87,7 +87,7 @@ void reset_draw_queues() {
   clear_draw_queues();
   draw_queue_a = draw_queue_b = draw_queue_c = {};
   for (auto& text : draw_texts) text.fill('\0');
-  painting_panel = 0;
+  painting_panel = PANEL_NONE;
 }
 
 namespace {

@@ -10,7 +10,6 @@
 #include <ostream>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "economy/hand.h"
 #include "fixtures/records.h"
@@ -37,17 +36,12 @@ struct Way {
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
+// Once the panel has closed, the frame is as drawing the world and the strip
+// afresh gives.
 class PanelCloseScene : public test::PanelScene {
  protected:
-  // The frame presented now, then with the strip drawn afresh (no panel is
-  // open, and the world is drawn on every frame): the play area must not
-  // differ between the two.
   void expect_play_area_as_drawn_afresh(const char* when) {
-    present_frame();
-    const std::vector<uint16_t> shown = play_area();
-    if (strip_character != 0) draw_inventory_strip(strip_character, 0);
-    present_frame();
-    EXPECT_TRUE(play_area() == shown) << "something of the panel stays drawn " << when;
+    EXPECT_TRUE(play_area_is_as_drawn_afresh()) << "something of the panel stays drawn " << when;
   }
 };
 

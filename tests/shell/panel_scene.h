@@ -114,6 +114,17 @@ class PanelScene : public NewGameTest {
       for (int32_t x = view_left; x <= view_right; ++x) out.push_back(screen.at(x, y));
     return out;
   }
+
+  /// Presents the frame, then presents it again with the strip drawn afresh
+  /// (the world, and a panel over it, are drawn on every frame): whether the
+  /// play area is the same in both.
+  bool play_area_is_as_drawn_afresh() {
+    present_frame();
+    const std::vector<uint16_t> shown = play_area();
+    if (strip_character != 0) draw_inventory_strip(strip_character, 0);
+    present_frame();
+    return play_area() == shown;
+  }
 };
 
 }  // namespace orveld::test

@@ -40,10 +40,6 @@ struct SidePanelRedraw {
   bool keeps_panels;
 };
 
-// The hero's portrait, where the pointer rests through the test: the cursor
-// stays off the play area.
-Point heros_portrait() { return place_of(make_hotspot(HOT_PORTRAIT, 0)).value_or(Point{}); }
-
 const SidePanelRedraw kRedraws[] = {
     {"Tab", [] { test::key_in_a_tick(KEY_NEXT_MEMBER); }, false},
     {"ShiftA",
@@ -54,7 +50,7 @@ const SidePanelRedraw kRedraws[] = {
      true},
     {"RightClickOnThePortrait",
      [] {
-       test::right_click_at(heros_portrait());
+       test::right_click_at({mouse_x, mouse_y});  // where the pointer rests
        run_game_tick();
      },
      true},
@@ -117,26 +113,25 @@ class SidePanelRedrawFrames : public test::PanelScene, public ::testing::WithPar
   }
 
   // A panel on its own backdrop is drawn once and stays as it was; anything
-  // else is drawn on every frame (the world, and the panel over it), and the
-  // strip, when shown, is drawn afresh for the comparison.
+  // else is drawn on every frame (the world, and the panel over it).
   void expect_play_area_kept(const std::vector<uint16_t>& panel_before, const char* when) {
-    present_frame();
-    const std::vector<uint16_t> shown = play_area();
     if (open_panel != PANEL_NONE && panel_hides_world != 0) {
-      EXPECT_TRUE(shown == panel_before) << "the panel is no longer on the screen " << when;
-      return;
+      present_frame();
+      EXPECT_TRUE(play_area() == panel_before) << "the panel is no longer on the screen " << when;
+    } else {
+      EXPECT_TRUE(play_area_is_as_drawn_afresh()) << "the play area is not the world " << when;
     }
-    if (strip_character != 0) draw_inventory_strip(strip_character, 0);
-    present_frame();
-    EXPECT_TRUE(play_area() == shown) << "the play area is not the world " << when;
   }
 };
 
 TEST_P(SidePanelRedrawFrames, ThePlayAreaStaysAsItIs) {
   const Case& c = GetParam();
-  ASSERT_TRUE(place_of(make_hotspot(HOT_PORTRAIT, 0)).has_value()) << "no portrait to rest the pointer on";
-  mouse_x = heros_portrait().x;
-  mouse_y = heros_portrait().y;
+  // The pointer rests on the hero's portrait through the test, the cursor
+  // off the play area.
+  const std::optional<Point> portrait = place_of(make_hotspot(HOT_PORTRAIT, 0));
+  ASSERT_TRUE(portrait.has_value()) << "no portrait to rest the pointer on";
+  mouse_x = portrait->x;
+  mouse_y = portrait->y;
   c.panel.open();
   ASSERT_EQ(open_panel == PANEL_NONE, c.panel.open == kNoPanel.open);
   present_frame();
