@@ -76,7 +76,11 @@ void draw_inventory_strip(int32_t character, int32_t arrow) {
   // trade screen is queued again after everything in every frame, so the
   // strip lies beneath it there.
   if (open_panel == PANEL_TRADE && panel_hides_world != 0) return;
-  draw_tiled_backdrop(view_left, strip_top, view_right, view_bottom);
+  // The world stops above the strip whatever T says, so the strip lays its
+  // own backdrop over the whole band: nothing of an earlier frame (the
+  // ground before a scroll, the menu, a panel that closed) stays in the gaps
+  // between its pictures.
+  queue_backdrop_tiles(view_left, strip_top, view_right, view_bottom);
   const ClipRect clip{view_left, view_top, view_right, view_bottom};
   queue_strip_arrows(arrow, clip);
   // A number that names no character shows the arrows over empty ground.

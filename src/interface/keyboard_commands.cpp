@@ -54,7 +54,9 @@ int32_t next_party_member(int32_t from) {
 void select_next_member() {
   strip_scroll = 0;
   hand_slot_item = 0;
-  return_held_item(0);
+  // The trade screen keeps its member, and nothing below draws it again:
+  // an item given back into its goods is shown there at once.
+  return_held_item(open_panel == PANEL_TRADE ? 1 : 0);
   const int32_t selected = selection_length();
   if (selected >= 2) {
     selection.fill(kNoCharacter);

@@ -6,8 +6,7 @@
 
 namespace orveld {
 
-void draw_tiled_backdrop(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  if (panel_hides_world == 0) return;
+void queue_backdrop_tiles(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   constexpr int32_t kTile = 100;
   const InterfaceImage tile = interface_image(IMAGE_BACKDROP_TILE);
   const int32_t columns = (right - left + kTile) / kTile;
@@ -18,6 +17,11 @@ void draw_tiled_backdrop(int32_t left, int32_t top, int32_t right, int32_t botto
                            {left, top, right, bottom});
     }
   }
+}
+
+void draw_tiled_backdrop(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  if (panel_hides_world == 0) return;
+  queue_backdrop_tiles(left, top, right, bottom);
 }
 
 }  // namespace orveld

@@ -184,10 +184,10 @@ TEST_F(SidePanelGoldenTest, ButtonPicturesMatchTheirHitZones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, SidePanelGoldenTest,
-                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0xBAF3BD8189029110},
-                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0x79E7183C010F2E6C},
-                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0x79290C883A88A8A4},
-                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0xA9C04497FC71A55E}),
+                         ::testing::Values(GoldenCase{"side_panel", 0, PIXEL_FORMAT_565, 0xAF17ADA097AC31B8},
+                                           GoldenCase{"side_panel", 1, PIXEL_FORMAT_555, 0xD66CC147DA644FFB},
+                                           GoldenCase{"side_panel_wrapped", 0, PIXEL_FORMAT_555, 0xD7161F5DE0591E8C},
+                                           GoldenCase{"side_panel_wrapped", 1, PIXEL_FORMAT_565, 0x76720BD490C4F088}),
                          test::golden_case_name);
 
 }  // namespace

@@ -39,6 +39,9 @@ constexpr int32_t kHero = 10;
 constexpr int32_t kPartyGroup = 3;
 constexpr int32_t kPicturePalette = 9 * kPaletteBytes;
 constexpr uint8_t kPlainRing = 7;
+// The strip's band in layout 0, (639 - 112 + 100) / 100 = 6 tiles by
+// (444 - 408 + 100) / 100 = 1, lies first in the sprite queue.
+constexpr int32_t kStripBackdropTiles = 6;
 
 // Every slot the side panel and strip draw gets a picture of its own, so that
 // a queued command tells which slot it shows; a picture's size is
@@ -79,10 +82,12 @@ class SidePanelTest : public test::GameTest {
       if (interface_image(slot).sprite == c.image) return slot;
     return -1;
   }
-  /// The sprite queue as "slot@x,y", emptied.
+  /// The sprite queue as "slot@x,y", emptied; the backdrop tiles that the
+  /// strip lays under itself are left out (one test checks them).
   static std::vector<std::string> queued() {
     std::vector<std::string> out;
-    for (int32_t i = 0; i < draw_queue_a_count; ++i) out.push_back(describe(draw_queue_a[i]));
+    for (int32_t i = 0; i < draw_queue_a_count; ++i)
+      if (slot_of(draw_queue_a[i]) != IMAGE_BACKDROP_TILE) out.push_back(describe(draw_queue_a[i]));
     clear_draw_queues();
     return out;
   }
@@ -288,12 +293,15 @@ TEST_F(SidePanelTest, ARecoilingPersonIsTintedRed) {
   EXPECT_EQ(red[1], 0) << "nothing tinted";
 }
 
-// A frame may queue more tints than a ring of them would hold: a recoiling
+// A frame may queue more tints than a ring of 36 would hold: a recoiling
 // portrait, then three strips at 800 x 600 full of items the hero cannot
-// use. Every queued picture is still drawn with its own tint.
+// use, as far as the sprite queue takes them (each strip with its backdrop
+// tiles, arrows, slots and icons). Every queued picture is still drawn with
+// its own tint.
 TEST_F(SidePanelTest, EveryTintQueuedInAFrameKeepsItsColoursUntilTheFrameIsDrawn) {
   build_light_tables();  // for the 5-5-5 display of a fresh start
   use_layout(1);
+  strip_top = view_bottom - strip_arrow_height + 1;  // as the pictures set it: one row of tiles
   constexpr int32_t kSlotPalette = 11 * kPaletteBytes;
   constexpr int8_t kAgility100 = 59;  // a ring property that asks agility 100
   palette_bank[kPicturePalette / 2 + 1] = 0x0421;  // red 1, green 1, blue 1
@@ -316,7 +324,8 @@ TEST_F(SidePanelTest, EveryTintQueuedInAFrameKeepsItsColoursUntilTheFrameIsDrawn
     EXPECT_EQ(static_cast<const uint16_t*>(draw_queue_a[i].palette)[1], 0x1C01) << "command " << i;
     ++slots;
   }
-  EXPECT_EQ(slots, 3 * 15);
+  constexpr int32_t kRingOfTints = 36;
+  EXPECT_GT(slots, kRingOfTints);
 }
 
 TEST_F(SidePanelTest, IndexesFromTheDataAreBounded) {
@@ -357,7 +366,8 @@ TEST_F(SidePanelTest, TheStripQueuesArrowsSlotsAndThenIcons) {
   };
   want.push_back(icon_at(ring_icon, 135));
   want.push_back(icon_at(axe_icon, 215));
-  for (int32_t i = 0; i < draw_queue_a_count; ++i) EXPECT_EQ(clip_of(draw_queue_a[i]), "112,0,639,444") << i;
+  for (int32_t i = kStripBackdropTiles; i < draw_queue_a_count; ++i)
+    EXPECT_EQ(clip_of(draw_queue_a[i]), "112,0,639,444") << i;
   EXPECT_EQ(queued(), want);
 }
 
@@ -408,10 +418,11 @@ TEST_F(SidePanelTest, TheHandSlotItemShowsAsAnEmptyUntintedSlot) {
   hand_slot_item = 30;
   draw_inventory_strip(1, 0);
   const uint16_t* plain = interface_image(IMAGE_STRIP_SLOT).palette;
-  EXPECT_EQ(draw_queue_a[2].palette, plain) << "the hand slot's item: untinted";
-  EXPECT_NE(draw_queue_a[3].palette, plain) << "the other magic ring: tinted";
-  EXPECT_EQ(draw_queue_a[3].palette, tinted_palette_copies[TINT_GREEN][kPicturePalette / kPaletteBytes].data());
-  EXPECT_EQ(draw_queue_a[4].palette, plain) << "an empty slot";
+  const DrawCommand* slots = &draw_queue_a[kStripBackdropTiles + 2];  // after the two arrows
+  EXPECT_EQ(slots[0].palette, plain) << "the hand slot's item: untinted";
+  EXPECT_NE(slots[1].palette, plain) << "the other magic ring: tinted";
+  EXPECT_EQ(slots[1].palette, tinted_palette_copies[TINT_GREEN][kPicturePalette / kPaletteBytes].data());
+  EXPECT_EQ(slots[2].palette, plain) << "an empty slot";
   const std::vector<std::string> all = queued();
   ASSERT_EQ(all.size(), 2u + 12u + 1u) << "one icon only";
   EXPECT_EQ(all.back().substr(0, all.back().find('@')), std::to_string(get_item_icon(items[31])));
@@ -430,16 +441,21 @@ TEST_F(SidePanelTest, OpeningTheStripUnderTheSheetKeepsTheRememberedStrip) {
   EXPECT_EQ(remembered_strip_character, 1);
 }
 
-TEST_F(SidePanelTest, TheStripLiesOverTheBackdropWhilePanelsHideTheWorld) {
+// The world stops above the strip in both settings of T, so the strip lays
+// the backdrop over its whole band in both.
+TEST_F(SidePanelTest, TheStripLiesOverItsOwnBackdropWhereverPanelsAreDrawn) {
   characters[0] = make_character();
-  panel_hides_world = 1;
-  draw_inventory_strip(1, 0);
-  // (639 - 112 + 100) / 100 = 6 tiles by (444 - 408 + 100) / 100 = 1, first.
-  for (int32_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(slot_of(draw_queue_a[i]), IMAGE_BACKDROP_TILE) << i;
-    EXPECT_EQ(clip_of(draw_queue_a[i]), "112,408,639,444") << i;
+  for (int32_t hides_world : {1, 0}) {
+    panel_hides_world = hides_world;
+    draw_inventory_strip(1, 0);
+    for (int32_t i = 0; i < kStripBackdropTiles; ++i) {
+      EXPECT_EQ(slot_of(draw_queue_a[i]), IMAGE_BACKDROP_TILE) << hides_world << " " << i;
+      EXPECT_EQ(describe(draw_queue_a[i]), "5@" + std::to_string(112 + 100 * i) + ",408") << hides_world;
+      EXPECT_EQ(clip_of(draw_queue_a[i]), "112,408,639,444") << hides_world << " " << i;
+    }
+    EXPECT_EQ(slot_of(draw_queue_a[kStripBackdropTiles]), IMAGE_STRIP_LEFT_ARROW) << hides_world;
+    clear_draw_queues();
   }
-  EXPECT_EQ(slot_of(draw_queue_a[6]), IMAGE_STRIP_LEFT_ARROW);
 }
 
 TEST_F(SidePanelTest, AStripOfNoCharacterOrWithoutPicturesShowsOnlyItsArrows) {

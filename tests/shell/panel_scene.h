@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -115,15 +116,33 @@ class PanelScene : public NewGameTest {
     return out;
   }
 
-  /// Presents the frame, then presents it again with the strip drawn afresh
-  /// (the world, and a panel over it, are drawn on every frame): whether the
-  /// play area is the same in both.
+  /// Presents the frame, then paints the frame surface and the screen with
+  /// a colour that nothing draws and presents again with the strip drawn
+  /// afresh (the world, and a panel over it, are drawn on every frame):
+  /// whether the play area is the same in both. A pixel that nothing draws
+  /// again keeps the paint, so what an earlier frame left there shows.
   bool play_area_is_as_drawn_afresh() {
     present_frame();
     const std::vector<uint16_t> shown = play_area();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), kNothingDrawsThis), 0)
+        << "the paint of the reference is on the screen";
+    paint_both_surfaces(kNothingDrawsThis);
     if (strip_character != 0) draw_inventory_strip(strip_character, 0);
     present_frame();
     return play_area() == shown;
+  }
+
+ private:
+  /// A colour of neither the fixture kit's art nor the game's fills.
+  static constexpr uint16_t kNothingDrawsThis = 0x0821;
+
+  void paint_both_surfaces(uint16_t colour) {
+    platform::HeadlessDisplay& display = backend.headless_display();
+    platform::LockedSurface back;
+    ASSERT_EQ(display.lock_back_surface(back), platform::SurfaceResult::ok);
+    std::fill_n(back.pixels, display.back().pixels.size(), colour);
+    display.unlock_back_surface();
+    std::ranges::fill(display.primary().pixels, colour);
   }
 };
 

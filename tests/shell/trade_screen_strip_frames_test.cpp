@@ -1,7 +1,8 @@
 // The trade screen lies over the inventory strip's place. Whatever asks for
 // the strip while it is open (a key that gives the held item back, a weapon
 // key, the strip's character developing) leaves the trade screen on the
-// screen as drawing it afresh gives: nothing of the strip over it.
+// screen as drawing it afresh gives: nothing of the strip over it, and the
+// item given back already among the goods.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ const StripRequest kStripRequests[] = {
     {"2", [] { test::key_in_a_tick(KEY_WEAPON_2); }, true},
     {"3", [] { test::key_in_a_tick(KEY_WEAPON_3); }, true},
     {"A", [] { test::key_in_a_tick(KEY_ATTACK); }, true},
+    {"Tab", [] { test::key_in_a_tick(KEY_NEXT_MEMBER); }, true},
     {"TheStripsCharacterDevelops",
      [] {
        developed_characters.set(static_cast<size_t>(hero));
