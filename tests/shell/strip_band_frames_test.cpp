@@ -13,7 +13,6 @@
 #include <tuple>
 
 #include "data/map_files.h"
-#include "economy/exchange.h"
 #include "fixtures/map_file_writer.h"
 #include "game_keys.h"
 #include "interface/keyboard_commands.h"
