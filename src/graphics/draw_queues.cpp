@@ -19,12 +19,12 @@ constexpr uint16_t kRawKeyedMarker = 0;
 
 using DrawQueue = std::array<DrawCommand, kDrawQueueCapacity>;
 
-// Lets go of the commands of panels that closed after queuing them; a text
-// moves with its command.
-void drop_closed_panels(DrawQueue& queue, int32_t& count) {
+// Lets go of the commands that `drop` picks; a text moves with its command.
+template <typename Drop>
+void drop_commands(DrawQueue& queue, int32_t& count, Drop drop) {
   int32_t kept = 0;
   for (int32_t i = 0; i < count; ++i) {
-    if (shows_a_closed_panel(queue[i])) continue;
+    if (drop(queue[i])) continue;
     if (kept != i) {
       queue[kept] = queue[i];
       if (&queue == &draw_queue_c) {
@@ -42,7 +42,7 @@ void drop_closed_panels(DrawQueue& queue, int32_t& count) {
 // still queued must not let the next one write past the end. A full queue
 // first makes room from what a closed panel left in it.
 DrawCommand* append(DrawQueue& queue, int32_t& count) {
-  if (count == kDrawQueueCapacity) drop_closed_panels(queue, count);
+  if (count == kDrawQueueCapacity) drop_commands(queue, count, shows_a_closed_panel);
   if (count < 0 || count >= kDrawQueueCapacity) return nullptr;
   return &queue[count++];
 }
@@ -79,6 +79,14 @@ void queue_text_command(const char* text, const void* font, Point at, const Clip
   if (length > 0) std::memcpy(copy, text, length);
   copy[length] = '\0';
   fill(*c, copy, font, at, clip);
+}
+
+void let_go_of_panel(int32_t panel) {
+  if (panel == PANEL_NONE) return;
+  const auto of_panel = [panel](const DrawCommand& c) { return c.panel == panel; };
+  drop_commands(draw_queue_a, draw_queue_a_count, of_panel);
+  drop_commands(draw_queue_b, draw_queue_b_count, of_panel);
+  drop_commands(draw_queue_c, draw_queue_c_count, of_panel);
 }
 
 void clear_draw_queues() { draw_queue_a_count = draw_queue_b_count = draw_queue_c_count = 0; }

@@ -67,6 +67,11 @@ class PanelPainting {
 /// leaves it out, and a full queue lets go of it to make room.
 bool shows_a_closed_panel(const DrawCommand& command);
 
+/// Lets go of every command still queued for the panel (not PANEL_NONE): a
+/// painter that queues its whole panel afresh takes the place of its earlier
+/// picture in the same frame instead of piling a second one on it.
+void let_go_of_panel(int32_t panel);
+
 /// Queues a sprite: an 8-bit sprite drawn with the palette, or a
 /// direct-colour sprite when the palette is DRAW_RLE16. A command beyond the
 /// queue's capacity is dropped.

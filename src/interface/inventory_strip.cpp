@@ -60,6 +60,19 @@ void queue_strip_slots(CharacterRecord& c, const ClipRect& clip) {
   }
 }
 
+// The world stops above the strip whatever T says, so the strip lays its own
+// backdrop over the whole band: nothing of an earlier frame (the ground
+// before a scroll, the menu, a panel that closed) stays in the gaps between
+// its pictures.
+void queue_inventory_strip(int32_t character, int32_t arrow) {
+  queue_backdrop_tiles(view_left, strip_top, view_right, view_bottom);
+  const ClipRect clip{view_left, view_top, view_right, view_bottom};
+  queue_strip_arrows(arrow, clip);
+  // A number that names no character shows the arrows over empty ground.
+  if (character < 1 || character > kCharacterCount) return;
+  queue_strip_slots(characters[character - 1], clip);
+}
+
 }  // namespace
 
 void draw_inventory_strip(int32_t character, int32_t arrow) {
@@ -71,21 +84,16 @@ void draw_inventory_strip(int32_t character, int32_t arrow) {
   if (!sheets_strip) remembered_strip_character = character;
   if (arrow != 0) redraw_flags |= REDRAW_STRIP;
   // The trade screen on its backdrop covers the strip's place: a strip drawn
-  // now would lie over it until the screen is drawn again. The strip is only
-  // noted, and comes back when the trade screen closes. Over the world the
-  // trade screen is queued again after everything in every frame, so the
-  // strip lies beneath it there.
-  if (open_panel == PANEL_TRADE && panel_hides_world != 0) return;
-  // The world stops above the strip whatever T says, so the strip lays its
-  // own backdrop over the whole band: nothing of an earlier frame (the
-  // ground before a scroll, the menu, a panel that closed) stays in the gaps
-  // between its pictures.
-  queue_backdrop_tiles(view_left, strip_top, view_right, view_bottom);
-  const ClipRect clip{view_left, view_top, view_right, view_bottom};
-  queue_strip_arrows(arrow, clip);
-  // A number that names no character shows the arrows over empty ground.
-  if (character < 1 || character > kCharacterCount) return;
-  queue_strip_slots(characters[character - 1], clip);
+  // now would lie over it until the screen is drawn again, so it comes back
+  // when the screen closes. Over the world every frame queues the strip
+  // beneath the screen, as the backpack then stands: whatever changes it
+  // while the screen is open shows at once, and a frame holds one strip.
+  if (open_panel == PANEL_TRADE) return;
+  queue_inventory_strip(character, arrow);
+}
+
+void queue_shown_inventory_strip() {
+  if (strip_character != 0) queue_inventory_strip(strip_character, 0);
 }
 
 }  // namespace orveld

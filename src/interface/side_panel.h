@@ -70,6 +70,11 @@ int32_t portrait_picture_slot(int32_t character);
 /// Queues the inventory strip of a character (a number, index + 1) and
 /// makes it the shown strip; `arrow` -1 draws the left arrow pressed, +1 the
 /// right one, 0 neither (a pressed arrow is drawn released next tick).
+/// While the trade screen is open the strip is only made the shown one: the
+/// frame queues it beneath the screen over the world.
 void draw_inventory_strip(int32_t character, int32_t arrow);
+/// Queues the shown strip over its whole band, as it stands, with both
+/// arrows released: the frame's strip beneath a trade screen over the world.
+void queue_shown_inventory_strip();
 
 }  // namespace orveld

@@ -136,6 +136,10 @@ void balance_trade_money() {
 }
 
 void draw_trade_screen(int32_t pressed_arrow) {
+  // Each drawing is the whole screen as it stands: one drawn earlier in the
+  // frame is let go of, so the queues never hold two (over the world the
+  // frame draws it once more, and a tick may draw it twice).
+  let_go_of_panel(PANEL_TRADE);
   const PanelPainting painting(PANEL_TRADE);
   open_panel = PANEL_TRADE;
   if (pressed_arrow != 0) redraw_flags |= REDRAW_TRADE;

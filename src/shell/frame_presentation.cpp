@@ -17,6 +17,7 @@
 #include "interface/hotspot_masks.h"
 #include "interface/panel_buttons.h"
 #include "interface/panels.h"
+#include "interface/side_panel.h"
 #include "interface/trade_screen.h"
 #include "platform/backend.h"
 #include "services/input_capture.h"
@@ -71,15 +72,19 @@ bool lock_frame(platform::DisplayDevice& display) {
 }
 
 // In game, the world view is redrawn under an open panel unless the panel
-// hides it; the open panel then queues itself again over the fresh view.
+// hides it; the open panel then queues itself again over the fresh view. The
+// trade screen leaves parts of the strip's band in sight, where the world
+// stops: the strip is queued beneath it (sprites go before images).
 void draw_world_and_panel(ChangedRect& changed) {
   if (open_panel != PANEL_NONE && panel_hides_world != 0) return;
   draw_world_view(frame_pixels);
   changed.cover({view_left, view_top, view_right, view_bottom});
-  if (open_panel == PANEL_TRADE)
+  if (open_panel == PANEL_TRADE) {
+    queue_shown_inventory_strip();
     draw_trade_screen(0);
-  else if (open_panel != PANEL_NONE)
+  } else if (open_panel != PANEL_NONE) {
     draw_panel(panel_drawing_number(open_panel));
+  }
 }
 
 void draw_command(QueueKind queue, const DrawCommand& c) {

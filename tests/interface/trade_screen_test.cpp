@@ -181,5 +181,29 @@ TEST_F(TradeRowsTest, AWindowPastTheLastSlotGoesOnFromTheFirst) {
   EXPECT_EQ(placed(IMAGE_STRIP_SLOT).size(), 24u);
 }
 
+// A drawing takes the place of one queued earlier in the frame, pressed arrow
+// and all: with four full rows two screens would not fit a queue of 100.
+// What others queued stays.
+TEST_F(TradeRowsTest, TheQueuesHoldOneScreenHoweverOftenItIsDrawn) {
+  for (auto& list : trade_lists) list.fill(40);
+  for (const int32_t mode : {DISPLAY_MODE_640X480, DISPLAY_MODE_800X600}) {
+    SCOPED_TRACE(mode);
+    set_display_mode(mode);
+    clear_draw_queues();
+    queue_image_command(nullptr, nullptr, {0, 0}, {0, 0, 0, 0});
+    queue_text_command("kept", nullptr, {0, 0}, {0, 0, 0, 0});
+    draw_trade_screen(0);
+    const int32_t images = draw_queue_b_count, texts = draw_queue_c_count;
+    draw_trade_screen(-1);
+    draw_trade_screen(0);
+    EXPECT_EQ(draw_queue_b_count, images);
+    EXPECT_EQ(draw_queue_c_count, texts);
+    EXPECT_TRUE(placed(IMAGE_STRIP_LEFT_ARROW + 1).empty()) << "the earlier pressed arrow is still queued";
+    EXPECT_EQ(placed(icon_).size(), 4u * (mode == DISPLAY_MODE_640X480 ? 5 : 6));
+    EXPECT_EQ(draw_queue_b[0].image, nullptr) << "another's image went";
+    EXPECT_STREQ(static_cast<const char*>(draw_queue_c[0].image), "kept");
+  }
+}
+
 }  // namespace
 }  // namespace orveld

@@ -2,7 +2,8 @@
 // A started new game with its real pictures for frame tests of the panels:
 // the hero's strip shown, a blade and a helmet in his backpack, a villager
 // to trade and talk with and a member of his own group; panels on their own
-// backdrop (1, as the game starts) or over the running world (0).
+// backdrop (1, as the game starts) or over the running world (0), in either
+// display mode.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "economy/ground_piles.h"
 #include "fixtures/quest_builder.h"
 #include "fixtures/records.h"
+#include "graphics/display_device.h"
 #include "interface/hand_taking.h"
 #include "interface/hit_test.h"
 #include "interface/panel_buttons.h"
@@ -76,10 +78,10 @@ inline void open_pile_exchange_with_helmet_held() {
 
 class PanelScene : public NewGameTest {
  protected:
-  void set_up_scene(int32_t hides_world) {
+  void set_up_scene(int32_t hides_world, int32_t display_mode = DISPLAY_MODE_640X480) {
     using namespace panel_scene;
     NewGameTest::SetUp();
-    ASSERT_TRUE(start());
+    ASSERT_TRUE(start(display_mode));
     open_hero_creation();
     click(NEW_HERO_START);
     serve_new_game_start();
@@ -116,17 +118,21 @@ class PanelScene : public NewGameTest {
     return out;
   }
 
-  /// Presents the frame, then paints the frame surface and the screen with
-  /// a colour that nothing draws and presents again with the strip drawn
-  /// afresh (the world, and a panel over it, are drawn on every frame):
-  /// whether the play area is the same in both. A pixel that nothing draws
-  /// again keeps the paint, so what an earlier frame left there shows.
+  /// Presents the frame, then paints the frame surface, the screen and the
+  /// pixels saved under the pointer with a colour that nothing draws and
+  /// presents again with the strip drawn afresh (the world, and a panel over
+  /// it, are drawn on every frame): whether the play area is the same in
+  /// both. A pixel that nothing draws again keeps the paint, so what an
+  /// earlier frame left there shows, under the pointer too: the frame first
+  /// puts back the square saved under it, which would otherwise bring the
+  /// earlier frame's pixels back there.
   bool play_area_is_as_drawn_afresh() {
     present_frame();
     const std::vector<uint16_t> shown = play_area();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), kNothingDrawsThis), 0)
         << "the paint of the reference is on the screen";
     paint_both_surfaces(kNothingDrawsThis);
+    cursor_save_under.fill(kNothingDrawsThis);
     if (strip_character != 0) draw_inventory_strip(strip_character, 0);
     present_frame();
     return play_area() == shown;
