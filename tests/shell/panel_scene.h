@@ -120,12 +120,12 @@ class PanelScene : public NewGameTest {
 
   /// Presents the frame, then paints the frame surface, the screen and the
   /// pixels saved under the pointer with a colour that nothing draws and
-  /// presents again with the strip drawn afresh (the world, and a panel over
-  /// it, are drawn on every frame): whether the play area is the same in
-  /// both. A pixel that nothing draws again keeps the paint, so what an
-  /// earlier frame left there shows, under the pointer too: the frame first
-  /// puts back the square saved under it, which would otherwise bring the
-  /// earlier frame's pixels back there.
+  /// presents again with the strip drawn afresh, and the trade screen when
+  /// it is open on its backdrop (the world, and a panel over it, are drawn
+  /// on every frame): whether the play area is the same in both. A pixel that nothing draws again keeps
+  /// the paint, so what an earlier frame left there shows, under the pointer
+  /// too: the frame first puts back the square saved under it, which would
+  /// otherwise bring the earlier frame's pixels back there.
   bool play_area_is_as_drawn_afresh() {
     present_frame();
     const std::vector<uint16_t> shown = play_area();
@@ -134,6 +134,7 @@ class PanelScene : public NewGameTest {
     paint_both_surfaces(kNothingDrawsThis);
     cursor_save_under.fill(kNothingDrawsThis);
     if (strip_character != 0) draw_inventory_strip(strip_character, 0);
+    if (open_panel == PANEL_TRADE && panel_hides_world != 0) draw_trade_screen(0);
     present_frame();
     return play_area() == shown;
   }

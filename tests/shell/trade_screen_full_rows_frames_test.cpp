@@ -1,0 +1,102 @@
+// With its four rows full the trade screen queues 51 images at 640 x 480 and
+// 59 at 800 x 600, and a queue holds 100. A tick may draw it twice (an
+// arrow's release and T), and over the world the frame draws it once more:
+// whatever the tick drew, the frame shows the screen drawn afresh, with every
+// picture of its rows.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include "game_keys.h"
+#include "interface/hotspot_codes.h"
+#include "interface/keyboard_commands.h"
+#include "interface/left_click_parts.h"
+#include "panel_scene.h"
+
+namespace orveld {
+namespace {
+
+using namespace test::panel_scene;
+
+// Items beside the scene's own, for the hero's goods and the heap.
+constexpr uint16_t kFirstExtra = 8110;
+constexpr int32_t kHeapItems = 14, kHeroExtras = 12, kOffered = 7;
+
+void click_on(int32_t hotspot) {
+  const std::optional<Point> at = place_of(hotspot);
+  ASSERT_TRUE(at.has_value()) << "nothing on the screen for hotspot " << hotspot;
+  test::left_click_at(*at);
+  run_game_tick();
+}
+
+struct TradeTick {
+  const char* name;
+  void (*happen)();
+};
+
+void PrintTo(const TradeTick& tick, std::ostream* out) { *out << tick.name; }
+
+// The first of the hero's goods into his offer, the eighth there.
+void click_first_goods() {
+  click_on(make_hotspot(HOT_SLOT, 0, 0));
+  EXPECT_NE(trade_lists[1][kOffered], 0) << "the click moved nothing";
+}
+
+const TradeTick kTicks[] = {
+    {"AClickInARow", click_first_goods},
+    // T in the tick that draws the pressed arrow released: T to the backdrop
+    // draws the screen as well, T over the world leaves it to the frame.
+    {"AnArrowsReleaseAndT",
+     [] {
+       click_on(make_hotspot(HOT_SCROLL_RIGHT, 2));
+       EXPECT_EQ(trade_list_scroll[2], 1) << "the heap's goods did not scroll";
+       present_frame();
+       test::key_in_a_tick(KEY_TOGGLE_BACKDROP);
+     }},
+};
+
+// The setting of T that the tick starts with.
+using TickBackdropAndMode = std::tuple<TradeTick, int32_t, int32_t>;
+
+class TradeScreenWithFullRows : public test::PanelScene,
+                                public ::testing::WithParamInterface<TickBackdropAndMode> {
+ protected:
+  void SetUp() override {
+    set_up_scene(std::get<1>(GetParam()), std::get<2>(GetParam()));
+    for (uint16_t n = kFirstExtra; n < kFirstExtra + kHeapItems + kHeroExtras; ++n)
+      items[n] = fixtures::item_of(ITEM_BLADE, 0);
+    GroundPileRecord& heap = *append_pile(characters[hero].row, characters[hero].col);
+    for (int32_t j = 0; j < kHeapItems; ++j) heap.items[j] = static_cast<uint16_t>(kFirstExtra + j);
+    for (int32_t j = 0; j < kHeroExtras; ++j)
+      characters[hero].backpack[2 + j] = static_cast<uint16_t>(kFirstExtra + kHeapItems + j);
+    open_pile_exchange(heap);
+    serve_trade_screen_request();
+    // Both sides offer seven items, a click a tick: every row is full.
+    for (int32_t k = 0; k < kOffered; ++k)
+      for (const int32_t goods : {0, 2}) {
+        click_trade_row_slot(goods, 0);
+        present_frame();
+      }
+  }
+};
+
+TEST_P(TradeScreenWithFullRows, TheFrameIsTheScreenDrawnAfresh) {
+  std::get<0>(GetParam()).happen();
+  ASSERT_EQ(open_panel, PANEL_TRADE);
+  EXPECT_TRUE(play_area_is_as_drawn_afresh()) << "pictures of the rows are missing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Trade, TradeScreenWithFullRows,
+                         ::testing::Combine(::testing::ValuesIn(kTicks), ::testing::Values(1, 0),
+                                            ::testing::Values(DISPLAY_MODE_640X480, DISPLAY_MODE_800X600)),
+                         [](const ::testing::TestParamInfo<TickBackdropAndMode>& info) {
+                           return std::string(std::get<0>(info.param).name) + backdrop_suffix(std::get<1>(info.param)) +
+                                  (std::get<2>(info.param) == DISPLAY_MODE_640X480 ? "_640x480" : "_800x600");
+                         });
+
+}  // namespace
+}  // namespace orveld
