@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "data/world_files.h"
@@ -41,9 +42,22 @@ inline constexpr uint16_t kBlade = 8100, kHelmet = 8101, kAxe = 8102;
 inline constexpr int32_t kMember = 1900, kVillager = 1901;
 inline constexpr int32_t kVillagerGroup = 190, kVillage = kVillageCount - 1;
 
+/// Something a scene does, by name, for a table of test cases.
+struct SceneStep {
+  const char* name;
+  void (*run)();
+};
+
+inline void PrintTo(const SceneStep& step, std::ostream* out) { *out << step.name; }
+
 /// The end of a test's name that says where panels are drawn.
 inline const char* backdrop_suffix(int32_t hides_world) {
   return hides_world == 1 ? "_OnItsBackdrop" : "_OverTheWorld";
+}
+
+/// The end of a test's name that says the display mode.
+inline const char* mode_suffix(int32_t display_mode) {
+  return display_mode == DISPLAY_MODE_640X480 ? "_640x480" : "_800x600";
 }
 
 /// A point of the screen where the hit test finds the hotspot now.
@@ -122,10 +136,11 @@ class PanelScene : public NewGameTest {
   /// pixels saved under the pointer with a colour that nothing draws and
   /// presents again with the strip drawn afresh, and the trade screen when
   /// it is open on its backdrop (the world, and a panel over it, are drawn
-  /// on every frame): whether the play area is the same in both. A pixel that nothing draws again keeps
-  /// the paint, so what an earlier frame left there shows, under the pointer
-  /// too: the frame first puts back the square saved under it, which would
-  /// otherwise bring the earlier frame's pixels back there.
+  /// on every frame): whether the play area is the same in both. A pixel
+  /// that nothing draws again keeps the paint, so what an earlier frame left
+  /// there shows, under the pointer too: the frame first puts back the
+  /// square saved under it, which would otherwise bring the earlier frame's
+  /// pixels back there.
   bool play_area_is_as_drawn_afresh() {
     present_frame();
     const std::vector<uint16_t> shown = play_area();

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -36,14 +35,7 @@ void open_pile_trade() {
   present_frame();
 }
 
-struct BandEvent {
-  const char* name;
-  void (*happen)();
-};
-
-void PrintTo(const BandEvent& event, std::ostream* out) { *out << event.name; }
-
-const BandEvent kEvents[] = {
+const test::panel_scene::SceneStep kEvents[] = {
     {"ScrollAtTheRightEdge",
      [] {
        const int32_t before = scroll_x;
@@ -86,7 +78,7 @@ const BandEvent kEvents[] = {
     {"Tab", [] { test::key_in_a_tick(KEY_NEXT_MEMBER); }},
 };
 
-using EventAndBackdrop = std::tuple<BandEvent, int32_t>;
+using EventAndBackdrop = std::tuple<SceneStep, int32_t>;
 
 class StripBandFrames : public test::PanelScene, public ::testing::WithParamInterface<EventAndBackdrop> {
  protected:
@@ -97,9 +89,8 @@ class StripBandFrames : public test::PanelScene, public ::testing::WithParamInte
 };
 
 TEST_P(StripBandFrames, TheBandIsTheStripDrawnAfresh) {
-  const BandEvent& event = std::get<0>(GetParam());
   ASSERT_NE(strip_character, 0);
-  event.happen();
+  std::get<0>(GetParam()).run();
   ASSERT_EQ(open_panel, PANEL_NONE);
   ASSERT_NE(strip_character, 0) << "no strip to look at";
   EXPECT_TRUE(play_area_is_as_drawn_afresh()) << "the play area keeps pixels of an earlier frame";

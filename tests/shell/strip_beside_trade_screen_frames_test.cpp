@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -47,14 +46,7 @@ int16_t endurance_to_carry_the_axe_alone() {
   return endurance;
 }
 
-struct TradeEvent {
-  const char* name;
-  void (*happen)();
-};
-
-void PrintTo(const TradeEvent& event, std::ostream* out) { *out << event.name; }
-
-const TradeEvent kEvents[] = {
+const SceneStep kEvents[] = {
     {"APickUpThatTookPartOfThePile",
      [] {
        CharacterRecord& c = characters[hero];
@@ -92,7 +84,7 @@ const TradeEvent kEvents[] = {
      }},
 };
 
-using EventAndMode = std::tuple<TradeEvent, int32_t>;
+using EventAndMode = std::tuple<SceneStep, int32_t>;
 
 class StripBesideTheTradeScreen : public test::PanelScene, public ::testing::WithParamInterface<EventAndMode> {
  protected:
@@ -103,7 +95,7 @@ class StripBesideTheTradeScreen : public test::PanelScene, public ::testing::Wit
 };
 
 TEST_P(StripBesideTheTradeScreen, TheBandIsTheStripDrawnAfresh) {
-  std::get<0>(GetParam()).happen();
+  std::get<0>(GetParam()).run();
   ASSERT_EQ(open_panel, PANEL_TRADE);
   ASSERT_NE(strip_character, 0) << "no strip to look at";
   EXPECT_TRUE(play_area_is_as_drawn_afresh()) << "the band shows another backpack than the strip's";
@@ -115,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Strip, StripBesideTheTradeScreen,
                          ::testing::Combine(::testing::ValuesIn(kEvents),
                                             ::testing::Values(DISPLAY_MODE_640X480, DISPLAY_MODE_800X600)),
                          [](const ::testing::TestParamInfo<EventAndMode>& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == DISPLAY_MODE_640X480 ? "_640x480" : "_800x600");
+                           return std::string(std::get<0>(info.param).name) + mode_suffix(std::get<1>(info.param));
                          });
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -33,20 +32,13 @@ void click_on(int32_t hotspot) {
   run_game_tick();
 }
 
-struct TradeTick {
-  const char* name;
-  void (*happen)();
-};
-
-void PrintTo(const TradeTick& tick, std::ostream* out) { *out << tick.name; }
-
 // The first of the hero's goods into his offer, the eighth there.
 void click_first_goods() {
   click_on(make_hotspot(HOT_SLOT, 0, 0));
   EXPECT_NE(trade_lists[1][kOffered], 0) << "the click moved nothing";
 }
 
-const TradeTick kTicks[] = {
+const SceneStep kTicks[] = {
     {"AClickInARow", click_first_goods},
     // T in the tick that draws the pressed arrow released: T to the backdrop
     // draws the screen as well, T over the world leaves it to the frame.
@@ -60,7 +52,7 @@ const TradeTick kTicks[] = {
 };
 
 // The setting of T that the tick starts with.
-using TickBackdropAndMode = std::tuple<TradeTick, int32_t, int32_t>;
+using TickBackdropAndMode = std::tuple<SceneStep, int32_t, int32_t>;
 
 class TradeScreenWithFullRows : public test::PanelScene,
                                 public ::testing::WithParamInterface<TickBackdropAndMode> {
@@ -85,7 +77,7 @@ class TradeScreenWithFullRows : public test::PanelScene,
 };
 
 TEST_P(TradeScreenWithFullRows, TheFrameIsTheScreenDrawnAfresh) {
-  std::get<0>(GetParam()).happen();
+  std::get<0>(GetParam()).run();
   ASSERT_EQ(open_panel, PANEL_TRADE);
   EXPECT_TRUE(play_area_is_as_drawn_afresh()) << "pictures of the rows are missing";
 }
@@ -95,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Trade, TradeScreenWithFullRows,
                                             ::testing::Values(DISPLAY_MODE_640X480, DISPLAY_MODE_800X600)),
                          [](const ::testing::TestParamInfo<TickBackdropAndMode>& info) {
                            return std::string(std::get<0>(info.param).name) + backdrop_suffix(std::get<1>(info.param)) +
-                                  (std::get<2>(info.param) == DISPLAY_MODE_640X480 ? "_640x480" : "_800x600");
+                                  mode_suffix(std::get<2>(info.param));
                          });
 
 }  // namespace

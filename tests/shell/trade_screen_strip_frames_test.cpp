@@ -9,7 +9,6 @@
 #include <ostream>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "economy/hand.h"
 #include "interface/keyboard_commands.h"
@@ -22,14 +21,8 @@ namespace {
 
 using namespace test::panel_scene;
 
-struct TradeOpening {
-  const char* name;
-  void (*open)();  // opens the trade screen with the helmet in the hand
-};
-
-void PrintTo(const TradeOpening& trade, std::ostream* out) { *out << trade.name; }
-
-const TradeOpening kTrades[] = {
+// Each opens the trade screen with the helmet in the hand.
+const SceneStep kTrades[] = {
     {"Pile", open_pile_exchange_with_helmet_held},
     {"Person", [] { interlocutor = kVillager; open_exchange(); }},
 };
@@ -60,7 +53,7 @@ const StripRequest kStripRequests[] = {
      false},
 };
 
-using RequestTradeAndBackdrop = std::tuple<StripRequest, TradeOpening, int32_t>;
+using RequestTradeAndBackdrop = std::tuple<StripRequest, SceneStep, int32_t>;
 
 class StripUnderTheTradeScreen : public test::PanelScene,
                                  public ::testing::WithParamInterface<RequestTradeAndBackdrop> {
@@ -70,7 +63,7 @@ class StripUnderTheTradeScreen : public test::PanelScene,
 
 TEST_P(StripUnderTheTradeScreen, TheFrameIsTheTradeScreenDrawnAfresh) {
   const auto& [request, trade, backdrop] = GetParam();
-  trade.open();
+  trade.run();
   ASSERT_EQ(open_panel, PANEL_TRADE);
   ASSERT_TRUE(hand_holds_item());
   present_frame();
@@ -78,11 +71,7 @@ TEST_P(StripUnderTheTradeScreen, TheFrameIsTheTradeScreenDrawnAfresh) {
   request.tick();
   ASSERT_EQ(open_panel, PANEL_TRADE);
   EXPECT_EQ(hand_holds_item(), !request.returns_item);
-  present_frame();
-  const std::vector<uint16_t> shown = play_area();
-  draw_trade_screen(0);
-  present_frame();
-  EXPECT_TRUE(play_area() == shown) << "the strip is drawn over the trade screen";
+  EXPECT_TRUE(play_area_is_as_drawn_afresh()) << "the strip is drawn over the trade screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Trade, StripUnderTheTradeScreen,
