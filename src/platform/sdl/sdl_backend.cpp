@@ -23,8 +23,12 @@ bool environment_flag(const char* name) {
   return environment_set(name) && std::string(std::getenv(name)) != "0";
 }
 
-// How often a playing clip or the music is looked after.
-constexpr Uint32 kMediaIntervalMs = 10;
+// How often a playing clip or the music is looked after. The loop's own
+// waits are cut to this while either plays: a timer of SDL's would wake the
+// loop from a thread of its own, through the display's connection, and two
+// threads meeting a display server that went away would each end the
+// program at once.
+constexpr int32_t kMediaIntervalMs = 10;
 
 // SDL left to itself tries every video driver it has, saying nothing of the
 // ones that fail, and may end on one that shows nothing: the game would run
@@ -34,7 +38,7 @@ constexpr Uint32 kMediaIntervalMs = 10;
 // named in the reason.
 bool start_video(std::string& error) {
   if (environment_set("SDL_VIDEODRIVER")) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0) return true;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return false;
   }
@@ -46,7 +50,7 @@ bool start_video(std::string& error) {
   for (const Candidate c : {Candidate{"DISPLAY", "x11"}, Candidate{"WAYLAND_DISPLAY", "wayland"}}) {
     if (!environment_set(c.variable)) continue;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, c.driver);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0) return true;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
     error += (error.empty() ? "" : "; ") + std::string("cannot open the display \"") +
              std::getenv(c.variable) + "\" named by " + c.variable + " (" + SDL_GetError() + ")";
   }
@@ -58,7 +62,6 @@ bool start_video(std::string& error) {
 }  // namespace
 
 SdlBackend::~SdlBackend() {
-  if (media_timer_ != 0) SDL_RemoveTimer(media_timer_);
   clips_.drop_avi_file();
   disc_audio_.close();
   close_window();
@@ -73,9 +76,6 @@ bool SdlBackend::start(std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (!start_video(error)) return false;
   started_ = true;
-  media_event_ = SDL_RegisterEvents(1);
-  if (media_event_ != static_cast<Uint32>(-1))
-    media_timer_ = SDL_AddTimer(kMediaIntervalMs, &SdlBackend::media_timer, this);
   return true;
 }
 
@@ -219,10 +219,6 @@ void SdlBackend::pump_events() {
   SDL_Event event;
   bool any = false;
   while (SDL_PollEvent(&event)) {
-    if (event.type == media_event_) {
-      media_wake_pending_ = false;
-      continue;
-    }
     translate(event);
     any = true;
   }
@@ -233,33 +229,29 @@ void SdlBackend::pump_events() {
 void SdlBackend::serve_media() {
   clips_.service();
   disc_audio_.service();
-  media_busy_ = clips_.playing() || disc_audio_.playing();
 }
 
-Uint32 SDLCALL SdlBackend::media_timer(Uint32 interval, void* self) {
-  auto* backend = static_cast<SdlBackend*>(self);
-  if (backend->media_busy_ && !backend->media_wake_pending_.exchange(true)) {
-    SDL_Event event{};
-    event.type = backend->media_event_;
-    if (SDL_PushEvent(&event) <= 0) backend->media_wake_pending_ = false;
-  }
-  return interval;
+void SdlBackend::wait(std::optional<int32_t> limit_ms) {
+  if (clips_.playing() || disc_audio_.playing())
+    limit_ms = std::min(limit_ms.value_or(kMediaIntervalMs), kMediaIntervalMs);
+  if (limit_ms)
+    SDL_WaitEventTimeout(nullptr, *limit_ms);
+  else
+    SDL_WaitEvent(nullptr);  // leaves the event for pump_events
 }
 
 bool SdlBackend::wait_for_events() {
-  media_busy_ = clips_.playing() || disc_audio_.playing();
-  SDL_WaitEvent(nullptr);  // leaves the event for pump_events
+  wait(std::nullopt);
   return true;
 }
 
 void SdlBackend::idle(std::optional<uint32_t> wake_at) {
-  media_busy_ = clips_.playing() || disc_audio_.playing();
   if (!wake_at) {
-    SDL_WaitEvent(nullptr);
+    wait(std::nullopt);
     return;
   }
-  const auto wait = static_cast<int32_t>(*wake_at - SDL_GetTicks());
-  if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
+  const auto until_tick = static_cast<int32_t>(*wake_at - SDL_GetTicks());
+  if (until_tick > 0) wait(until_tick);
 }
 
 void SdlBackend::tick_sent() {

@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,10 +58,12 @@ class SdlBackend final : public Backend {
   void post(uint32_t message, uint32_t wparam, int32_t lparam);
   /// The pointer's position in game pixels, kept on the screen.
   int32_t pointer_lparam(int32_t x, int32_t y) const;
-  /// Lets the clip and the music go on, and keeps the media timer waking
-  /// the loop while either plays.
+  /// Lets the clip and the music go on.
   void serve_media();
-  static Uint32 SDLCALL media_timer(Uint32 interval, void* self);
+  /// Waits for an event, at most `limit_ms` when given; while a clip or the
+  /// music plays, at most the media interval, so that the next pump serves
+  /// them in time.
+  void wait(std::optional<int32_t> limit_ms);
 
   bool started_ = false;
   bool windowed_ = false;
@@ -75,12 +76,6 @@ class SdlBackend final : public Backend {
   SdlSoundDevice sound_;
   SdlDiscAudio disc_audio_;
   SdlClips clips_;
-  // The media timer wakes a waiting loop with an event of this type while
-  // a clip or the music plays.
-  Uint32 media_event_ = 0;
-  SDL_TimerID media_timer_ = 0;
-  std::atomic<bool> media_busy_{false};
-  std::atomic<bool> media_wake_pending_{false};
 };
 
 }  // namespace platform
