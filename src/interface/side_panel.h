@@ -74,7 +74,8 @@ int32_t portrait_picture_slot(int32_t character);
 /// frame queues it beneath the screen over the world.
 void draw_inventory_strip(int32_t character, int32_t arrow);
 /// Queues the shown strip over its whole band, as it stands, with both
-/// arrows released: the frame's strip beneath a trade screen over the world.
+/// arrows released: the frame's strip beneath a trade screen over the world,
+/// queued once the tick's sprites are drawn.
 void queue_shown_inventory_strip();
 
 }  // namespace orveld

@@ -72,19 +72,18 @@ bool lock_frame(platform::DisplayDevice& display) {
 }
 
 // In game, the world view is redrawn under an open panel unless the panel
-// hides it; the open panel then queues itself again over the fresh view. The
-// trade screen leaves parts of the strip's band in sight, where the world
-// stops: the strip is queued beneath it (sprites go before images).
-void draw_world_and_panel(ChangedRect& changed) {
-  if (open_panel != PANEL_NONE && panel_hides_world != 0) return;
+// hides it; the open panel then queues itself again over the fresh view.
+// True when the world was drawn.
+bool draw_world_and_panel(ChangedRect& changed) {
+  if (open_panel != PANEL_NONE && panel_hides_world != 0) return false;
   draw_world_view(frame_pixels);
   changed.cover({view_left, view_top, view_right, view_bottom});
   if (open_panel == PANEL_TRADE) {
-    queue_shown_inventory_strip();
     draw_trade_screen(0);
   } else if (open_panel != PANEL_NONE) {
     draw_panel(panel_drawing_number(open_panel));
   }
+  return true;
 }
 
 void draw_command(QueueKind queue, const DrawCommand& c) {
@@ -120,6 +119,16 @@ void execute_queue(QueueKind kind, const std::array<DrawCommand, kDrawQueueCapac
     changed.cover({c.clip_left, c.clip_top, c.clip_right, c.clip_bottom});
   }
   count = 0;
+}
+
+// The trade screen over the world leaves parts of the strip's band in sight,
+// where the world stops. The strip is drawn there after every sprite that the
+// tick queued and beneath the screen (images go after sprites). It has the
+// emptied sprite queue to itself: however busy the tick was, no command of
+// the strip is dropped.
+void draw_strip_beside_trade_screen(ChangedRect& changed) {
+  queue_shown_inventory_strip();
+  execute_queue(QueueKind::sprites, draw_queue_a, draw_queue_a_count, changed);
 }
 
 void draw_cursor(ChangedRect& changed) {
@@ -167,8 +176,9 @@ void present_frame() {
                {cursor_drawn_x, cursor_drawn_y, kCursorSize, kCursorSize});
 
   const bool in_game = screen_state == SCREEN_GAME;
-  if (in_game) draw_world_and_panel(changed);
+  const bool world_drawn = in_game && draw_world_and_panel(changed);
   execute_queue(QueueKind::sprites, draw_queue_a, draw_queue_a_count, changed);
+  if (world_drawn && open_panel == PANEL_TRADE) draw_strip_beside_trade_screen(changed);
   execute_queue(QueueKind::images, draw_queue_b, draw_queue_b_count, changed);
   execute_queue(QueueKind::texts, draw_queue_c, draw_queue_c_count, changed);
   if (in_game && open_panel == PANEL_MAP && (redraw_flags & REDRAW_REGION_MAP) != 0) {
