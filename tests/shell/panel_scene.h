@@ -17,9 +17,12 @@
 #include "economy/economy_tables.h"
 #include "economy/exchange.h"
 #include "economy/ground_piles.h"
+#include "fixtures/interface_art.h"
 #include "fixtures/quest_builder.h"
 #include "fixtures/records.h"
+#include "fixtures/world_builders.h"
 #include "graphics/display_device.h"
+#include "graphics/palette_bank.h"
 #include "interface/hand_taking.h"
 #include "interface/hit_test.h"
 #include "interface/panel_buttons.h"
@@ -41,6 +44,9 @@ namespace panel_scene {
 inline constexpr uint16_t kBlade = 8100, kHelmet = 8101, kAxe = 8102;
 inline constexpr int32_t kMember = 1900, kVillager = 1901;
 inline constexpr int32_t kVillagerGroup = 190, kVillage = kVillageCount - 1;
+
+inline uint16_t to_565(uint16_t colour) { return fixtures::screen_colour(colour, PIXEL_FORMAT_565); }
+inline uint16_t to_555(uint16_t colour) { return fixtures::screen_colour(colour, PIXEL_FORMAT_555); }
 
 /// Something a scene does, by name, for a table of test cases.
 struct SceneStep {
@@ -96,6 +102,10 @@ class PanelScene : public NewGameTest {
     using namespace panel_scene;
     NewGameTest::SetUp();
     ASSERT_TRUE(start(display_mode));
+    // The interface pictures in their own colours, as the sample set shows
+    // them: through the data set's grey ramp a pressed arrow would look like
+    // a released one.
+    fixtures::write_interface_art_palette(palette_bank.data(), colour_depth == 16 ? to_565 : to_555);
     open_hero_creation();
     click(NEW_HERO_START);
     serve_new_game_start();
@@ -134,29 +144,81 @@ class PanelScene : public NewGameTest {
 
   /// Presents the frame, then paints the frame surface, the screen and the
   /// pixels saved under the pointer with a colour that nothing draws and
-  /// presents again with the strip drawn afresh, and the trade screen when
-  /// it is open on its backdrop (the world, and a panel over it, are drawn
-  /// on every frame): whether the play area is the same in both. A pixel
-  /// that nothing draws again keeps the paint, so what an earlier frame left
-  /// there shows, under the pointer too: the frame first puts back the
-  /// square saved under it, which would otherwise bring the earlier frame's
-  /// pixels back there.
+  /// presents again with the strip drawn afresh (none over the trade screen
+  /// on its backdrop, which is drawn afresh instead; the world, and a panel
+  /// over it, are drawn on every frame): whether the play area is the same
+  /// in both. A pixel that nothing draws again keeps the paint, so what an
+  /// earlier frame left there shows, under the pointer too: the frame first
+  /// puts back the square saved under it, which would otherwise bring the
+  /// earlier frame's pixels back there. Beside a trade screen over the world
+  /// the frame draws the strip itself, so its band is also held against the
+  /// strip drawn with the screen closed.
   bool play_area_is_as_drawn_afresh() {
     present_frame();
     const std::vector<uint16_t> shown = play_area();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), kNothingDrawsThis), 0)
         << "the paint of the reference is on the screen";
-    paint_both_surfaces(kNothingDrawsThis);
-    cursor_save_under.fill(kNothingDrawsThis);
-    if (strip_character != 0) draw_inventory_strip(strip_character, 0);
-    if (open_panel == PANEL_TRADE && panel_hides_world != 0) draw_trade_screen(0);
+    paint_for_the_reference();
+    if (open_panel != PANEL_TRADE) {
+      if (strip_character != 0) draw_inventory_strip(strip_character, 0);
+    } else if (panel_hides_world != 0) {
+      draw_trade_screen(0);
+    }
     present_frame();
-    return play_area() == shown;
+    if (play_area() != shown) return false;
+    return open_panel != PANEL_TRADE || panel_hides_world != 0 || strip_character == 0 ||
+           band_in_sight_is_the_strip(shown);
   }
 
  private:
   /// A colour of neither the fixture kit's art nor the game's fills.
   static constexpr uint16_t kNothingDrawsThis = 0x0821;
+
+  /// The play area with what is queued now presented over the paint: with T
+  /// at the backdrop the frame draws neither the world nor the strip beside
+  /// a trade screen, and the pointer is drawn as over the trade screen.
+  std::vector<uint16_t> queued_pictures_alone() {
+    const int32_t hides_world = panel_hides_world;
+    panel_hides_world = 1;
+    present_frame();
+    panel_hides_world = hides_world;
+    return play_area();
+  }
+
+  void paint_for_the_reference() {
+    paint_both_surfaces(kNothingDrawsThis);
+    cursor_save_under.fill(kNothingDrawsThis);
+  }
+
+  /// Whether the shown frame's band, where a trade screen over the world
+  /// leaves it in sight, holds the strip as a player sees it once the
+  /// exchange ends: drawn with the screen closed and presented alone, with
+  /// the same pointer. The parts in sight are those that the screen
+  /// presented alone leaves painted. The game's state is as it was after.
+  bool band_in_sight_is_the_strip(const std::vector<uint16_t>& shown) {
+    paint_for_the_reference();
+    draw_trade_screen(0);
+    const std::vector<uint16_t> screen_alone = queued_pictures_alone();
+
+    paint_for_the_reference();
+    const int32_t remembered = remembered_strip_character;
+    open_panel = PANEL_NONE;
+    draw_inventory_strip(strip_character, 0);
+    open_panel = PANEL_TRADE;
+    remembered_strip_character = remembered;
+    const std::vector<uint16_t> strip = queued_pictures_alone();
+
+    const size_t width = static_cast<size_t>(view_right - view_left + 1);
+    int64_t in_sight = 0, differing = 0;
+    for (size_t i = static_cast<size_t>(strip_top - view_top) * width; i < shown.size(); ++i) {
+      if (screen_alone[i] != kNothingDrawsThis) continue;
+      ++in_sight;
+      if (shown[i] != strip[i]) ++differing;
+    }
+    EXPECT_GT(in_sight, 0) << "the trade screen leaves nothing of the band in sight";
+    EXPECT_EQ(differing, 0) << "of " << in_sight << " pixels of the band in sight";
+    return in_sight > 0 && differing == 0;
+  }
 
   void paint_both_surfaces(uint16_t colour) {
     platform::HeadlessDisplay& display = backend.headless_display();
