@@ -20,7 +20,6 @@
 #include "fixtures/interface_art.h"
 #include "fixtures/quest_builder.h"
 #include "fixtures/records.h"
-#include "fixtures/world_builders.h"
 #include "graphics/display_device.h"
 #include "graphics/palette_bank.h"
 #include "interface/hand_taking.h"
@@ -44,9 +43,6 @@ namespace panel_scene {
 inline constexpr uint16_t kBlade = 8100, kHelmet = 8101, kAxe = 8102;
 inline constexpr int32_t kMember = 1900, kVillager = 1901;
 inline constexpr int32_t kVillagerGroup = 190, kVillage = kVillageCount - 1;
-
-inline uint16_t to_565(uint16_t colour) { return fixtures::screen_colour(colour, PIXEL_FORMAT_565); }
-inline uint16_t to_555(uint16_t colour) { return fixtures::screen_colour(colour, PIXEL_FORMAT_555); }
 
 /// Something a scene does, by name, for a table of test cases.
 struct SceneStep {
@@ -105,7 +101,7 @@ class PanelScene : public NewGameTest {
     // The interface pictures in their own colours, as the sample set shows
     // them: through the data set's grey ramp a pressed arrow would look like
     // a released one.
-    fixtures::write_interface_art_palette(palette_bank.data(), colour_depth == 16 ? to_565 : to_555);
+    fixtures::write_interface_art_palette(palette_bank.data(), pixel_format_of_colour_depth(colour_depth));
     open_hero_creation();
     click(NEW_HERO_START);
     serve_new_game_start();
@@ -185,11 +181,6 @@ class PanelScene : public NewGameTest {
     return play_area();
   }
 
-  void paint_for_the_reference() {
-    paint_both_surfaces(kNothingDrawsThis);
-    cursor_save_under.fill(kNothingDrawsThis);
-  }
-
   /// Whether the shown frame's band, where a trade screen over the world
   /// leaves it in sight, holds the strip as a player sees it once the
   /// exchange ends: drawn with the screen closed and presented alone, with
@@ -220,13 +211,16 @@ class PanelScene : public NewGameTest {
     return in_sight > 0 && differing == 0;
   }
 
-  void paint_both_surfaces(uint16_t colour) {
+  /// Paints the frame surface, the screen and the pixels saved under the
+  /// pointer with the colour that nothing draws.
+  void paint_for_the_reference() {
     platform::HeadlessDisplay& display = backend.headless_display();
     platform::LockedSurface back;
     ASSERT_EQ(display.lock_back_surface(back), platform::SurfaceResult::ok);
-    std::fill_n(back.pixels, display.back().pixels.size(), colour);
+    std::fill_n(back.pixels, display.back().pixels.size(), kNothingDrawsThis);
     display.unlock_back_surface();
-    std::ranges::fill(display.primary().pixels, colour);
+    std::ranges::fill(display.primary().pixels, kNothingDrawsThis);
+    cursor_save_under.fill(kNothingDrawsThis);
   }
 };
 

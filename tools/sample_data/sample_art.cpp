@@ -128,7 +128,7 @@ void add_world_palettes(std::vector<uint16_t>& bank) {
                 object_kinds::kBeacon == 12);
   for (size_t t = 0; t < objects.size(); ++t)
     set_colours(bank, kFirstObjectPalette + static_cast<int32_t>(t), 1, objects[t]);
-  fixtures::write_interface_art_palette(bank.data(), [](uint16_t colour) { return colour; });
+  fixtures::write_interface_art_palette(bank.data(), PIXEL_FORMAT_555);  // as the file holds it
   const std::array<uint16_t, 4> marks = {colours::kMarkerHigh, colours::kMarkerMid, colours::kMarkerLow,
                                          colours::kArrow};
   set_colours(bank, fixtures::kInterfaceArtPalette, kFirstMarkerIndex, marks);
