@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -69,6 +70,10 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::start(std::string& error) {
+  // A write to a display connection that broke fails with an error, which
+  // the X library's handler answers by ending the game (status 1); the
+  // signal such a write would raise otherwise kills it outright first.
+  std::signal(SIGPIPE, SIG_IGN);
   windowed_ = environment_flag("ORVELD_WINDOWED");
   // The game keeps running its own way when the window loses the focus.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
